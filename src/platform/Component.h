@@ -1,0 +1,82 @@
+#pragma once
+// Base of every behaviour attached to a scene object. The engine calls the hooks below; their
+// timing is the contract the game is written against:
+// - Awake, then OnEnable, when the component is created on an object that is active in the
+//   hierarchy, or when its object first becomes active. Components made while a scene or a
+//   template is being built wait until the whole tree exists, so Awake may look up siblings.
+// - Start once, before the component's first Update (in the next frame's start phase).
+// - Update once per frame while enabled and active; LateUpdate after tweens and physics.
+// - OnDisable when its object is deactivated, when it is disabled, and before OnDestroy.
+// - OnDestroy when it is destroyed (deferred to the end of the frame) or its scene is unloaded.
+// Frame tasks started here belong to this component: they are destroyed, never resumed, when its
+// object is deactivated or destroyed, or when they are stopped.
+
+#include "platform/Object.h"
+#include "platform/Task.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    // Turning a component off calls OnDisable (its frame tasks keep their place, as in the engine
+    // the game was made for); turning it on calls OnEnable and, the first time, schedules Start.
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const { return live_; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationQuit() {}
+
+    // Starts a frame task owned by this component and runs it up to its first wait.
+    TaskHandle StartTask(Task task);
+    void StopTask(TaskHandle handle);
+    void StopAllTasks();
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;       // OnEnable called and OnDisable not yet
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyQueued_ = false;
+    std::size_t liveIndex_ = 0;
+};
+
+} // namespace engine
+
+#include "platform/GameObject.h"
+
+namespace engine {
+template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_->GetComponentInChildren<T>(includeInactive);
+}
+} // namespace engine

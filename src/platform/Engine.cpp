@@ -1,0 +1,278 @@
+#include "platform/Engine.h"
+
+#include "platform/Log.h"
+#include "platform/Template.h"
+#include "platform/Time.h"
+
+#include <typeinfo>
+
+namespace engine {
+
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine() {
+    if (current) Log::Warning("a second Engine was created; the newest one is current");
+    current = this;
+}
+
+Engine::~Engine() {
+    Shutdown();
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) {
+        Log::Error("no Engine exists; components need one");
+        std::abort();
+    }
+    return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+Subscription Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+    return phaseHooks_[static_cast<int>(phase)].Subscribe(std::move(hook));
+}
+
+void Engine::ReportHookError(Component& c, std::string_view hook, const char* what) {
+    std::string msg = "exception in ";
+    msg += typeid(c).name();
+    msg += "::";
+    msg += hook;
+    msg += " on '";
+    msg += c.gameObject().name();
+    msg += "': ";
+    msg += what;
+    Log::Error(msg);
+}
+
+void Engine::Frame(float unscaledDt) {
+    Time::Advance(unscaledDt < 0 ? 0 : unscaledDt);
+    tasks_.frame = Time::frameCount();
+    tasks_.endOfFramePassed = false;
+    RunPhase(FramePhase::Input);
+    RunStarts();
+    RunUpdates(false);
+    RunPhase(FramePhase::AfterUpdate);
+    tasks_.RunWaiting(Time::frameCount(), Time::time());
+    RunPhase(FramePhase::Tweens);
+    RunPhase(FramePhase::Physics);
+    RunStarts(); // components enabled since the start phase get Start before any LateUpdate
+    RunUpdates(true);
+    RunPhase(FramePhase::Late);
+    tasks_.RunEndOfFrame(Time::frameCount());
+    tasks_.endOfFramePassed = true;
+    RunDestroys();
+    scenes_.Process();
+    RunDestroys();
+    RunPhase(FramePhase::Flush);
+}
+
+void Engine::RunPhase(FramePhase p) { phaseHooks_[static_cast<int>(p)].Invoke(); }
+
+void Engine::RunStarts() {
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (!c) continue;
+        pendingStart_[i] = nullptr;
+        c->startQueued_ = false;
+        if (c->started_ || !c->live_) continue;
+        c->started_ = true;
+        CallHook(*c, "Start", [c] { c->Start(); });
+    }
+    pendingStart_.clear();
+}
+
+void Engine::RunUpdates(bool late) {
+    ++walkDepth_;
+    const std::size_t n = live_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = live_[i];
+        if (!c || !c->started_) continue;
+        if (late) CallHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
+        else CallHook(*c, "Update", [c] { c->Update(); });
+    }
+    --walkDepth_;
+    Compact();
+}
+
+void Engine::Compact() {
+    if (walkDepth_ > 0 || !liveDirty_) return;
+    std::size_t keep = 0;
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        if (Component* c = live_[i]) {
+            c->liveIndex_ = keep;
+            live_[keep++] = c;
+        }
+    }
+    live_.resize(keep);
+    liveDirty_ = false;
+}
+
+void Engine::EnableComponent(Component& c) {
+    if (c.live_) return;
+    c.live_ = true;
+    c.liveIndex_ = live_.size();
+    live_.push_back(&c);
+    ++liveCount_;
+    if (!c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        pendingStart_.push_back(&c);
+    }
+    CallHook(c, "OnEnable", [&c] { c.OnEnable(); });
+}
+
+void Engine::DisableComponent(Component& c) {
+    if (!c.live_) return;
+    c.live_ = false;
+    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) live_[c.liveIndex_] = nullptr;
+    liveDirty_ = true;
+    --liveCount_;
+    CallHook(c, "OnDisable", [&c] { c.OnDisable(); });
+    Compact();
+}
+
+void Engine::Forget(Component& c) {
+    if (c.live_) {
+        c.live_ = false;
+        if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) live_[c.liveIndex_] = nullptr;
+        liveDirty_ = true;
+        --liveCount_;
+    }
+    if (c.startQueued_)
+        for (auto& p : pendingStart_)
+            if (p == &c) p = nullptr;
+    tasks_.StopAllOf(&c);
+    Compact();
+}
+
+void Engine::Destroy(GameObject* go) {
+    if (!go || go->destroyQueued_) return;
+    go->destroyQueued_ = true;
+    destroyObjects_.emplace_back(go);
+}
+
+void Engine::Destroy(Component* c) {
+    if (!c || c->destroyQueued_) return;
+    c->destroyQueued_ = true;
+    destroyComponents_.emplace_back(c);
+}
+
+void Engine::DestroyNow(GameObject& go) {
+    if (go.activeInHierarchy() && !go.unborn_) go.PropagateActivation(false);
+    // OnDestroy for every component that woke, children before parents.
+    auto destroyHooks = [this](auto&& self, GameObject& g) -> void {
+        for (std::size_t i = 0; i < g.children_.size(); ++i) self(self, *g.children_[i]);
+        for (std::size_t i = 0; i < g.components_.size(); ++i) {
+            Component& c = *g.components_[i];
+            tasks_.StopAllOf(&c);
+            if (c.awoken_) CallHook(c, "OnDestroy", [&c] { c.OnDestroy(); });
+        }
+    };
+    destroyHooks(destroyHooks, go);
+    std::unique_ptr<GameObject> owned = go.Detach();
+    owned.reset();
+}
+
+void Engine::RunDestroys() {
+    // Destroying may ask for more destroys (OnDestroy hooks), so loop until none are left.
+    while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+        auto comps = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& r : comps) {
+            Component* c = r.Get();
+            if (!c) continue;
+            DisableComponent(*c);
+            tasks_.StopAllOf(c);
+            if (c->awoken_) CallHook(*c, "OnDestroy", [c] { c->OnDestroy(); });
+            auto& list = c->owner_->components_;
+            for (auto it = list.begin(); it != list.end(); ++it)
+                if (it->get() == c) {
+                    list.erase(it);
+                    break;
+                }
+        }
+        auto objs = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& r : objs)
+            if (GameObject* go = r.Get()) DestroyNow(*go);
+    }
+}
+
+GameObject& Engine::Instantiate(const Template& t, Transform* parent) {
+    Scene* scene = scenes_.GetActiveScene();
+    if (!parent && !scene) scene = &scenes_.PersistentScene();
+    BeginBuild();
+    GameObject& go = parent ? parent->gameObject().CreateChild(t.name()) : scene->CreateObject(t.name());
+    go.templateId_ = t.id();
+    try {
+        t.Build(go);
+    } catch (const std::exception& ex) {
+        Log::Error("template '" + t.name() + "' failed to build: " + ex.what());
+    }
+    EndBuild();
+    return go;
+}
+
+GameObject& Engine::Instantiate(const Template& t, Scene& scene) {
+    BeginBuild();
+    GameObject& go = scene.CreateObject(t.name());
+    go.templateId_ = t.id();
+    try {
+        t.Build(go);
+    } catch (const std::exception& ex) {
+        Log::Error("template '" + t.name() + "' failed to build: " + ex.what());
+    }
+    EndBuild();
+    return go;
+}
+
+void Engine::DontDestroyOnLoad(GameObject& go) {
+    GameObject* root = &go;
+    while (root->parent_) root = root->parent_;
+    if (root->scene_ == &scenes_.PersistentScene()) return;
+    std::unique_ptr<GameObject> owned = root->Detach();
+    if (!owned) return;
+    owned->SetSceneRecursive(&scenes_.PersistentScene());
+    scenes_.PersistentScene().roots_.push_back(std::move(owned));
+}
+
+void Engine::BeginBuild() { ++buildDepth_; }
+
+void Engine::OnObjectCreated(GameObject& go) {
+    if (buildDepth_ == 0) return;
+    go.unborn_ = true;
+    if (!go.parent_ || !go.parent_->unborn_) bornRoots_.emplace_back(&go);
+}
+
+void Engine::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    auto roots = std::move(bornRoots_);
+    bornRoots_.clear();
+    for (auto& r : roots)
+        if (GameObject* go = r.Get()) go->Visit([](GameObject& g) { g.unborn_ = false; });
+    for (auto& r : roots) {
+        GameObject* go = r.Get();
+        if (go && go->activeInHierarchy()) go->PropagateActivation(true);
+    }
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    for (std::size_t i = 0; i < live_.size(); ++i)
+        if (Component* c = live_[i]) CallHook(*c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+}
+
+void Engine::SendApplicationQuit() {
+    for (std::size_t i = 0; i < live_.size(); ++i)
+        if (Component* c = live_[i]) CallHook(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+}
+
+void Engine::Shutdown() {
+    RunDestroys();
+    scenes_.UnloadAll();
+    tasks_.StopAll();
+}
+
+} // namespace engine

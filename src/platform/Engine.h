@@ -1,0 +1,167 @@
+#pragma once
+// The engine substitute: owns the scenes, the frame tasks and the lists of live components, and
+// runs one frame in a fixed order:
+//   1. time (scaled deltaTime, timeScale, unscaled time)
+//   2. Input phase hooks (pointer and touches for this frame)
+//   3. pending Starts
+//   4. Updates, then AfterUpdate hooks (service callbacks such as ad results)
+//   5. frame tasks waiting for the next frame, seconds, a condition or a load
+//   6. Tweens phase hooks
+//   7. Physics phase hooks (trigger events)
+//   8. LateUpdates, then Late hooks (the camera brain)
+//   9. end-of-frame tasks
+//  10. deferred destroys and scene activation (the only point where objects go away)
+//  11. Flush hooks (preference store commit, event log flush)
+// One Engine exists at a time and is reachable through Engine::Current(), the tiny locator the
+// components use for finds, destroys and tasks. Hooks that throw are logged and the frame goes on.
+
+#include "platform/Event.h"
+#include "platform/Object.h"
+#include "platform/SceneManager.h"
+#include "platform/TaskScheduler.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+class Template;
+class Transform;
+
+enum class FramePhase { Input, AfterUpdate, Tweens, Physics, Late, Flush, Count };
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    SceneManager& scenes() { return scenes_; }
+    TaskScheduler& tasks() { return tasks_; }
+
+    void Frame(float unscaledDt);
+
+    // Runs `hook` at its point of every frame until the subscription goes away.
+    [[nodiscard]] Subscription AddPhaseHook(FramePhase phase, std::function<void()> hook);
+
+    // Deferred to the destroy phase of this frame; asking twice is harmless.
+    void Destroy(GameObject* go);
+    void Destroy(Component* c);
+    // Removes at once with OnDisable and OnDestroy (scene unload and shutdown).
+    void DestroyNow(GameObject& go);
+
+    // Copies a template: the tree is built, then Awake/OnEnable run, before this returns.
+    GameObject& Instantiate(const Template& t, Transform* parent = nullptr);
+    GameObject& Instantiate(const Template& t, Scene& scene);
+    // Moves a root object to the scene that survives scene loads.
+    void DontDestroyOnLoad(GameObject& go);
+
+    template <class T> T* FindFirst(bool includeInactive = false);
+    template <class T> std::vector<T*> FindAll(bool includeInactive = false);
+
+    // Application hooks, to every live component.
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+    // Orderly end: quit hooks already sent by the caller; unloads every scene with its hooks.
+    void Shutdown();
+
+    std::size_t LiveComponentCount() const { return liveCount_; }
+
+    // --- used by the objects, components and scene manager ---
+    void BeginBuild();
+    void EndBuild();
+    void OnObjectCreated(GameObject& go);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void Forget(Component& c);
+    template <class F> void CallHook(Component& c, std::string_view hook, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& ex) {
+            ReportHookError(c, hook, ex.what());
+        } catch (...) {
+            ReportHookError(c, hook, "unknown exception");
+        }
+    }
+
+private:
+    template <class F> void VisitAll(F&& f, bool includeInactive);
+    void ReportHookError(Component& c, std::string_view hook, const char* what);
+    void RunPhase(FramePhase p);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunDestroys();
+    void Compact();
+
+    SceneManager scenes_;
+    TaskScheduler tasks_;
+    std::vector<Component*> live_;
+    std::size_t liveCount_ = 0;
+    std::vector<Component*> pendingStart_;
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    Event<> phaseHooks_[static_cast<int>(FramePhase::Count)];
+    int buildDepth_ = 0;
+    std::vector<Ref<GameObject>> bornRoots_;
+    int walkDepth_ = 0;
+    bool liveDirty_ = false;
+};
+
+} // namespace engine
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace engine {
+
+template <class F> void Engine::VisitAll(F&& f, bool includeInactive) {
+    auto visitScene = [&](Scene& s) {
+        for (std::size_t i = 0; i < s.roots().size(); ++i) {
+            auto walk = [&](auto&& self, GameObject& go) -> void {
+                if (!includeInactive && !go.activeSelf()) return;
+                f(go);
+                for (std::size_t k = 0; k < go.children().size(); ++k) self(self, *go.children()[k]);
+            };
+            walk(walk, *s.roots()[i]);
+        }
+    };
+    for (int i = 0; i < scenes_.sceneCount(); ++i) visitScene(*scenes_.GetSceneAt(i));
+    visitScene(scenes_.PersistentScene());
+}
+
+template <class T> T* Engine::FindFirst(bool includeInactive) {
+    T* found = nullptr;
+    VisitAll(
+        [&](GameObject& go) {
+            if (found) return;
+            for (auto& c : go.components())
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    found = t;
+                    return;
+                }
+        },
+        includeInactive);
+    return found;
+}
+
+template <class T> std::vector<T*> Engine::FindAll(bool includeInactive) {
+    std::vector<T*> out;
+    VisitAll(
+        [&](GameObject& go) {
+            for (auto& c : go.components())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        },
+        includeInactive);
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,121 @@
+// What the preference store costs the frame: a buffered write inside the frame, and the
+// end-of-frame commit of a few writes to the SQLite file (in a temporary folder). Each
+// benchmark also reports the heap allocations per iteration.
+#include "platform/Prefs.h"
+#include "platform/SqlitePrefsBackend.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+
+namespace {
+std::atomic<long> gAllocations{0};
+} // namespace
+
+// Counting replacements of the global allocator; GCC cannot see that the pair matches.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+namespace fs = std::filesystem;
+
+class TempStore {
+public:
+    TempStore() {
+        std::string pattern = (fs::temp_directory_path() / "extruder-bench-XXXXXX").string();
+        dir_ = mkdtemp(pattern.data());
+        prefs_ = std::make_unique<engine::Prefs>(engine::SqlitePrefsBackend::OpenInFolder(dir_));
+    }
+    ~TempStore() {
+        prefs_.reset();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    engine::Prefs& Prefs() { return *prefs_; }
+
+private:
+    fs::path dir_;
+    std::unique_ptr<engine::Prefs> prefs_;
+};
+
+void ReportAllocations(benchmark::State& state, long before) {
+    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(gAllocations.load() - before),
+                                                       benchmark::Counter::kAvgIterations);
+}
+
+// Steady state: the key already exists (loaded or written earlier in the frame).
+void BM_SetIntInFrame(benchmark::State& state) {
+    TempStore store;
+    engine::Prefs& prefs = store.Prefs();
+    prefs.SetInt("coinEXP", 0);
+    prefs.Commit();
+    std::int32_t v = 0;
+    const long before = gAllocations.load();
+    for (auto _ : state) prefs.SetInt("coinEXP", ++v);
+    ReportAllocations(state, before);
+    prefs.Commit();
+}
+BENCHMARK(BM_SetIntInFrame);
+
+void BM_SetFloatInFrame(benchmark::State& state) {
+    TempStore store;
+    engine::Prefs& prefs = store.Prefs();
+    prefs.SetFloat("coinM", 0.0f);
+    prefs.Commit();
+    float v = 0.0f;
+    const long before = gAllocations.load();
+    for (auto _ : state) prefs.SetFloat("coinM", v += 1.0f);
+    ReportAllocations(state, before);
+    prefs.Commit();
+}
+BENCHMARK(BM_SetFloatInFrame);
+
+// A cut's frame: the wallet's two entries, a day's count and a short text, then the commit.
+void BM_FrameOfFourWritesAndCommit(benchmark::State& state) {
+    TempStore store;
+    engine::Prefs& prefs = store.Prefs();
+    std::int32_t v = 0;
+    const long before = gAllocations.load();
+    for (auto _ : state) {
+        ++v;
+        prefs.SetFloat("coinM", static_cast<float>(v) * 0.5f);
+        prefs.SetInt("coinEXP", v);
+        prefs.SetInt("dailyCutKey", v);
+        prefs.SetString("appVersionKey", v % 2 ? "0.1.0" : "0.1.1");
+        if (!prefs.Commit()) state.SkipWithError("commit failed");
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_FrameOfFourWritesAndCommit);
+
+// Focus loss and quit: the same frame, synced to disk.
+void BM_FrameOfFourWritesAndDurableCommit(benchmark::State& state) {
+    TempStore store;
+    engine::Prefs& prefs = store.Prefs();
+    std::int32_t v = 0;
+    for (auto _ : state) {
+        ++v;
+        prefs.SetFloat("coinM", static_cast<float>(v));
+        prefs.SetInt("coinEXP", v);
+        prefs.SetInt("dailyCutKey", v);
+        prefs.SetInt("mapKey", v % 7);
+        if (!prefs.Commit(engine::CommitMode::Durable)) state.SkipWithError("commit failed");
+    }
+}
+BENCHMARK(BM_FrameOfFourWritesAndDurableCommit)->Iterations(300);
+
+} // namespace
+
+BENCHMARK_MAIN();

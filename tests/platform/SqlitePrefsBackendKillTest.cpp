@@ -1,0 +1,92 @@
+// A child process writes frame after frame and is killed with SIGKILL at a random moment; the
+// reopened store must be intact and hold exactly the committed frames.
+#include "platform/SqlitePrefsBackend.h"
+
+#include "TempDir.h"
+#include "platform/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+using engine::Prefs;
+using engine::SqlitePrefsBackend;
+
+namespace {
+std::string FrameKey(int k) { return "frame" + std::to_string(k); }
+
+// Frame k writes its own key, the pair "a"/"b" = k and a text that grows and shrinks, then
+// commits and reports k on the pipe. Never returns.
+[[noreturn]] void WriteFramesForever(const fs::path& dir, int reportFd) {
+    Prefs prefs(SqlitePrefsBackend::OpenInFolder(dir));
+    for (int k = prefs.GetInt("last") + 1;; ++k) {
+        prefs.SetInt("a", k);
+        prefs.SetInt(FrameKey(k), k);
+        prefs.SetString("text", std::string(static_cast<std::size_t>(k % 97) * 40, static_cast<char>('a' + k % 26)));
+        prefs.SetFloat("m", static_cast<float>(k));
+        prefs.SetInt("b", k);
+        prefs.SetInt("last", k);
+        if (!prefs.Commit()) _exit(3);
+        if (write(reportFd, &k, sizeof k) != sizeof k) _exit(4);
+    }
+}
+
+int LastReported(int fd) {
+    int last = 0, k = 0;
+    while (read(fd, &k, sizeof k) == sizeof k) last = k;
+    return last;
+}
+} // namespace
+
+TEST(SqlitePrefsBackend, AProcessKilledAtAnyMomentKeepsEveryCommittedFrame) {
+    TempDir dir;
+    std::mt19937 rng(std::random_device{}());
+    int previousLast = 0;
+    for (int round = 0; round < 6; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            WriteFramesForever(dir.Path(), fds[1]);
+        }
+        close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(2000, 60000)(rng)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
+        // A writer killed before its first commit of the round leaves the previous round's frames.
+        const int reported = std::max(LastReported(fds[0]), previousLast);
+        close(fds[0]);
+
+        Prefs prefs(SqlitePrefsBackend::OpenInFolder(dir.Path()));
+        ASSERT_EQ(prefs.Backend().Describe(), (dir.Path() / SqlitePrefsBackend::kFileName).string());
+        const int last = prefs.GetInt("last");
+        // Reported frames are committed; the frame in flight may have committed before the kill.
+        EXPECT_GE(last, reported) << "round " << round;
+        EXPECT_LE(last, reported + 1) << "round " << round;
+        EXPECT_GE(last, previousLast);
+        EXPECT_EQ(prefs.GetInt("a"), last);
+        EXPECT_EQ(prefs.GetInt("b"), last);
+        EXPECT_EQ(prefs.GetFloat("m"), static_cast<float>(last));
+        EXPECT_EQ(prefs.GetString("text").size(), static_cast<std::size_t>(last % 97) * 40);
+        for (int k = 1; k <= last; ++k) ASSERT_EQ(prefs.GetInt(FrameKey(k), -1), k) << "round " << round;
+        EXPECT_FALSE(prefs.HasKey(FrameKey(last + 1)));
+        for (const auto& e : fs::directory_iterator(dir.Path()))
+            ASSERT_EQ(e.path().filename().string().find("corrupt"), std::string::npos);
+        previousLast = last;
+    }
+    EXPECT_GT(previousLast, 6); // the writer got some frames done
+}

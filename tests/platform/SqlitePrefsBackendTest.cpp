@@ -1,0 +1,164 @@
+#include "platform/SqlitePrefsBackend.h"
+
+#include "TempDir.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using engine::Prefs;
+using engine::SqlitePrefsBackend;
+
+namespace {
+std::unique_ptr<Prefs> OpenPrefs(const fs::path& dir) {
+    return std::make_unique<Prefs>(SqlitePrefsBackend::OpenInFolder(dir));
+}
+
+std::vector<fs::path> FilesStartingWith(const fs::path& dir, const std::string& prefix) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().starts_with(prefix)) out.push_back(e.path());
+    return out;
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+} // namespace
+
+TEST(SqlitePrefsBackend, EveryTypeSurvivesAReopen) {
+    TempDir dir;
+    const std::string withNul("a\0b", 3);
+    {
+        auto prefs = OpenPrefs(dir.Path());
+        prefs->SetInt("mapKey", -2147483647 - 1);
+        prefs->SetFloat("coinM", 1.2345678f);
+        prefs->SetString("appVersionKey", "等级 1.0");
+        prefs->SetString("nul", withNul);
+        prefs->SetString("empty", "");
+        ASSERT_TRUE(prefs->Commit());
+    }
+    auto prefs = OpenPrefs(dir.Path());
+    EXPECT_EQ(prefs->GetInt("mapKey"), -2147483647 - 1);
+    EXPECT_EQ(prefs->GetFloat("coinM"), 1.2345678f);
+    EXPECT_EQ(prefs->GetString("appVersionKey"), "等级 1.0");
+    EXPECT_EQ(prefs->GetString("nul"), withNul);
+    EXPECT_TRUE(prefs->HasKey("empty"));
+    EXPECT_EQ(prefs->GetInt("coinM", 9), 9);
+}
+
+TEST(SqlitePrefsBackend, KeysAreDataNeverSql) {
+    TempDir dir;
+    const std::string nasty = "x'); DROP TABLE prefs; --\"";
+    {
+        auto prefs = OpenPrefs(dir.Path());
+        prefs->SetInt("other", 1);
+        prefs->SetString(nasty, nasty);
+        prefs->Commit();
+        prefs->DeleteKey(nasty + "%");
+        prefs->Commit();
+    }
+    auto prefs = OpenPrefs(dir.Path());
+    EXPECT_EQ(prefs->GetString(nasty), nasty);
+    EXPECT_EQ(prefs->GetInt("other"), 1);
+}
+
+TEST(SqlitePrefsBackend, UncommittedWritesAreNotStored) {
+    TempDir dir;
+    {
+        auto prefs = OpenPrefs(dir.Path());
+        prefs->SetInt("committed", 1);
+        prefs->Commit(engine::CommitMode::Durable);
+        prefs->SetInt("committed", 2);
+        prefs->SetInt("lost", 3);
+    }
+    auto prefs = OpenPrefs(dir.Path());
+    EXPECT_EQ(prefs->GetInt("committed"), 1);
+    EXPECT_FALSE(prefs->HasKey("lost"));
+}
+
+TEST(SqlitePrefsBackend, DeleteAllEmptiesTheFile) {
+    TempDir dir;
+    {
+        auto prefs = OpenPrefs(dir.Path());
+        prefs->SetInt("a", 1);
+        prefs->Commit();
+        prefs->DeleteAll();
+        prefs->SetInt("b", 2);
+        prefs->Commit();
+    }
+    auto prefs = OpenPrefs(dir.Path());
+    EXPECT_FALSE(prefs->HasKey("a"));
+    EXPECT_EQ(prefs->GetInt("b"), 2);
+}
+
+TEST(SqlitePrefsBackend, AFileThatIsNoDatabaseIsKeptAsideAndAFreshStoreStarts) {
+    TempDir dir;
+    const fs::path file = dir.Path() / SqlitePrefsBackend::kFileName;
+    std::string garbage;
+    for (int i = 0; i < 300; ++i) garbage += "this is not a database ";
+    std::ofstream(file, std::ios::binary) << garbage;
+    std::ofstream(fs::path(file) += "-wal", std::ios::binary) << "stale log";
+
+    engine::LogCapture log;
+    {
+        auto prefs = OpenPrefs(dir.Path());
+        EXPECT_FALSE(prefs->HasKey("mapKey"));
+        prefs->SetInt("mapKey", 4);
+        ASSERT_TRUE(prefs->Commit());
+    }
+    const auto aside = FilesStartingWith(dir.Path(), "prefs.sqlite.corrupt-");
+    ASSERT_EQ(aside.size(), 2u); // the file and its log
+    const fs::path kept = aside[0].string().ends_with("-wal") ? aside[1] : aside[0];
+    EXPECT_EQ(ReadFile(kept), garbage);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(file.string()));
+    EXPECT_TRUE(log.Contains(kept.string()));
+    EXPECT_EQ(OpenPrefs(dir.Path())->GetInt("mapKey"), 4);
+}
+
+TEST(SqlitePrefsBackend, ADamagedStoreTwiceKeepsBothCopies) {
+    TempDir dir;
+    const fs::path file = dir.Path() / SqlitePrefsBackend::kFileName;
+    engine::LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, static_cast<char>('A' + i));
+        OpenPrefs(dir.Path());
+    }
+    EXPECT_EQ(FilesStartingWith(dir.Path(), "prefs.sqlite.corrupt-").size(), 2u);
+}
+
+TEST(SqlitePrefsBackend, ADatabaseOfAnotherShapeIsKeptAside) {
+    TempDir dir;
+    const fs::path file = dir.Path() / SqlitePrefsBackend::kFileName;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), 0);
+        sqlite3_exec(db, "CREATE TABLE prefs (name TEXT)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    engine::LogCapture log;
+    auto prefs = OpenPrefs(dir.Path());
+    prefs->SetInt("k", 1);
+    EXPECT_TRUE(prefs->Commit());
+    EXPECT_EQ(FilesStartingWith(dir.Path(), "prefs.sqlite.corrupt-").size(), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+TEST(SqlitePrefsBackend, AnUnopenableFolderFallsBackToMemoryWithAnError) {
+    TempDir dir;
+    engine::LogCapture log;
+    Prefs prefs(SqlitePrefsBackend::OpenInFolder(dir.Path() / "missing" / "deeper"));
+    prefs.SetInt("k", 1);
+    EXPECT_TRUE(prefs.Commit());
+    EXPECT_EQ(prefs.Backend().Describe(), "memory");
+    EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The game's money notation for the player: 4.00, 999.99, 1.5K, 1.28AC. Every money label goes
+// through FormatNumber, several times a second, so it builds its text on the stack and returns
+// one string (short enough for the small-string buffer in the usual cases). Static, stateless
+// apart from the two tables below, which are built on first use.
+
+#include "economy/LargeNumber.h"
+
+#include <map>
+#include <string>
+
+class CalcUtils {
+public:
+    // Code of "a": two-letter groups count from it.
+    static const int charA;
+    // Groups 0 to 4 have their own letters; from units.size() on, groups are two letters.
+    static const std::map<int, std::string> units;
+
+    // Below 10 (zero and negatives included): two decimals. Otherwise the value in groups of
+    // 1000 with at most two decimals (halves to even) and the group's letters. The group is chosen
+    // before rounding, so 999 996 shows 1000K.
+    static std::string FormatNumber(LargeNumber value);
+};

@@ -1,0 +1,80 @@
+#include "economy/RemoteManager.h"
+
+#include "economy/RemoteData.h"
+#include "platform/Log.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+// Entries missing for the later maps come from the built-in array (its last entry past its end),
+// so every map has a price and an income whatever was served.
+void FillMissingMaps(std::string_view name, std::vector<LargeNumber>& values, std::string_view defaultText, int mapCount) {
+    const std::size_t served = values.size();
+    if (mapCount <= 0 || served >= static_cast<std::size_t>(mapCount)) return;
+    const std::vector<LargeNumber> defaults = RemoteData::ConvertStringToLargeNumberArray(defaultText);
+    for (std::size_t i = served; i < static_cast<std::size_t>(mapCount); ++i)
+        values.push_back(i < defaults.size() ? defaults[i] : defaults.back());
+    engine::Log::Warning("remote config: \"" + std::string(name) + "\" has " + std::to_string(served) +
+                         " entries for " + std::to_string(mapCount) + " maps; maps " + std::to_string(served) +
+                         " to " + std::to_string(mapCount - 1) + " use the built-in entries");
+}
+
+// Reads one key into its property; a parse failure throws and leaves the property untouched.
+void LoadKey(engine::IRemoteConfig& service, const RemoteData::Key& key, int mapCount, std::string& servedText) {
+    const std::string_view name = key.name;
+    std::visit(
+        [&](const auto& slot) {
+            using Slot = std::decay_t<decltype(slot)>;
+            if constexpr (std::is_same_v<Slot, RemoteData::IntKey>) {
+                *slot.value = service.GetInt(name, slot.defaultValue);
+            } else if constexpr (std::is_same_v<Slot, RemoteData::FloatKey>) {
+                *slot.value = service.GetFloat(name, slot.defaultValue);
+            } else if constexpr (std::is_same_v<Slot, RemoteData::BoolKey>) {
+                *slot.value = service.GetBool(name, slot.defaultValue);
+            } else {
+                servedText = service.GetString(name, slot.defaultText);
+                if constexpr (std::is_same_v<Slot, RemoteData::NumberKey>) {
+                    *slot.value = RemoteData::ConvertStringToLargeNumber(servedText);
+                } else if constexpr (std::is_same_v<Slot, RemoteData::IntArrayKey>) {
+                    *slot.value = RemoteData::ConvertStringToIntArray(servedText);
+                } else {
+                    std::vector<LargeNumber> values = RemoteData::ConvertStringToLargeNumberArray(servedText);
+                    if (key.IsPerMap()) FillMissingMaps(name, values, slot.defaultText, mapCount);
+                    *slot.value = std::move(values);
+                }
+            }
+        },
+        key.slot);
+}
+} // namespace
+
+void RemoteManager::LoadRemoteConfig(engine::IRemoteConfig& service, int mapCount) {
+    const auto keys = RemoteData::Keys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        std::string servedText;
+        try {
+            LoadKey(service, keys[i], mapCount, servedText);
+        } catch (const std::invalid_argument& error) {
+            for (std::size_t j = i; j < keys.size(); ++j) RemoteData::ResetKey(keys[j]);
+            throw std::invalid_argument("cannot read \"" + std::string(keys[i].name) + "\" = \"" + servedText +
+                                        "\" (" + error.what() + ")");
+        }
+    }
+    if (!RemoteSetupEvent.Empty()) RemoteSetupEvent.Invoke();
+}
+
+bool RemoteManager::TryLoadRemoteConfig(engine::IRemoteConfig& service, int mapCount) noexcept {
+    try {
+        LoadRemoteConfig(service, mapCount);
+        return true;
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("remote config: ") + error.what() +
+                           "; it and the keys after it keep their built-in values");
+    } catch (...) {
+        engine::Log::Error("remote config: the load failed; the keys from the failing one on keep their built-in values");
+    }
+    return false;
+}
+
+void RemoteManager::ResetStatics() { RemoteSetupEvent.Clear(); }

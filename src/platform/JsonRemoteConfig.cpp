@@ -1,0 +1,194 @@
+#include "platform/JsonRemoteConfig.h"
+
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
+
+namespace engine {
+namespace {
+std::string_view Trim(std::string_view s) {
+    const auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!s.empty() && white(s.front())) s.remove_prefix(1);
+    while (!s.empty() && white(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+template <class T>
+std::optional<T> ReadWhole(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<int> ToInt(const nlohmann::json& v) {
+    if (v.is_number_integer()) {
+        const auto i = v.get<long long>();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(i);
+    }
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (d != std::floor(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(d);
+    }
+    if (v.is_string()) return ReadWhole<int>(v.get_ref<const std::string&>());
+    return std::nullopt;
+}
+
+std::optional<float> ToFloat(const nlohmann::json& v) {
+    if (v.is_number()) return v.get<float>();
+    if (v.is_string()) return ReadWhole<float>(v.get_ref<const std::string&>());
+    return std::nullopt;
+}
+
+std::optional<bool> ToBool(const nlohmann::json& v) {
+    if (v.is_boolean()) return v.get<bool>();
+    if (v.is_number_integer() || v.is_number_unsigned()) {
+        const auto i = v.get<long long>();
+        if (i == 0 || i == 1) return i == 1;
+        return std::nullopt;
+    }
+    if (v.is_string()) {
+        std::string s(Trim(v.get_ref<const std::string&>()));
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (s == "true" || s == "1") return true;
+        if (s == "false" || s == "0") return false;
+    }
+    return std::nullopt;
+}
+
+// Strings as they are, numbers and booleans as JSON writes them, an array as a comma list.
+std::optional<std::string> ToText(const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number() || v.is_boolean()) return v.dump();
+    if (v.is_array()) {
+        std::string joined;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const auto piece = v[i].is_array() ? std::nullopt : ToText(v[i]);
+            if (!piece) return std::nullopt;
+            if (i > 0) joined += ',';
+            joined += *piece;
+        }
+        return joined;
+    }
+    return std::nullopt;
+}
+
+template <class T>
+T Served(const nlohmann::json* v, std::string_view key, T defaultValue, std::optional<T> (*convert)(const nlohmann::json&),
+         const char* typeName) {
+    if (!v) return defaultValue;
+    if (auto value = convert(*v)) return *value;
+    Log::Warning("remote config: \"" + std::string(key) + "\" = " + v->dump() + " is not " + typeName +
+                 "; using the built-in value");
+    return defaultValue;
+}
+
+// Line and column (1-based) of a byte offset, for the parse error.
+std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return {line, column};
+}
+} // namespace
+
+bool JsonRemoteConfig::LoadFile(const std::filesystem::path& file) {
+    fileValues_.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        Log::Info("remote config: no file at " + file.string() + "; serving the built-in values");
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        Log::Error("remote config: cannot read " + file.string() + "; serving the built-in values");
+        return false;
+    }
+    return LoadText(text.str(), file.string());
+}
+
+bool JsonRemoteConfig::LoadText(std::string_view json, std::string_view source) {
+    fileValues_.clear();
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(json.begin(), json.end());
+    } catch (const nlohmann::json::parse_error& error) {
+        // The byte is one past the offending character.
+        const auto [line, column] = LineAndColumn(json, error.byte > 0 ? error.byte - 1 : 0);
+        Log::Error("remote config: " + std::string(source) + " is not valid JSON at line " + std::to_string(line) +
+                   ", column " + std::to_string(column) + " (" + error.what() + "); serving the built-in values");
+        return false;
+    }
+    if (!root.is_object()) {
+        Log::Error("remote config: " + std::string(source) + " line 1: the file must be one JSON object of keys; "
+                   "serving the built-in values");
+        return false;
+    }
+    for (auto& [key, value] : root.items()) {
+        if (!value.is_null()) fileValues_.emplace(key, value);
+    }
+    return true;
+}
+
+void JsonRemoteConfig::SetValue(std::string_view key, std::string_view text) {
+    setValues_.insert_or_assign(std::string(key), nlohmann::json(std::string(text)));
+}
+
+void JsonRemoteConfig::ClearValue(std::string_view key) {
+    if (auto it = setValues_.find(key); it != setValues_.end()) setValues_.erase(it);
+}
+
+void JsonRemoteConfig::Clear() {
+    fileValues_.clear();
+    setValues_.clear();
+}
+
+const nlohmann::json* JsonRemoteConfig::Find(std::string_view key) const {
+    if (!ready_) return nullptr;
+    if (auto it = setValues_.find(key); it != setValues_.end()) return &it->second;
+    if (auto it = fileValues_.find(key); it != fileValues_.end()) return &it->second;
+    return nullptr;
+}
+
+int JsonRemoteConfig::GetInt(std::string_view key, int defaultValue) const {
+    return Served<int>(Find(key), key, defaultValue, &ToInt, "an integer");
+}
+
+float JsonRemoteConfig::GetFloat(std::string_view key, float defaultValue) const {
+    return Served<float>(Find(key), key, defaultValue, &ToFloat, "a number");
+}
+
+bool JsonRemoteConfig::GetBool(std::string_view key, bool defaultValue) const {
+    return Served<bool>(Find(key), key, defaultValue, &ToBool, "true or false");
+}
+
+std::string JsonRemoteConfig::GetString(std::string_view key, std::string_view defaultValue) const {
+    return Served<std::string>(Find(key), key, std::string(defaultValue), &ToText, "a text");
+}
+
+} // namespace engine

@@ -1,5 +1,7 @@
 #include "economy/RemoteData.h"
 
+#include "platform/StaticResets.h"
+
 #include <array>
 #include <charconv>
 #include <stdexcept>
@@ -270,6 +272,8 @@ std::vector<int> RemoteData::ConvertStringToIntArray(std::string_view text) {
 }
 
 namespace {
-// The properties hold their defaults from program start, before anything reads them.
+// The properties hold their defaults from program start, before anything reads them, and again
+// at every fresh start in the same process.
 const bool kDefaultsSet = (RemoteData::ResetStatics(), true);
+const bool kResetRegistered = engine::StaticResets::Add(&RemoteData::ResetStatics);
 } // namespace

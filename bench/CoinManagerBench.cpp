@@ -8,29 +8,12 @@
 #include "platform/Services.h"
 #include "platform/SqlitePrefsBackend.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<long> gAllocations{0};
-} // namespace
-
-// Counting replacements of the global allocator; GCC cannot see that the pair matches.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 namespace fs = std::filesystem;
@@ -65,11 +48,6 @@ private:
     CoinManager* wallet_ = nullptr;
     engine::Subscription label_;
 };
-
-void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(gAllocations.load() - before),
-                                                       benchmark::Counter::kAvgIterations);
-}
 
 // Many cuts in one frame: the intake alone, writes buffered until the frame's commit.
 void BM_TakeCoin(benchmark::State& state) {

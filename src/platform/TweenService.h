@@ -150,6 +150,7 @@ private:
     void SeekTweener(TweenRecord& r, double pos);
     void SeekSequence(TweenRecord& r, double fromPos, double toPos, bool callbacks);
     void ApplyTimeline(TweenRecord& seq, float t, bool callbacks);
+    void ApplyTweens(TweenRecord& seq, float t, bool callbacks);
     void SeekChild(TweenRecord& child, SequenceItem& item, float local, bool callbacks);
 
     Pool pools_[2];

@@ -128,16 +128,27 @@ void TweenService::SeekSequence(TweenRecord& r, double fromPos, double toPos, bo
 
 void TweenService::ApplyTimeline(TweenRecord& seq, float t, bool callbacks) {
     const float prevT = seq.lastTime;
-    const bool forward = t >= prevT;
+    // Callbacks passed in this step run in timeline order, each with the tweens brought to its time.
+    if (callbacks && t > prevT) {
+        for (std::size_t k = 0; k < seq.items.size() && seq.alive; ++k) {
+            SequenceItem& item = seq.items[k];
+            if (!item.isCallback || item.start <= prevT) continue;
+            if (item.start > t) break;
+            ApplyTweens(seq, item.start, callbacks);
+            if (seq.alive) Fire(item.callback, "sequence");
+        }
+    }
+    if (seq.alive) ApplyTweens(seq, t, callbacks);
+}
+
+void TweenService::ApplyTweens(TweenRecord& seq, float t, bool callbacks) {
+    const bool forward = t >= seq.lastTime;
     const std::size_t n = seq.items.size();
     // Forward, later entries are written last; backward (yoyo, rewinds) earlier ones are, so the
     // entry that owns a value at time t is always the one that writes it last.
     for (std::size_t k = 0; k < n && seq.alive; ++k) {
         SequenceItem& item = seq.items[forward ? k : n - 1 - k];
-        if (item.isCallback) {
-            if (forward && callbacks && prevT < item.start && item.start <= t) Fire(item.callback, "sequence");
-            continue;
-        }
+        if (item.isCallback) continue;
         TweenRecord* child = Resolve(item.slot, item.generation);
         if (!child || child->TargetGone()) continue;
         if (t < item.start && item.lastLocal < 0) continue; // not reached yet

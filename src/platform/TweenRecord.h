@@ -81,6 +81,7 @@ struct TweenRecord {
     int loops = 1;
     int completedLoops = 0;
     float duration = 0;
+    double inverseDuration = 0; // set when the tween starts, when its length is final
     float delay = 0;
     float delayLeft = 0;
     double elapsed = 0;            // own time played, delay excluded

@@ -11,25 +11,31 @@
 namespace engine {
 
 namespace {
-// Loop number at own time `pos`; a finished tween stays in its last loop.
+// Loop number at own time `pos`; a finished tween stays in its last loop. Multiplies by the
+// reciprocal set at start-up (this runs for every tween every frame), then corrects the rounding
+// so a position exactly on a loop boundary belongs to the loop it begins.
 int LoopAt(const TweenRecord& r, double pos) {
     if (r.duration <= 0) return r.endless() ? 0 : r.loops - 1;
-    int loop = static_cast<int>(std::floor(pos / r.duration));
-    if (!r.endless()) loop = std::min(loop, r.loops - 1);
-    return std::max(loop, 0);
+    const double d = r.duration;
+    int loop = static_cast<int>(pos * r.inverseDuration);
+    if ((loop + 1) * d <= pos) ++loop;
+    else if (loop * d > pos) --loop;
+    if (!r.endless() && loop > r.loops - 1) loop = r.loops - 1;
+    return loop > 0 ? loop : 0;
 }
 
 // Linear progress in [0, 1] within loop `loop`, already turned round for the backward yoyo loops.
 float ProgressAt(const TweenRecord& r, double pos, int loop) {
     float p = 1;
-    if (r.duration > 0) p = static_cast<float>(std::clamp((pos - double(loop) * r.duration) / r.duration, 0.0, 1.0));
+    if (r.duration > 0) p = static_cast<float>(std::clamp((pos - loop * double(r.duration)) * r.inverseDuration, 0.0, 1.0));
     return r.loopType == LoopType::Yoyo && loop % 2 == 1 ? 1 - p : p;
 }
 
 int LoopsCompleted(const TweenRecord& r) {
     if (r.duration <= 0) return r.endless() ? 0 : r.loops;
-    int done = static_cast<int>(std::floor(r.elapsed / r.duration));
-    return r.endless() ? done : std::min(done, r.loops);
+    const int loop = LoopAt(r, r.elapsed);
+    // In the last loop of a finite tween, its end completes it.
+    return !r.endless() && r.elapsed >= r.TotalTime() ? r.loops : loop;
 }
 } // namespace
 
@@ -89,6 +95,7 @@ bool TweenService::CheckLink(TweenRecord& r) {
 void TweenService::Startup(TweenRecord& r, bool callbacks) {
     if (r.kind != TweenKind::Sequence) r.CaptureStart();
     if (r.duration <= 0 && r.endless()) r.loops = 1; // an endless loop of length 0 would never end
+    r.inverseDuration = r.duration > 0 ? 1.0 / r.duration : 0.0;
     r.started = true;
     if (callbacks) Fire(r.onStart, "OnStart");
 }

@@ -1,6 +1,7 @@
 #include "platform/SweptBlade.h"
 
 #include "platform/BladeSweep.h"
+#include "platform/GameObject.h"
 #include "platform/Transform.h"
 
 namespace engine {
@@ -16,13 +17,21 @@ void SweptBlade::SetPivot(Vector3 worldPoint, Vector3 worldAxis) {
 
 Vector3 SweptBlade::pivotPoint() const { return hasPivotPoint_ ? pivot_ : transform().position(); }
 
-void SweptBlade::Turn(float degrees) {
-    Transform& t = transform();
-    Vector3 p = pivotPoint();
-    Quaternion q = Quaternion::AngleAxis(degrees, axis_);
-    t.SetPosition(p + q * (t.position() - p));
+void SweptBlade::Turn(float degrees) { TurnObject(gameObject(), pivotPoint(), axis_, degrees); }
+
+void SweptBlade::TurnObject(GameObject& go, Vector3 point, Vector3 axis, float degrees) {
+    Transform& t = go.transform();
+    Quaternion q = Quaternion::AngleAxis(degrees, axis);
+    t.SetPosition(point + q * (t.position() - point));
     t.SetRotation(q * t.rotation());
-    bookedTurn_ += static_cast<double>(degrees) * (kPi / 180.0);
+    std::vector<SweptBlade*> blades;
+    go.GetComponentsInChildren<SweptBlade>(blades, true);
+    Vector3 a = axis.Normalized();
+    for (SweptBlade* b : blades) {
+        // Booked about the blade's own axis; a turn about some other axis is left to the fallback.
+        float along = Vector3::Dot(a, b->axis_);
+        if (std::fabs(along) > 0.999f) b->bookedTurn_ += (along > 0 ? 1.0 : -1.0) * degrees * (kPi / 180.0);
+    }
 }
 
 double SweptBlade::MeasureAngle() const {

@@ -7,9 +7,11 @@
 // any speed below one turn per step; other colliders are taken as their bounding spheres at
 // their position at the end of the step (caps do not move).
 //
-// Turn() is the way to move it: the angle is booked, so even turns of more than half a circle in
-// one step are swept the right way round. A blade turned by other means (a tween on its transform)
-// is swept by the shorter way between its last and its new angle.
+// Turn() (or TurnObject() on an object above the blades, such as a knife carrying a second blade)
+// is the way to move it: the angle is booked, so even turns of more than half a circle in one step
+// are swept the right way round. A blade turned by other means (a tween on its transform) is swept
+// by the shorter way between its last and its new angle. innerRadius is at least 0: a bar through
+// the centre is two blades.
 
 #include "platform/Collider.h"
 
@@ -30,6 +32,9 @@ public:
 
     // Turns the blade's object about the pivot by `degrees` (right-handed about the axis).
     void Turn(float degrees);
+    // Turns `go` about the world axis through `point` by `degrees`, and books the turn on every
+    // blade on it or below it (active or not).
+    static void TurnObject(GameObject& go, Vector3 point, Vector3 axis, float degrees);
 
     // The blade's angle about the pivot now, radians, from the first of two fixed axes across it.
     double MeasureAngle() const;

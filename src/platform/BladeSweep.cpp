@@ -38,7 +38,7 @@ double BladeSweep::HalfAngle(double rho, double inner, double outer, double reac
     if (DistanceSquared(rho, inner, outer, 0) > r2) return -1;
     if (DistanceSquared(rho, inner, outer, kPiD) <= r2) return kPiD;
     double lo = 0, hi = kPiD; // inside at lo, outside at hi
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 44; ++i) {
         double mid = 0.5 * (lo + hi);
         if (DistanceSquared(rho, inner, outer, mid) <= r2) lo = mid;
         else hi = mid;

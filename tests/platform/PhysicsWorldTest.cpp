@@ -161,9 +161,9 @@ TEST_F(PhysicsWorldFixture, ThrowingHandlerIsLoggedAndTheOthersStillHear) {
     GameObject& bad = Trigger("bad", {0, 0, 0});
     bad.GetComponent<Listener>()->onExit = [](Collider&) { throw std::runtime_error("cap jammed"); };
     Trigger("good", {0, 0, 0});
-    Mover("piece", {0, 0, 0}, {0, 10, 0});
+    Mover("piece", {0, 0, 0}, {0, 2, 0});
     LogCapture log;
-    Run(3);
+    Run(6);
     EXPECT_TRUE(log.Contains("OnTriggerExit"));
     EXPECT_TRUE(log.Contains("cap jammed"));
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "good<piece"), 1);
@@ -174,7 +174,7 @@ TEST_F(PhysicsWorldFixture, ThrowingHandlerIsLoggedAndTheOthersStillHear) {
 TEST_F(PhysicsWorldFixture, HandlerThatDestroysOrDeactivatesOthersIsSafe) {
     GameObject& first = Trigger("first", {0, 0, 0});
     GameObject& second = Trigger("second", {0, 0, 0});
-    GameObject& piece = Mover("piece", {0, 0, 0}, {0, 10, 0});
+    GameObject& piece = Mover("piece", {0, 0, 0}, {0, 2, 0});
     Ref<GameObject> secondRef(&second);
     // Whichever cap hears first takes the piece away at once and turns the other cap off.
     auto grab = [&](GameObject& other) {
@@ -185,7 +185,7 @@ TEST_F(PhysicsWorldFixture, HandlerThatDestroysOrDeactivatesOthersIsSafe) {
     };
     first.GetComponent<Listener>()->onExit = grab(second);
     second.GetComponent<Listener>()->onExit = grab(first);
-    Run(3);
+    Run(6);
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_TRUE(secondRef);
 }
@@ -226,4 +226,17 @@ TEST(PhysicsWorldCurrent, NewestWorldIsCurrentUntilItGoes) {
         EXPECT_EQ(&PhysicsWorld::Current(), &outer);
     }
     EXPECT_FALSE(PhysicsWorld::HasCurrent());
+}
+
+TEST_F(PhysicsWorldFixture, ObjectRemovedAtOnceTakesAllItsCollidersAndItsChildrensOut) {
+    std::size_t before = Collider::Enabled().size();
+    GameObject& knife = scene->CreateObject("knife");
+    knife.AddComponent<Listener>();
+    knife.AddComponent<SweptBlade>();
+    knife.AddComponent<BoxCollider>();
+    knife.CreateChild("second").AddComponent<CapsuleCollider>();
+    ASSERT_EQ(Collider::Enabled().size(), before + 3);
+    engine.DestroyNow(knife);
+    EXPECT_EQ(Collider::Enabled().size(), before);
+    Run(1); // a step after it must not touch the removed colliders
 }

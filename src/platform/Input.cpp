@@ -70,10 +70,12 @@ void StartFrame(InputState& st, float dt) {
     st.applied.clear();
 }
 
-float DefaultScale() {
-    return Canvas::ScaleFactorFor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
-                                  {1080, 1920}, 0.5f);
+float DefaultScale(ScreenSize screen) {
+    return Canvas::ScaleFactorFor(static_cast<float>(screen.width), static_cast<float>(screen.height), {1080, 1920},
+                                  0.5f);
 }
+
+ScreenSize CurrentScreen() { return {Screen::width(), Screen::height()}; }
 
 Event<>& FrameEvent() {
     static Event<> event;
@@ -139,8 +141,10 @@ Touch Input::GetTouch(int index) {
     return touches[static_cast<std::size_t>(index)];
 }
 
-Vector2 Input::ScreenToReference(Vector2 p) { return p * (1.0f / DefaultScale()); }
-Vector2 Input::ReferenceToScreen(Vector2 p) { return p * DefaultScale(); }
+Vector2 Input::ScreenToReference(Vector2 p) { return ScreenToReference(p, CurrentScreen()); }
+Vector2 Input::ReferenceToScreen(Vector2 p) { return ReferenceToScreen(p, CurrentScreen()); }
+Vector2 Input::ScreenToReference(Vector2 p, ScreenSize screen) { return p * (1.0f / DefaultScale(screen)); }
+Vector2 Input::ReferenceToScreen(Vector2 p, ScreenSize screen) { return p * DefaultScale(screen); }
 
 const std::vector<PointerEvent>& Input::frameEvents() { return State().applied; }
 

@@ -50,6 +50,9 @@ public:
     static int screenHeight() { return Screen::height(); }
     static Vector2 ScreenToReference(Vector2 screenPixels);
     static Vector2 ReferenceToScreen(Vector2 reference);
+    // The same for a given screen (a script placing a tap before the first frame has run).
+    static Vector2 ScreenToReference(Vector2 screenPixels, ScreenSize screen);
+    static Vector2 ReferenceToScreen(Vector2 reference, ScreenSize screen);
 
     // Polls `source` at the input phase of every frame until the subscription goes away.
     [[nodiscard]] static Subscription Attach(Engine& engine, IInputSource& source);

@@ -17,8 +17,8 @@ bool Canvas::isRootCanvas() const {
     return !up || !FindCanvasOf(*up);
 }
 
-Canvas& Canvas::rootCanvas() {
-    Canvas* root = this;
+const Canvas& Canvas::rootCanvas() const {
+    const Canvas* root = this;
     while (!root->isRootCanvas()) root = FindCanvasOf(*root->gameObject().parent());
     return *root;
 }
@@ -37,7 +37,7 @@ float Canvas::ScaleFactorFor(float screenW, float screenH, Vector2 reference, fl
 }
 
 float Canvas::scaleFactor() const {
-    const Canvas& root = const_cast<Canvas*>(this)->rootCanvas();
+    const Canvas& root = rootCanvas();
     return ScaleFactorFor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
                           root.referenceResolution, root.matchWidthOrHeight);
 }

@@ -28,7 +28,7 @@ public:
     float matchWidthOrHeight = 0.5f;
 
     // The canvas with no canvas above it (this one, if it is a root canvas).
-    Canvas& rootCanvas();
+    const Canvas& rootCanvas() const;
     bool isRootCanvas() const;
     // The order this canvas is drawn with (its own, or inherited from the canvas above).
     int effectiveSortingOrder() const;

@@ -13,6 +13,9 @@ namespace engine {
 
 EventSystem* EventSystem::current() { return enabled_.empty() ? nullptr : enabled_.back(); }
 
+// Normally OnDisable has already taken it off the list; this covers a removal without hooks.
+EventSystem::~EventSystem() { std::erase(enabled_, this); }
+
 void EventSystem::OnEnable() {
     std::erase(enabled_, this);
     enabled_.push_back(this);

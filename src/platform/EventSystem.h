@@ -41,6 +41,7 @@ struct RaycastResult {
 class EventSystem : public Component {
 public:
     static EventSystem* current();
+    ~EventSystem() override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -77,8 +77,9 @@ TEST_F(EventSystemFixture, HiddenOrNonTargetElementsAreNotHit) {
         EXPECT_EQ(HitNames({540, 960}), V{"Target"}) << c.what;
         c.hide(outer, inner, image);
         EXPECT_EQ(HitNames({540, 960}), V{}) << c.what;
+        Ref<GameObject> detached = image.gameObject().parent() ? nullptr : &image.gameObject();
         engine.DestroyNow(outer);
-        if (image.gameObject().parent() == nullptr) engine.DestroyNow(image.gameObject());
+        if (detached) engine.DestroyNow(*detached);
     }
 }
 

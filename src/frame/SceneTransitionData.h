@@ -1,0 +1,14 @@
+#pragma once
+// What SceneController answers to a switch request: whether the switch may happen now, and its
+// load routine, created but not started (nothing moves until it is run).
+
+#include "platform/Task.h"
+
+#include <utility>
+
+struct SceneTransitionData {
+    SceneTransitionData(bool canLoad, engine::Task transition) : canLoad(canLoad), transition(std::move(transition)) {}
+
+    bool canLoad;
+    engine::Task transition;
+};

@@ -1,0 +1,25 @@
+#include "frame/Transition.h"
+
+#include "economy/RemoteManager.h"
+#include "platform/Engine.h"
+#include "platform/ISocialSdk.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+
+using engine::Services;
+
+void Transition::Awake() {
+    if (Services::social) Services::social->SetAdvertiserTrackingEnabled(true);
+    if (Services::remoteConfig)
+        RemoteManager::TryLoadRemoteConfig(*Services::remoteConfig);
+    else
+        engine::Log::Warning("no remote-configuration service: every remote value keeps its default");
+}
+
+void Transition::Start() {
+    auto& scenes = engine::Engine::Current().scenes();
+    engine::Scene* active = scenes.GetActiveScene();
+    const int boot = active ? active->buildIndex() : gameObject().scene()->buildIndex();
+    (void)scenes.LoadSceneAsync(boot + 1, engine::LoadSceneMode::Single);
+}

@@ -1,0 +1,142 @@
+#include "frame/AdditiveSceneController.h"
+#include "frame/CustomHookRegistry.h"
+#include "frame/ICustomAwakeUser.h"
+#include "frame/ICustomDisableUser.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> calls;
+
+struct Awaker : ICustomAwakeUser {
+    std::string tag;
+    std::function<void()> inside;
+    explicit Awaker(std::string t) : tag(std::move(t)) {}
+    void CustomAwake() override {
+        calls.push_back(tag);
+        if (inside) inside();
+    }
+};
+
+// A pooled piece: going back to its pool inside its custom disable removes it from the list.
+struct PooledPiece : ICustomDisableUser {
+    std::string tag;
+    explicit PooledPiece(std::string t) : tag(std::move(t)) {}
+    void CustomDisable() override {
+        calls.push_back(tag);
+        UnsubscribeFromList(this);
+    }
+};
+struct Keeper : ICustomDisableUser {
+    std::string tag;
+    explicit Keeper(std::string t) : tag(std::move(t)) {}
+    void CustomDisable() override { calls.push_back(tag); }
+};
+
+struct CustomHookRegistryTest : ::testing::Test {
+    void SetUp() override {
+        calls.clear();
+        CustomHookRegistry::ResetStatics();
+    }
+    void TearDown() override { CustomHookRegistry::ResetStatics(); }
+    static void WalkAwake() {
+        CustomHookRegistry::AwakeUsers().Walk("CustomAwake", [](ICustomAwakeUser& u) { u.CustomAwake(); });
+    }
+    static void WalkDisable() {
+        CustomHookRegistry::DisableUsers().Walk("CustomDisable", [](ICustomDisableUser& u) { u.CustomDisable(); });
+    }
+    using V = std::vector<std::string>;
+};
+
+} // namespace
+
+TEST_F(CustomHookRegistryTest, UsersRunInReverseOrderOfSubscription) {
+    Awaker a("A"), b("B"), c("C");
+    for (auto* u : {&a, &b, &c}) ICustomAwakeUser::SubscribeToList(u);
+    WalkAwake();
+    EXPECT_EQ(calls, (V{"C", "B", "A"}));
+}
+
+TEST_F(CustomHookRegistryTest, EverySelfRemovingPieceIsCalledOnceAndLeavesTheList) {
+    PooledPiece p1("p1"), p2("p2"), p3("p3");
+    Keeper boost("boost"), panel("panel");
+    ICustomDisableUser::SubscribeToList(&boost);
+    ICustomDisableUser::SubscribeToList(&p1);
+    ICustomDisableUser::SubscribeToList(&p2);
+    ICustomDisableUser::SubscribeToList(&panel);
+    ICustomDisableUser::SubscribeToList(&p3);
+    WalkDisable();
+    EXPECT_EQ(calls, (V{"p3", "panel", "p2", "p1", "boost"}));
+    const auto& list = AdditiveSceneController::CustomDisableUsers();
+    ASSERT_EQ(list.Count(), 2u);
+    EXPECT_EQ(list.At(0), &boost);
+    EXPECT_EQ(list.At(1), &panel);
+}
+
+TEST_F(CustomHookRegistryTest, UserSubscribedDuringWalkWaitsForTheNextWalk) {
+    Awaker a("A"), late("late");
+    a.inside = [&] { ICustomAwakeUser::SubscribeToList(&late); };
+    ICustomAwakeUser::SubscribeToList(&a);
+    WalkAwake();
+    EXPECT_EQ(calls, (V{"A"}));
+    a.inside = nullptr;
+    calls.clear();
+    WalkAwake();
+    EXPECT_EQ(calls, (V{"late", "A"}));
+}
+
+TEST_F(CustomHookRegistryTest, ReEnabledUserMovesToTheEndAndDoubleSubscriptionCallsTwice) {
+    Awaker a("A"), b("B");
+    ICustomAwakeUser::SubscribeToList(&a);
+    ICustomAwakeUser::SubscribeToList(&b);
+    // Disabled and enabled again: leaves its place and comes back last.
+    ICustomAwakeUser::UnsubscribeFromList(&a);
+    ICustomAwakeUser::SubscribeToList(&a);
+    WalkAwake();
+    EXPECT_EQ(calls, (V{"A", "B"}));
+
+    calls.clear();
+    ICustomAwakeUser::SubscribeToList(&b); // no check for an earlier entry
+    WalkAwake();
+    EXPECT_EQ(calls, (V{"B", "A", "B"}));
+    ICustomAwakeUser::UnsubscribeFromList(&b); // removes the first entry only
+    ICustomAwakeUser::UnsubscribeFromList(&b);
+    ICustomAwakeUser::UnsubscribeFromList(&b); // none left: nothing happens
+    EXPECT_EQ(AdditiveSceneController::CustomAwakeUsers().Count(), 1u);
+}
+
+TEST_F(CustomHookRegistryTest, HookThatThrowsIsLoggedAndTheWalkGoesOn) {
+    engine::LogCapture log;
+    Awaker a("A"), b("B");
+    b.inside = [] { throw std::runtime_error("broken board"); };
+    ICustomAwakeUser::SubscribeToList(&a);
+    ICustomAwakeUser::SubscribeToList(&b);
+    WalkAwake();
+    EXPECT_EQ(calls, (V{"B", "A"}));
+    EXPECT_TRUE(log.Contains("broken board"));
+}
+
+TEST_F(CustomHookRegistryTest, DestroyedComponentThatNeverUnsubscribedIsDroppedNotCalled) {
+    struct Forgetful : engine::Component, ICustomAwakeUser {
+        void OnEnable() override { SubscribeToList(this); }
+        void CustomAwake() override { calls.push_back("forgetful"); }
+    };
+    engine::Engine engine;
+    engine.scenes().SetBuildList({{"Scenes/Main", nullptr}});
+    engine::Scene* scene = engine.scenes().LoadSceneNow(0);
+    engine::GameObject& go = scene->CreateObject("f");
+    go.AddComponent<Forgetful>();
+    engine.DestroyNow(go);
+    engine::LogCapture log;
+    WalkAwake();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(AdditiveSceneController::CustomAwakeUsers().Count(), 0u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+}

@@ -3,7 +3,8 @@
 // the headless runner and tests script them (ScriptedInputSource). Input polls the source once
 // per frame in the engine's input phase.
 //
-// Positions are screen pixels from the lower-left corner, y up. The mouse is pointer kMouse;
+// Positions are screen pixels from the lower-left corner, y up (the window flips SDL's top-down y
+// and scales its normalised finger positions to pixels). The mouse is pointer kMouse;
 // fingers are numbered from 0 in the order they touched (a lifted finger's number is reused),
 // and finger 0 is the primary touch that also drives mouse button 0, as on a phone.
 

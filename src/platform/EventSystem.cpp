@@ -1,13 +1,12 @@
 #include "platform/EventSystem.h"
 
 #include "platform/Canvas.h"
-#include "platform/Engine.h"
 #include "platform/Graphic.h"
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Selectable.h"
+#include "platform/UIRegistry.h"
 
-#include <algorithm>
 
 namespace engine {
 
@@ -32,20 +31,14 @@ void EventSystem::OnDisable() {
 
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
     results.clear();
-    if (!Engine::HasCurrent()) return;
-    std::vector<Graphic*> graphics = Engine::Current().FindAll<Graphic>();
-    for (std::size_t i = 0; i < graphics.size(); ++i) {
-        Graphic* g = graphics[i];
-        if (!g->raycastTarget || !g->isShown()) continue;
-        const Canvas* canvas = Canvas::FindCanvasOf(g->gameObject());
+    std::vector<Graphic*> drawn = UIRegistry::DrawOrder();
+    for (std::size_t i = drawn.size(); i-- > 0;) {
+        Graphic* g = drawn[i];
         const RectTransform* rt = g->rectTransform();
-        if (!canvas || !rt || !rt->screenRect().Contains(data.position)) continue;
-        results.push_back({&g->gameObject(), g, canvas->effectiveSortingOrder(), static_cast<int>(i), data.position});
+        if (!g->raycastTarget || !rt || !rt->screenRect().Contains(data.position)) continue;
+        int order = Canvas::FindCanvasOf(g->gameObject())->effectiveSortingOrder();
+        results.push_back({&g->gameObject(), g, order, static_cast<int>(i), data.position});
     }
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        return a.depth > b.depth;
-    });
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {

@@ -34,7 +34,7 @@ struct RaycastResult {
     Ref<GameObject> gameObject;
     Ref<Graphic> graphic;
     int sortingOrder = 0;
-    int depth = 0; // place in hierarchy order over all loaded scenes
+    int depth = 0; // place in the draw order (UIRegistry::DrawOrder), higher is nearer the top
     Vector2 screenPosition;
 };
 

@@ -3,8 +3,11 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/Graphic.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -57,6 +60,24 @@ std::vector<Selectable*> UIRegistry::Controls(bool includeInactive) {
 }
 
 bool UIRegistry::IsShown(const Component& element) { return Canvas::IsElementShown(element); }
+
+std::vector<Graphic*> UIRegistry::DrawOrder() {
+    struct Item {
+        Graphic* graphic;
+        int order;
+    };
+    std::vector<Item> items;
+    if (!Engine::HasCurrent()) return {};
+    for (Graphic* g : Engine::Current().FindAll<Graphic>()) {
+        const Canvas* canvas = Canvas::FindCanvasOf(g->gameObject());
+        if (canvas && g->isShown()) items.push_back({g, canvas->effectiveSortingOrder()});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    std::vector<Graphic*> out;
+    out.reserve(items.size());
+    for (const Item& i : items) out.push_back(i.graphic);
+    return out;
+}
 
 PressResult UIRegistry::Press(std::string_view name) {
     Selectable* s = FindForPress<Selectable>(name);

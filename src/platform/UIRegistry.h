@@ -12,6 +12,7 @@ namespace engine {
 
 class Button;
 class Component;
+class Graphic;
 class Selectable;
 class Text;
 class Toggle;
@@ -31,6 +32,9 @@ public:
 
     // Shown: enabled, active, and under no hidden canvas (what a player could see).
     static bool IsShown(const Component& element);
+    // Every shown graphic under a canvas, in the order to draw them (bottom first): lower canvas
+    // order first, then hierarchy order over the loaded scenes.
+    static std::vector<Graphic*> DrawOrder();
 
     // Clicks the button (or flips the toggle) named `name` as a player would; the result says
     // why not when it did not.

@@ -3,6 +3,7 @@
 #include "platform/EventSystem.h"
 #include "platform/ScriptedInputSource.h"
 #include "platform/Screen.h"
+#include "platform/UIRegistry.h"
 
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ TEST_F(EventSystemFixture, RayCastOverNestedCanvasesIsTopmostFirst) {
     EXPECT_EQ(HitNames({540, 1200}), (V{"Frame", "Back", "Shadow"}));
     EXPECT_EQ(HitNames({20, 20}), (V{"Back"}));
     EXPECT_EQ(HitNames({-1, 20}), V{});
+
+    V drawn;
+    for (Graphic* g : UIRegistry::DrawOrder()) drawn.push_back(g->gameObject().name());
+    EXPECT_EQ(drawn, (V{"Shadow", "Back", "Play", "Frame", "Ad"}));
 }
 
 TEST_F(EventSystemFixture, HiddenOrNonTargetElementsAreNotHit) {

@@ -1,7 +1,31 @@
-// Extruder's entry point: picks the front end (window or headless runner) from the command line.
-#include <cstdio>
+// Extruder's entry point: the headless runner with --headless, otherwise the desktop window.
+#include "app/headless/HeadlessMain.h"
 
-int main(int, char**) {
-    std::puts("extruder: front ends not built yet");
-    return 0;
+#include <cstdio>
+#include <string_view>
+
+#ifdef EXTRUDER_HAS_WINDOW
+#include "app/window/WindowMain.h"
+#endif
+
+namespace {
+
+bool Has(int argc, char** argv, std::string_view flag) {
+    for (int i = 1; i < argc; ++i)
+        if (argv[i] == flag) return true;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (Has(argc, argv, "--headless")) return app::HeadlessMain(argc, argv);
+#ifdef EXTRUDER_HAS_WINDOW
+    return app::WindowMain(argc, argv);
+#else
+    std::fputs("extruder: this build has no window (built without its libraries or with "
+               "-DEXTRUDER_WINDOW=OFF); run with --headless\n",
+               stderr);
+    return 2;
+#endif
 }

@@ -144,7 +144,12 @@ inline bool operator<(const LargeNumber& a, const LargeNumber& b) {
     constexpr std::uint64_t kTen = std::bit_cast<std::uint64_t>(10.0);
     const bool aPlain = std::bit_cast<std::uint64_t>(a.mantissa_) - 1 < kTen - 1;
     const bool bPlain = std::bit_cast<std::uint64_t>(b.mantissa_) - 1 < kTen - 1;
-    if (aPlain & bPlain)
-        return (a.exponent_ < b.exponent_) | ((a.exponent_ == b.exponent_) & (a.mantissa_ < b.mantissa_));
+    // For such mantissas the bits order as the values do, so (exponent, bits) is one 128-bit key.
+    if (aPlain & bPlain) {
+        const auto key = [](const LargeNumber& n) {
+            return static_cast<__int128>(n.exponent_) << 64 | std::bit_cast<std::uint64_t>(n.mantissa_);
+        };
+        return key(a) < key(b);
+    }
     return LargeNumber::LessSlow(a, b);
 }

@@ -135,6 +135,25 @@ const std::array<RemoteData::Key, 59> kKeys = {{
 // Group letters as the notation reads them, position = power of 1000.
 constexpr std::array<std::string_view, 12> kGroups = {"", "K", "M", "B", "T", "aa", "ab", "ac", "ad", "ae", "af", "ag"};
 
+// The group's power of 1000, or -1 for letters the notation does not have. Remote values are
+// parsed by the dozen at every start, so this avoids a string comparison per group.
+int GroupIndex(std::string_view group) {
+    for (std::size_t i = 0; i < kGroups.size(); ++i) {
+        const std::string_view g = kGroups[i];
+        if (g.size() == group.size() && (g.empty() || (g[0] == group[0] && (g.size() == 1 || g[1] == group[1]))))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Whether c is one of the (at most three) letters of group.
+bool IsIn(std::string_view group, char c) {
+    for (char g : group) {
+        if (g == c) return true;
+    }
+    return false;
+}
+
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -222,13 +241,10 @@ LargeNumber RemoteData::ConvertStringToLargeNumber(std::string_view text) {
     if (group.empty()) {
         numberText = TrimWhite(numberText);
     } else {
-        while (!numberText.empty() && group.find(numberText.front()) != std::string_view::npos) numberText.remove_prefix(1);
-        while (!numberText.empty() && group.find(numberText.back()) != std::string_view::npos) numberText.remove_suffix(1);
+        while (!numberText.empty() && IsIn(group, numberText.front())) numberText.remove_prefix(1);
+        while (!numberText.empty() && IsIn(group, numberText.back())) numberText.remove_suffix(1);
     }
-    int groupIndex = -1;
-    for (std::size_t i = 0; i < kGroups.size(); ++i) {
-        if (kGroups[i] == group) groupIndex = static_cast<int>(i);
-    }
+    const int groupIndex = GroupIndex(group);
     if (groupIndex < 0) Fail(text, "unknown group letters (K, M, B, T, then aa to ag)");
     return LargeNumber(ReadDecimal(text, numberText), 3 * static_cast<std::int64_t>(groupIndex));
 }

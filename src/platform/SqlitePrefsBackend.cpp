@@ -90,7 +90,7 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::Setup(std::string& error) {
     };
     sqlite3_busy_timeout(db_, 2000);
     // The first statement reads the header: a file that is no database fails here.
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema}) {
+    for (const char* sql : {"PRAGMA locking_mode=EXCLUSIVE", "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema}) {
         const int rc = run(sql);
         if (rc != SQLITE_OK) return IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed;
     }

@@ -150,6 +150,9 @@ TEST(LargeNumber, ComparesAsTheRealNumbersTheyStandFor) {
         {LargeNumber(9.0, 4), LargeNumber(1.0, 5), true},
         {LargeNumber(1.0, 5), LargeNumber(9.0, 4), false},
         {LargeNumber(2.0, 7), LargeNumber(3.0, 7), true},
+        {LargeNumber(9.0, -3), LargeNumber(1.0, -2), true},  // fractions: negative exponents order too
+        {LargeNumber(1.0, -2), LargeNumber(9.0, -3), false},
+        {LargeNumber(5.0, -1), LargeNumber(1.0, 0), true},
         {LargeNumber(-1.0, 9), LargeNumber(1.0, 2), true},
         {LargeNumber(1.0, 2), LargeNumber(-1.0, 9), false},
         {LargeNumber(-1.0, 9), LargeNumber(-1.0, 2), true},  // both negative: larger exponent is smaller

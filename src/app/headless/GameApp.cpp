@@ -1,0 +1,185 @@
+#include "app/headless/GameApp.h"
+
+#include "app/headless/GameBuildList.h"
+#include "platform/CountingHaptics.h"
+#include "platform/DebugConsole.h"
+#include "platform/Engine.h"
+#include "platform/EventLog.h"
+#include "platform/EventLogAppAnalytics.h"
+#include "platform/EventLogAttribution.h"
+#include "platform/EventLogGameAnalytics.h"
+#include "platform/EventLogSocialSdk.h"
+#include "platform/JsonRemoteConfig.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "platform/RecordingReviewService.h"
+#include "platform/Services.h"
+#include "platform/SqlitePrefsBackend.h"
+#include "platform/StaticResets.h"
+#include "platform/Time.h"
+
+#include <system_error>
+
+namespace app {
+
+// Declared in the order they are made; TearDown ends them in reverse, the engine first, so no
+// component outlives a service it was given.
+struct GameApp::Parts {
+    std::shared_ptr<engine::EventLog> eventLog;
+    std::unique_ptr<engine::EventLogGameAnalytics> gameAnalytics;
+    std::unique_ptr<engine::EventLogAppAnalytics> appAnalytics;
+    std::unique_ptr<engine::EventLogAttribution> attribution;
+    std::unique_ptr<engine::EventLogSocialSdk> social;
+    std::unique_ptr<engine::Prefs> prefs;
+    std::unique_ptr<engine::JsonRemoteConfig> remoteConfig;
+    std::unique_ptr<engine::HouseAdService> ads;
+    std::unique_ptr<engine::CountingHaptics> haptics;
+    std::unique_ptr<engine::RecordingReviewService> review;
+    std::unique_ptr<engine::DebugConsole> debugConsole;
+    std::unique_ptr<engine::Random> random;
+    std::unique_ptr<engine::Engine> engine;
+    std::vector<engine::Subscription> hooks;
+};
+
+GameApp::GameApp(const GameAppSettings& settings) : settings_(settings), parts_(std::make_unique<Parts>()) {
+    // A previous run in this process may have left class-level state behind (tests, restarts).
+    engine::StaticResets::RunAll();
+    engine::Time::ResetStatics();
+    CreateServices();
+    PublishServices();
+    CreateWorld();
+    HookFrame();
+    StartBootScene();
+}
+
+GameApp::~GameApp() {
+    if (!ended_) Quit();
+}
+
+void GameApp::CreateServices() {
+    Parts& p = *parts_;
+    p.eventLog = std::make_shared<engine::EventLog>(engine::EventLog::DefaultPath(settings_.dataFolder));
+    p.eventLog->SetGameTimeProvider([] { return engine::Time::time(); });
+    p.gameAnalytics = std::make_unique<engine::EventLogGameAnalytics>(p.eventLog);
+    p.appAnalytics = std::make_unique<engine::EventLogAppAnalytics>(p.eventLog);
+    p.attribution = std::make_unique<engine::EventLogAttribution>(p.eventLog);
+    p.social = std::make_unique<engine::EventLogSocialSdk>(p.eventLog);
+    p.prefs = std::make_unique<engine::Prefs>(engine::SqlitePrefsBackend::OpenInFolder(settings_.dataFolder));
+    if (settings_.freshStore) {
+        p.prefs->DeleteAll();
+        p.prefs->Commit(engine::CommitMode::Durable);
+    }
+
+    p.remoteConfig = std::make_unique<engine::JsonRemoteConfig>();
+    std::filesystem::path remoteFile = settings_.remoteConfigFile.value_or(settings_.dataFolder / kRemoteConfigFileName);
+    std::error_code ec;
+    if (settings_.remoteConfigFile || std::filesystem::exists(remoteFile, ec)) p.remoteConfig->LoadFile(remoteFile);
+    for (const auto& [key, value] : settings_.remoteValues) p.remoteConfig->SetValue(key, value);
+
+    p.ads = std::make_unique<engine::HouseAdService>(settings_.adMode, settings_.adPolicy);
+    p.haptics = std::make_unique<engine::CountingHaptics>();
+    p.review = std::make_unique<engine::RecordingReviewService>();
+    p.debugConsole = std::make_unique<engine::DebugConsole>();
+    p.random = std::make_unique<engine::Random>(settings_.seed);
+    // The game's static random calls draw from the shared generator: same seed, same run.
+    engine::Random::Shared().SetSeed(settings_.seed);
+}
+
+void GameApp::PublishServices() {
+    using engine::Services;
+    Parts& p = *parts_;
+    Services::prefs = p.prefs.get();
+    Services::clock = settings_.clock;
+    Services::random = p.random.get();
+    Services::remoteConfig = p.remoteConfig.get();
+    Services::ads = p.ads.get();
+    Services::gameAnalytics = p.gameAnalytics.get();
+    Services::appAnalytics = p.appAnalytics.get();
+    Services::attribution = p.attribution.get();
+    Services::social = p.social.get();
+    Services::haptics = p.haptics.get();
+    Services::review = p.review.get();
+    Services::debugConsole = p.debugConsole.get();
+}
+
+void GameApp::CreateWorld() {
+    Parts& p = *parts_;
+    p.engine = std::make_unique<engine::Engine>();
+    p.engine->scenes().SetBuildList(GameBuildList());
+}
+
+void GameApp::HookFrame() {
+    using engine::FramePhase;
+    Parts& p = *parts_;
+    // Ad results reach the game after the Updates, as the SDK's callbacks would; ads play on
+    // while the game is paused, so they run on unscaled time.
+    p.hooks.push_back(p.engine->AddPhaseHook(FramePhase::AfterUpdate, [ads = p.ads.get()] {
+        ads->Update(engine::Time::unscaledDeltaTime());
+    }));
+    p.hooks.push_back(p.engine->AddPhaseHook(FramePhase::Flush, [prefs = p.prefs.get()] { prefs->Commit(); }));
+    p.hooks.push_back(p.engine->AddPhaseHook(FramePhase::Flush, [log = p.eventLog.get()] { log->Flush(); }));
+}
+
+void GameApp::StartBootScene() {
+    engine::SceneManager& scenes = parts_->engine->scenes();
+    if (scenes.sceneCountInBuildSettings() == 0) {
+        engine::Log::Warning("no scenes in the build list: the game has nothing to show");
+        return;
+    }
+    scenes.LoadSceneNow(0);
+}
+
+void GameApp::Frame(float unscaledDt) {
+    if (ended_) return;
+    parts_->engine->Frame(unscaledDt);
+}
+
+void GameApp::SetFocus(bool focused) {
+    if (ended_) return;
+    parts_->engine->SendApplicationFocus(focused);
+    if (!focused) parts_->prefs->Commit(engine::CommitMode::Durable);
+}
+
+void GameApp::Quit() {
+    if (ended_) return;
+    Parts& p = *parts_;
+    p.engine->SendApplicationFocus(false);
+    p.engine->SendApplicationQuit();
+    p.prefs->Commit(engine::CommitMode::Durable);
+    p.engine->Shutdown();
+    // Disable and destroy hooks of the unloaded scenes may still have written something.
+    if (p.prefs->HasPendingWrites()) p.prefs->Commit(engine::CommitMode::Durable);
+    p.eventLog->Flush();
+    TearDown();
+}
+
+void GameApp::Crash() {
+    if (ended_) return;
+    Parts& p = *parts_;
+    // Nothing the teardown writes may reach the store: the hooks go first, and the store is
+    // destroyed without a commit, which drops whatever the frame had queued.
+    p.hooks.clear();
+    p.prefs->Abandon();
+    TearDown();
+}
+
+void GameApp::TearDown() {
+    Parts& p = *parts_;
+    p.hooks.clear();
+    p.engine.reset();
+    p.appAnalytics->WaitForDependencyChecks();
+    engine::Services::Reset();
+    engine::StaticResets::RunAll();
+    engine::Time::ResetStatics();
+    parts_ = std::make_unique<Parts>();
+    ended_ = true;
+}
+
+engine::Engine& GameApp::Engine() { return *parts_->engine; }
+engine::Prefs& GameApp::Prefs() { return *parts_->prefs; }
+engine::HouseAdService& GameApp::Ads() { return *parts_->ads; }
+engine::CountingHaptics& GameApp::Haptics() { return *parts_->haptics; }
+engine::EventLog& GameApp::EventLog() { return *parts_->eventLog; }
+
+} // namespace app

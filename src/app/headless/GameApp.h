@@ -1,0 +1,101 @@
+#pragma once
+// One run of the game, from launch to quit or crash, shared by both front ends. It creates the
+// platform services (store, event log and the services writing to it, house ads, haptics,
+// review, debug console, random, remote configuration), fills engine::Services, makes the engine
+// with the tween service, physics and the interface's event system, hooks the per-frame service
+// work into the frame, and loads the boot scene. The front end drives it with Frame() and ends
+// it with Quit() (orderly) or Crash() (as if the process died).
+//
+// What outlives one run belongs to the front end and is passed in: the data folder, the device
+// clock, the remote values on offer and the ad policy. One GameApp exists at a time (the engine
+// is a single current instance): end the old run before starting the next.
+
+#include "platform/HouseAdService.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class CountingHaptics;
+class DebugConsole;
+class Engine;
+class EventLog;
+class EventLogAppAnalytics;
+class EventLogAttribution;
+class EventLogGameAnalytics;
+class EventLogSocialSdk;
+class IClock;
+class JsonRemoteConfig;
+class Prefs;
+class Random;
+class RecordingReviewService;
+} // namespace engine
+
+namespace app {
+
+struct GameAppSettings {
+    // Holds prefs.sqlite and events.jsonl; must exist.
+    std::filesystem::path dataFolder;
+    // The remote-configuration file; when absent, "remote-config.json" in the data folder if
+    // there is one, else nothing (built-in defaults).
+    std::optional<std::filesystem::path> remoteConfigFile;
+    // Served over the file's values, in order (a later value for a key wins).
+    std::vector<std::pair<std::string, std::string>> remoteValues;
+    std::uint64_t seed = 0;
+    // Empties the store before the game reads it (a first launch on this device).
+    bool freshStore = false;
+    // The device clock; not owned, must outlive the run.
+    engine::IClock* clock = nullptr;
+    engine::AdScreenMode adMode = engine::AdScreenMode::Automatic;
+    engine::AdPolicy adPolicy;
+};
+
+class GameApp {
+public:
+    static constexpr const char* kRemoteConfigFileName = "remote-config.json";
+
+    explicit GameApp(const GameAppSettings& settings);
+    // A run not ended by then is quit in order.
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // One frame of unscaled seconds. Does nothing once the run has ended.
+    void Frame(float unscaledDt);
+    // Focus changes as the window (or a script) reports them; losing focus commits durably.
+    void SetFocus(bool focused);
+    // Orderly end: focus loss and quit hooks, durable commit, scenes unloaded with their hooks,
+    // class-level state reset.
+    void Quit();
+    // Ends at once as a killed process would: no quit hooks and no commit of the frame's writes.
+    void Crash();
+    bool Ended() const { return ended_; }
+
+    engine::Engine& Engine();
+    engine::Prefs& Prefs();
+    engine::HouseAdService& Ads();
+    engine::CountingHaptics& Haptics();
+    engine::EventLog& EventLog();
+    const GameAppSettings& Settings() const { return settings_; }
+
+private:
+    struct Parts;
+
+    void CreateServices();
+    void PublishServices();
+    void CreateWorld();
+    void HookFrame();
+    void StartBootScene();
+    void TearDown();
+
+    GameAppSettings settings_;
+    std::unique_ptr<Parts> parts_;
+    bool ended_ = false;
+};
+
+} // namespace app

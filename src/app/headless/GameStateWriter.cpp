@@ -1,0 +1,21 @@
+#include "app/headless/GameStateWriter.h"
+
+namespace app {
+
+StateJson WriteGameState(GameApp& app) {
+    StateJson state = StateJson::object();
+    WriteFrameState(app, state);
+    WriteBalanceState(app, state);
+    WriteInterfaceState(app, state);
+    WriteBoardState(app, state);
+    WriteUpgradesState(app, state);
+    WriteBoostsState(app, state);
+    WritePanelsState(app, state);
+    return state;
+}
+
+std::string GameStateLine(GameApp& app) {
+    return WriteGameState(app).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+} // namespace app

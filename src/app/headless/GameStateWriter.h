@@ -1,0 +1,38 @@
+#pragma once
+// The runner's `state` line: one JSON object built from what the running game shows, a group of
+// keys at a time. Each group has its own writer function in its own file (StateFrame.cpp,
+// StateBalance.cpp, ...), declared here and called by WriteGameState in print order. A group
+// whose part of the game is not built yet writes an empty object under its key, so scripts can
+// rely on every key being there. To add a group: declare its writer here, define it in a file of
+// its own, and list it in GameStateWriter.cpp.
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+class GameApp;
+
+using StateJson = nlohmann::ordered_json;
+
+StateJson WriteGameState(GameApp& app);
+// The same object as one line of UTF-8 text (invalid bytes in labels are replaced, not fatal).
+std::string GameStateLine(GameApp& app);
+
+// "time" (game seconds), "map" (0-based), "unlockedMaps", "started".
+void WriteFrameState(GameApp& app, StateJson& state);
+// "balance": {"text", "m", "e"}.
+void WriteBalanceState(GameApp& app, StateJson& state);
+// "labels": {name: text} of every active label; "buttons": {name: {"active", "interactable"}}
+// of every button and toggle.
+void WriteInterfaceState(GameApp& app, StateJson& state);
+// "board": caps, ring, speed and income factors, knife set, trail, pieces and pop-ups out,
+// second knife.
+void WriteBoardState(GameApp& app, StateJson& state);
+// "upgrades": {"Count"|"Speed"|"Income": {"level", "price", "state"}}.
+void WriteUpgradesState(GameApp& app, StateJson& state);
+// "boosts": {name: {"state", "timeLeft"}}.
+void WriteBoostsState(GameApp& app, StateJson& state);
+// "panels": {name: open}.
+void WritePanelsState(GameApp& app, StateJson& state);
+
+} // namespace app

@@ -1,0 +1,32 @@
+#include "app/headless/HeadlessMain.h"
+
+#include "app/headless/HeadlessRunner.h"
+#include "platform/DataFolder.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace app {
+
+int HeadlessMain(int argc, const char* const* argv) {
+    std::string error;
+    auto options = RunnerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "extruder: " << error << '\n' << RunnerOptions::Usage();
+        return 2;
+    }
+    auto folder = engine::DataFolder::Prepare(options->dataFolder);
+    if (!folder) return 2; // the reason is in the log
+    std::ifstream file;
+    if (options->scriptFile) {
+        file.open(*options->scriptFile);
+        if (!file) {
+            std::cerr << "extruder: cannot read the script " << *options->scriptFile << '\n';
+            return 2;
+        }
+    }
+    HeadlessRunner runner(*options, *folder, std::cout, std::cerr);
+    return runner.Run(options->scriptFile ? static_cast<std::istream&>(file) : std::cin);
+}
+
+} // namespace app

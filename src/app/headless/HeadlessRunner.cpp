@@ -1,0 +1,190 @@
+#include "app/headless/HeadlessRunner.h"
+
+#include "platform/DateTime.h"
+#include "platform/SystemClock.h"
+
+#include <chrono>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+namespace app {
+namespace {
+
+// A script asking for more frames than this at once is almost surely a typo (a day at 60 fps is
+// about 5 million frames).
+constexpr long long kMaxFrames = 1'000'000'000;
+
+engine::FakeClock DeviceClockAtSystemTime() {
+    engine::SystemClock system;
+    engine::FakeClock clock;
+    clock.Set(system.UtcNow());
+    clock.SetUtcOffset(system.UtcOffset());
+    return clock;
+}
+
+} // namespace
+
+const std::vector<HeadlessRunner::Command>& HeadlessRunner::Commands() {
+    static const std::vector<Command> commands = {
+        {"advance", &HeadlessRunner::Advance, 1, 1, "advance SECONDS"},
+        {"frames", &HeadlessRunner::Frames, 1, 1, "frames N"},
+        {"tap", &HeadlessRunner::Tap, 0, 2, "tap [X Y]"},
+        {"drag", &HeadlessRunner::Drag, 5, 5, "drag X1 Y1 X2 Y2 SECONDS"},
+        {"press", &HeadlessRunner::Press, 1, 1, "press NAME"},
+        {"toggle", &HeadlessRunner::Toggle, 2, 2, "toggle NAME on|off"},
+        {"ads", &HeadlessRunner::AdsCommand, 2, 2,
+         "ads rewarded watch|skip|fail|unavailable, or ads interstitial ready|unready"},
+        {"clock", &HeadlessRunner::ClockCommand, 1, 1, "clock +DURATION, clock -DURATION or clock ISO-8601"},
+        {"remote", &HeadlessRunner::Remote, 2, SIZE_MAX, "remote KEY VALUE"},
+        {"pref", &HeadlessRunner::Pref, 3, SIZE_MAX, "pref KEY int|float|string VALUE"},
+        {"restart", &HeadlessRunner::Restart, 0, 0, "restart"},
+        {"crash", &HeadlessRunner::CrashCommand, 0, 0, "crash"},
+        {"state", &HeadlessRunner::PrintState, 0, 0, "state"},
+        {"prefs", &HeadlessRunner::PrintPrefs, 0, 0, "prefs"},
+        {"quit", &HeadlessRunner::QuitCommand, 0, 0, "quit"},
+    };
+    return commands;
+}
+
+HeadlessRunner::HeadlessRunner(const RunnerOptions& options, std::filesystem::path dataFolder, std::ostream& out,
+                               std::ostream& err)
+    : options_(options), dataFolder_(std::move(dataFolder)), out_(out), err_(err),
+      clock_(DeviceClockAtSystemTime()) {
+    StartGame(options_.fresh);
+}
+
+HeadlessRunner::~HeadlessRunner() {
+    if (app_) app_->Quit();
+}
+
+void HeadlessRunner::StartGame(bool fresh) {
+    GameAppSettings settings;
+    settings.dataFolder = dataFolder_;
+    if (options_.remoteConfigFile) settings.remoteConfigFile = *options_.remoteConfigFile;
+    settings.remoteValues = remoteValues_;
+    // Each start of a run draws its own numbers, and the same script draws the same ones.
+    settings.seed = options_.seed + static_cast<std::uint64_t>(starts_++);
+    settings.freshStore = fresh;
+    settings.clock = &clock_;
+    settings.adMode = engine::AdScreenMode::Automatic;
+    settings.adPolicy = adPolicy_;
+    app_ = std::make_unique<GameApp>(settings);
+}
+
+GameApp& HeadlessRunner::Game() {
+    if (!app_) throw CommandError("the game has quit");
+    return *app_;
+}
+
+int HeadlessRunner::Run(std::istream& script) {
+    std::string text;
+    int number = 0;
+    bool stoppedByError = false;
+    while (std::getline(script, text)) {
+        const int before = errors_;
+        if (!Execute(SplitScriptLine(text, ++number))) {
+            stoppedByError = errors_ > before;
+            break;
+        }
+    }
+    if (app_) {
+        app_->Quit();
+        app_.reset();
+    }
+    return stoppedByError ? 1 : 0;
+}
+
+bool HeadlessRunner::Execute(const ScriptLine& line) {
+    if (line.command.empty()) return true;
+    if (!app_) {
+        Report(line, "the game has quit; nothing after quit runs");
+        return false;
+    }
+    const auto& commands = Commands();
+    auto it = std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return line.command == c.name; });
+    if (it == commands.end()) {
+        Report(line, "unknown command");
+        return !options_.strict;
+    }
+    if (line.args.size() < it->minArgs || line.args.size() > it->maxArgs) {
+        Report(line, std::string("wrong number of arguments; usage: ") + it->usage);
+        return !options_.strict;
+    }
+    try {
+        (this->*(it->handler))(line.args);
+    } catch (const CommandError& e) {
+        Report(line, e.what());
+        return !options_.strict;
+    } catch (const std::exception& e) {
+        Report(line, std::string("the game failed: ") + e.what());
+        return !options_.strict;
+    }
+    return app_ != nullptr;
+}
+
+void HeadlessRunner::Report(const ScriptLine& line, const std::string& message) {
+    ++errors_;
+    err_ << "line " << line.number << " (" << line.text << "): " << message << '\n';
+    err_.flush();
+}
+
+void HeadlessRunner::RunFrames(long long count) {
+    const float step = static_cast<float>(options_.step);
+    const auto stepTicks = std::chrono::duration_cast<engine::Ticks>(std::chrono::duration<double>(options_.step));
+    for (long long i = 0; i < count && app_; ++i) {
+        // The device clock moves with the game: a frame takes its step of wall time.
+        clock_.Advance(stepTicks);
+        app_->Frame(step);
+    }
+}
+
+void HeadlessRunner::Advance(const Args& args) {
+    auto seconds = ParseDuration(args[0]);
+    if (!seconds) throw CommandError("SECONDS must be a duration of 0 or more (45, 1.5, 90s, 3h30m), not \"" + args[0] + "\"");
+    const double frames = std::ceil(*seconds / options_.step - 1e-9);
+    if (frames > static_cast<double>(kMaxFrames)) throw CommandError("that is more than a billion frames");
+    Game();
+    RunFrames(static_cast<long long>(frames));
+}
+
+void HeadlessRunner::Frames(const Args& args) {
+    auto n = ParseInteger(args[0]);
+    if (!n || *n < 0 || *n > kMaxFrames) throw CommandError("N must be a whole number from 0 to a billion, not \"" + args[0] + "\"");
+    Game();
+    RunFrames(*n);
+}
+
+void HeadlessRunner::ClockCommand(const Args& args) {
+    const std::string& a = args[0];
+    if (a.starts_with('+') || a.starts_with('-')) {
+        auto seconds = ParseDuration(std::string_view(a).substr(1));
+        if (!seconds) throw CommandError("DURATION must look like 90s, 59m, 3h30m or 2d, not \"" + a + "\"");
+        const double signedSeconds = a.front() == '-' ? -*seconds : *seconds;
+        clock_.Advance(std::chrono::duration_cast<engine::Ticks>(std::chrono::duration<double>(signedSeconds)));
+        return;
+    }
+    auto local = ParseIsoLocal(a);
+    if (!local) throw CommandError("expected +DURATION, -DURATION or a local time like 2026-12-23T10:30:00, not \"" + a + "\"");
+    clock_.Set(engine::DateTime(engine::DateTime::kUnixEpochTicks + *local * engine::DateTime::kTicksPerSecond,
+                                engine::DateKind::Local));
+}
+
+void HeadlessRunner::Restart(const Args&) {
+    Game().Quit();
+    app_.reset();
+    StartGame(false);
+}
+
+void HeadlessRunner::CrashCommand(const Args&) {
+    Game().Crash();
+    app_.reset();
+    StartGame(false);
+}
+
+void HeadlessRunner::QuitCommand(const Args&) {
+    Game().Quit();
+    app_.reset();
+}
+
+} // namespace app

@@ -1,0 +1,97 @@
+#pragma once
+// The headless front end: the game with no window, stepped at a fixed frame time and driven by a
+// script of one command a line (see Commands in HeadlessRunner.cpp). It plays the device around
+// the game: the clock (which moves with every frame and with `clock`), the remote values served
+// at the next start, the house-ad policy, and the store in the data folder, which `restart` and
+// `crash` hand to the next start. `state` and `prefs` print one JSON line each to `out`; errors
+// go to `err` as "line N (command): what is wrong" and the run goes on unless --strict.
+
+#include "app/headless/GameApp.h"
+#include "app/headless/RunnerOptions.h"
+#include "app/headless/ScriptLine.h"
+#include "platform/FakeClock.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What a command throws when its line cannot be carried out; the runner reports it with the line.
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class HeadlessRunner {
+public:
+    // Starts the game at once (on an emptied store with --fresh).
+    HeadlessRunner(const RunnerOptions& options, std::filesystem::path dataFolder, std::ostream& out,
+                   std::ostream& err);
+    ~HeadlessRunner();
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+    // Every line until `quit`, the end of the script, or the first error under --strict; the game
+    // is then quit in order. Returns the exit code: 0, or 1 when --strict stopped at an error.
+    int Run(std::istream& script);
+    // One line; false when the run must stop.
+    bool Execute(const ScriptLine& line);
+
+    int ErrorCount() const { return errors_; }
+    // Null once the game has quit.
+    GameApp* App() { return app_.get(); }
+    engine::FakeClock& Clock() { return clock_; }
+
+private:
+    using Args = std::vector<std::string>;
+    using Handler = void (HeadlessRunner::*)(const Args&);
+    struct Command {
+        const char* name;
+        Handler handler;
+        std::size_t minArgs;
+        std::size_t maxArgs;
+        const char* usage;
+    };
+    static const std::vector<Command>& Commands();
+
+    void Report(const ScriptLine& line, const std::string& message);
+    GameApp& Game();
+    void StartGame(bool fresh);
+    void RunFrames(long long count);
+
+    // Time.
+    void Advance(const Args& args);
+    void Frames(const Args& args);
+    void ClockCommand(const Args& args);
+    // Input (RunnerInputCommands.cpp).
+    void Tap(const Args& args);
+    void Drag(const Args& args);
+    void Press(const Args& args);
+    void Toggle(const Args& args);
+    // Device and store (RunnerDeviceCommands.cpp).
+    void AdsCommand(const Args& args);
+    void Remote(const Args& args);
+    void Pref(const Args& args);
+    void PrintPrefs(const Args& args);
+    void PrintState(const Args& args);
+    // Life of the app.
+    void Restart(const Args& args);
+    void CrashCommand(const Args& args);
+    void QuitCommand(const Args& args);
+
+    RunnerOptions options_;
+    std::filesystem::path dataFolder_;
+    std::ostream& out_;
+    std::ostream& err_;
+    engine::FakeClock clock_;
+    engine::AdPolicy adPolicy_;
+    std::vector<std::pair<std::string, std::string>> remoteValues_;
+    int starts_ = 0;
+    std::unique_ptr<GameApp> app_;
+    int errors_ = 0;
+};
+
+} // namespace app

@@ -1,0 +1,81 @@
+// The runner's commands about the device around the game: the ad policy, the remote values on
+// offer, the store, and the two printouts.
+#include "app/headless/GameStateWriter.h"
+#include "app/headless/HeadlessRunner.h"
+#include "app/headless/PrefsJson.h"
+#include "platform/Prefs.h"
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+namespace app {
+namespace {
+
+std::string JoinFrom(const std::vector<std::string>& args, std::size_t first) {
+    std::string out;
+    for (std::size_t i = first; i < args.size(); ++i) {
+        if (i > first) out += ' ';
+        out += args[i];
+    }
+    return out;
+}
+
+} // namespace
+
+void HeadlessRunner::AdsCommand(const Args& args) {
+    if (args[0] == "rewarded") {
+        auto policy = engine::HouseAdService::ParseRewardedPolicy(args[1]);
+        if (!policy) throw CommandError("rewarded takes watch, skip, fail or unavailable, not \"" + args[1] + "\"");
+        adPolicy_.rewarded = *policy;
+    } else if (args[0] == "interstitial") {
+        auto policy = engine::HouseAdService::ParseInterstitialPolicy(args[1]);
+        if (!policy) throw CommandError("interstitial takes ready or unready, not \"" + args[1] + "\"");
+        adPolicy_.interstitial = *policy;
+    } else {
+        throw CommandError("expected \"rewarded\" or \"interstitial\", not \"" + args[0] + "\"");
+    }
+    Game().Ads().SetPolicy(adPolicy_);
+}
+
+void HeadlessRunner::Remote(const Args& args) {
+    remoteValues_.emplace_back(args[0], JoinFrom(args, 1));
+}
+
+void HeadlessRunner::Pref(const Args& args) {
+    const std::string& key = args[0];
+    const std::string& type = args[1];
+    const std::string value = JoinFrom(args, 2);
+    engine::Prefs& prefs = Game().Prefs();
+    if (type == "int") {
+        auto v = ParseInteger(value);
+        if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
+            throw CommandError("an int entry needs a whole number that fits 32 bits, not \"" + value + "\"");
+        prefs.SetInt(key, static_cast<std::int32_t>(*v));
+    } else if (type == "float") {
+        auto v = ParseNumber(value);
+        if (!v || !std::isfinite(static_cast<float>(*v)))
+            throw CommandError("a float entry needs a finite number, not \"" + value + "\"");
+        prefs.SetFloat(key, static_cast<float>(*v));
+    } else if (type == "string") {
+        prefs.SetString(key, value);
+    } else {
+        throw CommandError("the type must be int, float or string, not \"" + type + "\"");
+    }
+    // Written now, as a tester editing the store would: a crash right after keeps it.
+    if (!prefs.Commit()) throw CommandError("the store did not take the entry (see the log)");
+}
+
+void HeadlessRunner::PrintPrefs(const Args&) {
+    engine::Prefs& prefs = Game().Prefs();
+    out_ << PrefsToJson(prefs.Backend().LoadAll()).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+         << '\n';
+    out_.flush();
+}
+
+void HeadlessRunner::PrintState(const Args&) {
+    out_ << GameStateLine(Game()) << '\n';
+    out_.flush();
+}
+
+} // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+// The headless runner's command line: --script FILE (else standard input), --step SECONDS,
+// --strict, --data DIR, --fresh, --remote-config FILE, --seed N. "--headless" itself is the
+// front-end switch and is accepted and ignored here. Options take "--name VALUE" or
+// "--name=VALUE".
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct RunnerOptions {
+    static constexpr double kDefaultStep = 1.0 / 60.0;
+
+    std::optional<std::string> scriptFile;
+    double step = kDefaultStep;
+    bool strict = false;
+    std::string dataFolder; // empty: the default data folder
+    bool fresh = false;
+    std::optional<std::string> remoteConfigFile;
+    std::uint64_t seed = 0;
+
+    // Nothing, with a message in error, for an unknown option, a missing value or a bad number.
+    static std::optional<RunnerOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+} // namespace app

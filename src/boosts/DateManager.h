@@ -1,0 +1,50 @@
+#pragma once
+// The game's clock. One DateManager sits in the main scene so that it hears the app lose focus
+// and quit; then it stores when the player left ("lastSeen") and the tester's faked day
+// ("fakeToday"). Everything else is class-level and computed from the device clock and the
+// store: nothing is held in memory. In debug mode (the debug console is initialised) "now" is
+// the stored faked date instead of the running clock, until the next focus loss stores a new one.
+//
+// Dates are kept in their binary form as two int entries (key + "_lowBits", key + "_highBits");
+// the mission board's "lastClaimedDate" uses ReadDate/WriteDate for the same form.
+
+#include "platform/Component.h"
+#include "platform/DateTime.h"
+
+#include <functional>
+#include <string_view>
+
+class DateManager : public engine::Component {
+public:
+    static constexpr std::string_view lastSeenKey = "lastSeen";
+    static constexpr std::string_view fakeTodayKey = "fakeToday";
+
+    // The device's local time; in debug mode the stored faked date (local now if none is stored).
+    static engine::DateTime GetNow();
+    // GetNow() at midnight.
+    static engine::DateTime GetToday();
+    // When the player last left the game, or local now if that was never stored.
+    static engine::DateTime GetLastSeenDate();
+
+    // A stored date under `key`, read back as local time; `fallback` when absent. A value no date
+    // can have is logged with its key and gives `fallback` too.
+    static engine::DateTime ReadDate(std::string_view key, engine::DateTime fallback);
+    static void WriteDate(std::string_view key, engine::DateTime date);
+
+    // The tester's day of the month for the faked date. The debug options set this when they are
+    // created; until then it is day 1, their initial value.
+    using DebugDaySource = std::function<int()>;
+    static void SetDebugDaySource(DebugDaySource source);
+
+    static bool IsDebugMode();
+    static void ResetStatics();
+
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+private:
+    static void SetLastSeen();
+    static engine::DateTime LocalNow();
+
+    static inline DebugDaySource debugDay;
+};

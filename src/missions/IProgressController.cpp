@@ -1,0 +1,11 @@
+#include "missions/IProgressController.h"
+
+#include "boosts/DateManager.h"
+
+void IProgressController::DateControl() {
+    // Both sides are local times; the comparison is of the moments, not of the calendar days.
+    if (DateManager::GetToday() > DateManager::GetLastSeenDate())
+        ResetMissionProgress();
+    else
+        LoadMissionData();
+}

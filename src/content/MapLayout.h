@@ -1,44 +1,42 @@
 #pragma once
-// Where the maps stand and how each map is filmed: maps stand side by side along the world's x
-// axis, `mapSpacing` apart, and each has one camera per ring of its board, looking down at the
-// board's centre from `height` above and `distance` in front. Read from content/maps.json when
-// the scene list is made; a bad file is logged (file and field) and the built-in layout is used.
+// Where the maps stand and how each is filmed. Maps stand side by side along the world's x axis,
+// `mapSpacing` apart (content/maps.json), so a switch is a visible camera flight from one board
+// to the next. Each map has one camera per ring of its board, placed as the board's content says
+// (content/boards.json). A file that cannot be used is logged with its field and the built-in
+// values stand in, so the game still starts.
 
 #include "platform/Math.h"
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+struct BoardContent;
+
 namespace content {
 
 struct RingCamera {
-    float height = 0;
-    float distance = 0;
-    float fieldOfView = 40;
-};
-
-struct MapInfo {
-    std::string name;
-    // Position k films ring k.
-    std::vector<RingCamera> cameras;
+    engine::Vector3 offset; // from the board's centre; the camera looks at the centre
+    float fieldOfView = 50;
 };
 
 struct MapLayout {
     static constexpr int MapCount = 7;
+    static constexpr float BuiltInSpacing = 40;
 
-    float mapSpacing = 0;
-    std::vector<MapInfo> maps;
+    float mapSpacing = BuiltInSpacing;
+    // cameras[map][ring]
+    std::vector<std::vector<RingCamera>> cameras;
 
     engine::Vector3 Origin(int mapIndex) const { return {mapSpacing * static_cast<float>(mapIndex), 0, 0}; }
 
-    // Throws ContentError naming the file and the field.
-    static MapLayout Parse(std::string_view json, std::string source);
-    static MapLayout LoadFile(const std::filesystem::path& file);
-    // content/maps.json, or the built-in layout (with an error line) when it cannot be used.
+    // The spacing of a maps.json text; throws BoardContentError naming the source and the field.
+    static float ParseSpacing(std::string_view json, const std::string& source);
+    // Cameras from the boards, or the built-in four rings for a map the boards do not have.
+    static MapLayout Make(float mapSpacing, const BoardContent* boards);
+    // content/maps.json and content/boards.json (or $EXTRUDER_CONTENT_DIR's).
     static MapLayout LoadOrBuiltIn();
-    static MapLayout BuiltIn();
+    static MapLayout BuiltIn() { return Make(BuiltInSpacing, nullptr); }
 };
 
 } // namespace content

@@ -10,7 +10,7 @@
 namespace content {
 
 void BuildMapScene(int mapIndex, const MapLayout& layout, engine::Scene& scene) {
-    if (mapIndex < 0 || mapIndex >= static_cast<int>(layout.maps.size())) {
+    if (mapIndex < 0 || mapIndex >= static_cast<int>(layout.cameras.size())) {
         engine::Log::Error("map scene " + scene.path() + ": no map " + std::to_string(mapIndex) + " in the layout");
         return;
     }

@@ -1,5 +1,5 @@
 #include "../support/GameFixture.h"
-#include "content/ContentFile.h"
+#include "content/BoardContentReader.h"
 #include "content/GameScenes.h"
 #include "content/MapLayout.h"
 #include "frame/SceneController.h"
@@ -61,56 +61,45 @@ TEST_F(GameScenesTest, SwitchPutsTheNextMapBesideTheOldOneAndUnloadsTheOld) {
     EXPECT_EQ(prefs().GetInt("mapKey"), 1);
 }
 
-TEST(MapLayout, ShippedFileIsValidAndHasSevenMaps) {
+TEST(MapLayout, ShippedFilesGiveEveryMapOneCameraPerRing) {
     engine::LogCapture log;
-    const content::MapLayout layout = content::MapLayout::LoadFile("maps.json");
-    ASSERT_EQ(layout.maps.size(), 7u);
-    for (auto& m : layout.maps) EXPECT_GE(m.cameras.size(), 4u) << m.name;
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    const content::MapLayout layout = content::MapLayout::LoadOrBuiltIn();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Text();
+    ASSERT_EQ(layout.cameras.size(), 7u);
+    for (auto& cams : layout.cameras) EXPECT_GE(cams.size(), 4u);
 }
 
-TEST(MapLayout, BadFilesNameTheFileAndTheField) {
+TEST(MapLayout, BadSpacingNamesTheFileAndTheField) {
     struct Case {
         const char* json;
         const char* message;
     };
-    const std::string sevenMaps = R"({"name":"m","cameras":[{"height":1,"distance":1}]})";
-    auto maps = [&](std::string first) {
-        std::string s = "[" + first;
-        for (int i = 1; i < 7; ++i) s += "," + sevenMaps;
-        return s + "]";
-    };
-    const std::string c0 = R"({"maps":)" + maps(sevenMaps) + "}";
-    const std::string c1 = R"({"mapSpacing":"far","maps":)" + maps(sevenMaps) + "}";
-    const std::string c2 = R"({"mapSpacing":80,"maps":)" + maps(R"({"name":"m","cameras":{}})") + "}";
-    const std::string c3 =
-        R"({"mapSpacing":80,"maps":)" + maps(R"({"name":"m","cameras":[{"height":1,"distance":1},{"height":-2,"distance":1}]})") + "}";
-    const std::string c4 = R"({"mapSpacing":80,"maps":[)" + sevenMaps + "]}";
     const Case cases[] = {
-        {"{not json", "test.json: not valid JSON"},
-        {c0.c_str(), "test.json: mapSpacing: missing"},
-        {c1.c_str(), "test.json: mapSpacing: expected a number"},
-        {c2.c_str(), "test.json: maps[0].cameras: expected an array"},
-        {c3.c_str(), "test.json: maps[0].cameras[1].height: must lie between"},
-        {c4.c_str(), "test.json: maps: needs at least 7 entries"},
+        {"{not json", "maps.json: not valid JSON"},
+        {"{}", "maps.json"},
+        {R"({"mapSpacing": "far"})", "mapSpacing"},
+        {R"({"mapSpacing": 5})", "mapSpacing"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.json);
         try {
-            content::MapLayout::Parse(c.json, "test.json");
+            content::MapLayout::ParseSpacing(c.json, "maps.json");
             ADD_FAILURE() << "accepted";
-        } catch (const content::ContentError& e) {
+        } catch (const BoardContentError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+    EXPECT_FLOAT_EQ(content::MapLayout::ParseSpacing(R"({"mapSpacing": 55})", "maps.json"), 55);
 }
 
-TEST(MapLayout, UnreadableFileFallsBackToTheBuiltInLayoutWithOneErrorLine) {
+TEST(MapLayout, UnreadableFilesFallBackToTheBuiltInLayoutWithErrorLines) {
     setenv("EXTRUDER_CONTENT_DIR", "/nonexistent-extruder-content", 1);
     engine::LogCapture log;
     const content::MapLayout layout = content::MapLayout::LoadOrBuiltIn();
     unsetenv("EXTRUDER_CONTENT_DIR");
-    EXPECT_EQ(layout.maps.size(), 7u);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains("maps.json"));
+    EXPECT_FLOAT_EQ(layout.mapSpacing, content::MapLayout::BuiltInSpacing);
+    ASSERT_EQ(layout.cameras.size(), 7u);
+    EXPECT_EQ(layout.cameras[6].size(), 4u);
+    EXPECT_TRUE(log.Contains("maps.json: cannot be read"));
+    EXPECT_TRUE(log.Contains("boards.json: cannot be read"));
 }

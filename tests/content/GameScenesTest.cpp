@@ -3,6 +3,7 @@
 #include "content/GameScenes.h"
 #include "content/MapLayout.h"
 #include "frame/SceneController.h"
+#include "platform/ISocialSdk.h"
 #include "platform/Log.h"
 
 #include <gtest/gtest.h>
@@ -102,4 +103,13 @@ TEST(MapLayout, UnreadableFilesFallBackToTheBuiltInLayoutWithErrorLines) {
     EXPECT_EQ(layout.cameras[6].size(), 4u);
     EXPECT_TRUE(log.Contains("maps.json: cannot be read"));
     EXPECT_TRUE(log.Contains("boards.json: cannot be read"));
+}
+
+TEST_F(GameScenesTest, BootSetsTheTrackingFlagAndReadsRemoteValuesBeforeTheMapsAreChosen) {
+    remote().SetValue("LevelsWithDifferentObjects", "false");
+    Boot();
+    EXPECT_TRUE(engine::Services::social->AdvertiserTrackingEnabled());
+    EXPECT_FALSE(RemoteData::LevelsWithDifferentObjects);
+    EXPECT_EQ(LoadedPaths(), (std::vector<std::string>{"Scenes/Main", "Scenes/Maps/Level/Level1"}));
+    EXPECT_EQ(SceneController::playableSceneIndexes, (std::vector<int>{9, 10, 11, 12, 13, 14, 15}));
 }

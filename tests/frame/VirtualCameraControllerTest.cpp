@@ -13,7 +13,7 @@ struct VirtualCameraControllerProbe {
 namespace {
 struct VirtualCameraControllerTest : GameFixture {
     VirtualCameraController& MakeCamera(float x) {
-        engine::GameObject& go = engine().scenes().GetSceneAt(1)->CreateObject("Test Camera");
+        engine::GameObject& go = engine().scenes().GetSceneByBuildIndex(1)->CreateObject("Test Camera");
         go.transform().SetPosition({x, 2, -10});
         return go.AddComponent<VirtualCameraController>();
     }

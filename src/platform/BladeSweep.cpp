@@ -1,5 +1,6 @@
 #include "platform/BladeSweep.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -8,14 +9,7 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586476925;
 constexpr double kPiD = kTwoPi / 2;
 
-// Distance squared from a point at (rho, angle alpha off the blade) to the blade's segment.
-double DistanceSquared(double rho, double inner, double outer, double alpha) {
-    double along = rho * std::cos(alpha);
-    if (along > outer) return rho * rho + outer * outer - 2 * rho * outer * std::cos(alpha);
-    if (along < inner) return rho * rho + inner * inner - 2 * rho * inner * std::cos(alpha);
-    double across = rho * std::sin(alpha);
-    return across * across;
-}
+double AcosClamped(double c) { return std::acos(std::clamp(c, -1.0, 1.0)); }
 } // namespace
 
 void BladeSweep::Basis(Vector3 axis, Vector3& u, Vector3& v) {
@@ -32,18 +26,19 @@ double BladeSweep::AngleAbout(Vector3 axis, Vector3 dir) {
 
 double BladeSweep::WrapToPi(double a) { return a - kTwoPi * std::floor((a + kPiD) / kTwoPi); }
 
+// As the angle alpha between ball and blade grows, the nearest point of the blade runs from the
+// tip (while rho cos alpha > outer) along the bar to the inner end (while rho cos alpha < inner);
+// the distance grows all the way, so each stretch is solved in closed form in turn.
 double BladeSweep::HalfAngle(double rho, double inner, double outer, double reach) {
     if (reach < 0) return -1;
+    double nearest = rho > outer ? rho - outer : (rho < inner ? inner - rho : 0);
+    if (nearest > reach) return -1;
+    if (rho + inner <= reach) return kPiD; // even the far side of the pivot is within reach
     double r2 = reach * reach;
-    if (DistanceSquared(rho, inner, outer, 0) > r2) return -1;
-    if (DistanceSquared(rho, inner, outer, kPiD) <= r2) return kPiD;
-    double lo = 0, hi = kPiD; // inside at lo, outside at hi
-    for (int i = 0; i < 44; ++i) {
-        double mid = 0.5 * (lo + hi);
-        if (DistanceSquared(rho, inner, outer, mid) <= r2) lo = mid;
-        else hi = mid;
-    }
-    return lo;
+    if (rho > outer && r2 <= rho * rho - outer * outer)
+        return AcosClamped((rho * rho + outer * outer - r2) / (2 * rho * outer));
+    if (rho > inner && r2 <= rho * rho - inner * inner) return std::asin(std::min(reach / rho, 1.0));
+    return AcosClamped((rho * rho + inner * inner - r2) / (2 * rho * inner));
 }
 
 int BladeSweep::CountExits(double ballAngle, double from, double to, double h) {

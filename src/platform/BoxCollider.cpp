@@ -17,9 +17,4 @@ WorldShape BoxCollider::Shape() const {
     return s;
 }
 
-BoundingSphere BoxCollider::Bounds() const {
-    WorldShape s = Shape();
-    return {s.a, s.halfExtents.Magnitude()};
-}
-
 } // namespace engine

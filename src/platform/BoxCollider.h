@@ -11,7 +11,6 @@ public:
     Vector3 size = Vector3::One();
 
     WorldShape Shape() const override;
-    BoundingSphere Bounds() const override;
 };
 
 } // namespace engine

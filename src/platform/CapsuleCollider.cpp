@@ -22,9 +22,4 @@ WorldShape CapsuleCollider::Shape() const {
     return s;
 }
 
-BoundingSphere CapsuleCollider::Bounds() const {
-    WorldShape s = Shape();
-    return {(s.a + s.b) * 0.5f, (s.b - s.a).Magnitude() * 0.5f + s.radius};
-}
-
 } // namespace engine

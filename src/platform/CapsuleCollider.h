@@ -13,7 +13,6 @@ public:
     int direction = 1;
 
     WorldShape Shape() const override;
-    BoundingSphere Bounds() const override;
 };
 
 } // namespace engine

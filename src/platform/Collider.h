@@ -31,6 +31,15 @@ struct WorldShape {
     Vector3 axes[3];                      // box axes, unit length
     Vector3 halfExtents;                  // box, along `axes`
     float radius = 0;
+
+    BoundingSphere Bounds() const {
+        switch (core) {
+        case Core::Segment: return {(a + b) * 0.5f, (b - a).Magnitude() * 0.5f + radius};
+        case Core::Box: return {a, halfExtents.Magnitude() + radius};
+        case Core::Point: break;
+        }
+        return {a, radius};
+    }
 };
 
 class Collider : public Component {
@@ -45,7 +54,7 @@ public:
     bool IsLive() const { return isActiveAndEnabled(); }
 
     virtual WorldShape Shape() const = 0;
-    virtual BoundingSphere Bounds() const = 0;
+    BoundingSphere Bounds() const { return Shape().Bounds(); }
 
     // The enabled colliders on active objects.
     static const std::vector<Collider*>& Enabled();

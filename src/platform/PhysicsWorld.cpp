@@ -7,21 +7,13 @@
 #include "platform/SweptBlade.h"
 #include "platform/Time.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
 
 namespace {
 PhysicsWorld* current = nullptr;
-
-bool IsBlade(const Collider& c) { return dynamic_cast<const SweptBlade*>(&c) != nullptr; }
-
-// Two colliders of one object, or of one body, move together and never leave each other.
-bool SameBody(const Collider& a, const Collider& b) {
-    if (&a.gameObject() == &b.gameObject()) return true;
-    Rigidbody* ra = a.attachedRigidbody();
-    return ra && ra == b.attachedRigidbody();
-}
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), previous_(current) {
@@ -45,31 +37,54 @@ void PhysicsWorld::Step(float dt) {
     // Integration calls no game code, so the list cannot change under it.
     for (Rigidbody* body : Rigidbody::Enabled()) body->Integrate(dt, gravity);
     exits_.clear();
+    Gather();
     FindDiscreteExits();
-    FindBladeExits();
+    for (const Entry& e : entries_)
+        if (e.blade) FindBladeExits(e);
     // Handlers may change the lists of colliders; the events hold checked handles only.
     std::vector<Exit> exits;
     exits.swap(exits_);
     for (const Exit& e : exits) Deliver(e);
 }
 
-void PhysicsWorld::FindDiscreteExits() {
-    const std::vector<Collider*>& all = Collider::Enabled();
-    bounds_.resize(all.size());
-    for (std::size_t i = 0; i < all.size(); ++i) bounds_[i] = all[i]->Bounds();
+void PhysicsWorld::Gather() {
+    entries_.clear();
+    for (Collider* c : Collider::Enabled()) {
+        auto* blade = dynamic_cast<SweptBlade*>(c);
+        WorldShape shape = c->Shape();
+        entries_.push_back({c, blade, c->attachedRigidbody(), shape, shape.Bounds()});
+    }
+}
 
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        Collider& t = *all[i];
-        if (!t.isTrigger || IsBlade(t)) continue;
-        for (std::size_t j = 0; j < all.size(); ++j) {
-            Collider& o = *all[j];
-            if (j == i || IsBlade(o) || (o.isTrigger && j < i)) continue; // trigger pairs once
-            float reach = bounds_[i].radius + bounds_[j].radius;
-            Vector3 d = bounds_[i].center - bounds_[j].center;
-            if (Vector3::Dot(d, d) > reach * reach || SameBody(t, o)) continue;
-            if (!Overlaps(t.Shape(), o.Shape())) continue;
-            PairState& s = pairs_[PairKey{&t, &o}];
-            if (s.trigger.Get() != &t || s.other.Get() != &o) s = {&t, &o, 0}; // new, or a reused address
+namespace {
+// Two colliders of one object, or of one body, move together and never leave each other.
+template <class E> bool SameBody(const E& a, const E& b) {
+    return &a.collider->gameObject() == &b.collider->gameObject() || (a.body && a.body == b.body);
+}
+} // namespace
+
+void PhysicsWorld::FindDiscreteExits() {
+    // Sort and sweep along x: only colliders whose extents overlap in x are looked at closely.
+    order_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (!entries_[i].blade) order_.push_back(i);
+    auto low = [this](std::size_t i) { return entries_[i].bounds.center.x - entries_[i].bounds.radius; };
+    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) { return low(a) < low(b); });
+    for (std::size_t n = 0; n < order_.size(); ++n) {
+        const Entry& p = entries_[order_[n]];
+        float high = p.bounds.center.x + p.bounds.radius;
+        for (std::size_t m = n + 1; m < order_.size() && low(order_[m]) <= high; ++m) {
+            const Entry& q = entries_[order_[m]];
+            if (!p.collider->isTrigger && !q.collider->isTrigger) continue;
+            float reach = p.bounds.radius + q.bounds.radius;
+            Vector3 d = p.bounds.center - q.bounds.center;
+            if (Vector3::Dot(d, d) > reach * reach || SameBody(p, q) || !Overlaps(p.shape, q.shape)) continue;
+            // The trigger first; two triggers in address order, so a pair has one key.
+            bool pFirst = p.collider->isTrigger && (!q.collider->isTrigger || p.collider < q.collider);
+            Collider* t = pFirst ? p.collider : q.collider;
+            Collider* o = pFirst ? q.collider : p.collider;
+            PairState& s = pairs_[PairKey{t, o}];
+            if (s.trigger.Get() != t || s.other.Get() != o) s = {t, o, 0}; // new, or a reused address
             s.seen = stepCount_;
         }
     }
@@ -85,15 +100,8 @@ void PhysicsWorld::FindDiscreteExits() {
     }
 }
 
-void PhysicsWorld::FindBladeExits() {
-    // Copy: TakeSweep calls no game code, but keep the walk independent of the list anyway.
-    std::vector<SweptBlade*> blades;
-    for (Collider* c : Collider::Enabled())
-        if (auto* b = dynamic_cast<SweptBlade*>(c)) blades.push_back(b);
-    for (SweptBlade* b : blades) FindBladeExits(*b);
-}
-
-void PhysicsWorld::FindBladeExits(SweptBlade& blade) {
+void PhysicsWorld::FindBladeExits(const Entry& be) {
+    SweptBlade& blade = *be.blade;
     SweptBlade::Sweep sweep = blade.TakeSweep();
     if (!sweep.valid || sweep.to == sweep.from) return;
     Vector3 axis = blade.pivotAxis();
@@ -103,20 +111,19 @@ void PhysicsWorld::FindBladeExits(SweptBlade& blade) {
     double level = Vector3::Dot(blade.transform().position() - pivot, axis);
     double inner = std::max(blade.innerRadius, 0.0f), outer = std::max(blade.outerRadius, blade.innerRadius);
 
-    for (Collider* c : Collider::Enabled()) {
-        Collider& o = *c;
-        if (IsBlade(o) || (!blade.isTrigger && !o.isTrigger) || SameBody(blade, o)) continue;
-        BoundingSphere bs = o.Bounds();
-        Vector3 rel = bs.center - pivot;
+    for (const Entry& o : entries_) {
+        if (o.blade || (!blade.isTrigger && !o.collider->isTrigger) || SameBody(be, o)) continue;
+        Vector3 rel = o.bounds.center - pivot;
         double z = Vector3::Dot(rel, axis) - level;
-        double reach2 = double(bs.radius + blade.radius) * double(bs.radius + blade.radius) - z * z;
+        double grown = double(o.bounds.radius) + blade.radius;
+        double reach2 = grown * grown - z * z;
         if (reach2 < 0) continue;
         double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
         double rho = std::sqrt(x * x + y * y), reach = std::sqrt(reach2);
         if (rho - reach > outer) continue; // beyond the tip
         double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
         int n = BladeSweep::CountExits(std::atan2(y, x), sweep.from, sweep.to, h);
-        for (int k = 0; k < n; ++k) exits_.push_back({&o, &blade});
+        for (int k = 0; k < n; ++k) exits_.push_back({o.collider, &blade});
     }
 }
 

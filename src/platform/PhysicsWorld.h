@@ -53,9 +53,18 @@ private:
         Ref<Collider> b;
     };
 
+    // What a step needs of each live collider, taken once per step.
+    struct Entry {
+        Collider* collider;
+        SweptBlade* blade; // null for the other shapes
+        const Rigidbody* body;
+        WorldShape shape;
+        BoundingSphere bounds;
+    };
+
+    void Gather();
     void FindDiscreteExits();
-    void FindBladeExits();
-    void FindBladeExits(SweptBlade& blade);
+    void FindBladeExits(const Entry& blade);
     void Deliver(const Exit& e);
     void DeliverTo(Collider& self, Collider& other);
 
@@ -71,7 +80,8 @@ private:
     };
     std::unordered_map<PairKey, PairState, PairHash> pairs_; // trigger pairs overlapping last step
     std::vector<Exit> exits_;
-    std::vector<BoundingSphere> bounds_;
+    std::vector<Entry> entries_;
+    std::vector<std::size_t> order_;
     std::uint64_t stepCount_ = 0;
     std::uint64_t exitsDelivered_ = 0;
 };

@@ -16,9 +16,4 @@ WorldShape SphereCollider::Shape() const {
     return s;
 }
 
-BoundingSphere SphereCollider::Bounds() const {
-    WorldShape s = Shape();
-    return {s.a, s.radius};
-}
-
 } // namespace engine

@@ -10,7 +10,6 @@ public:
     float radius = 0.5f;
 
     WorldShape Shape() const override;
-    BoundingSphere Bounds() const override;
 };
 
 } // namespace engine

@@ -75,9 +75,4 @@ WorldShape SweptBlade::Shape() const {
     return s;
 }
 
-BoundingSphere SweptBlade::Bounds() const {
-    WorldShape s = Shape();
-    return {(s.a + s.b) * 0.5f, (s.b - s.a).Magnitude() * 0.5f + s.radius};
-}
-
 } // namespace engine

@@ -40,7 +40,6 @@ public:
     double MeasureAngle() const;
 
     WorldShape Shape() const override;
-    BoundingSphere Bounds() const override;
 
     // --- used by the physics world ---
     struct Sweep {

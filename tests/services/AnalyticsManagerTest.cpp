@@ -1,11 +1,18 @@
 #include "services/AnalyticsManager.h"
 
 #include "EventLogWorld.h"
+#include "frame/AdditiveSceneController.h"
 #include "frame/GameManager.h"
 #include "frame/SceneController.h"
+#include "frame/Transition.h"
+#include "platform/Engine.h"
+#include "platform/MemoryPrefsBackend.h"
+#include "platform/Prefs.h"
+#include "platform/Time.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 using Mirel::Managers::GameManager;
@@ -95,4 +102,38 @@ TEST_F(AnalyticsFixture, NothingIsSentWithoutAService) {
     AnalyticsManager::CustomEvent("interShown", 0);
     AnalyticsManager::UpgradeEvent("Count", 2);
     EXPECT_TRUE(GameEvents().empty());
+}
+
+// The whole road: the boot step attaches the handlers, the first tap starts the level, and
+// buying the next map completes the map being left before the switch moves on.
+TEST_F(AnalyticsFixture, BuyingMapTwoFromMapOneCompletesLevelOne) {
+    engine::Prefs prefs{std::make_unique<engine::MemoryPrefsBackend>()};
+    engine::Services::prefs = &prefs;
+    {
+        engine::Engine engine;
+        engine::Time::ResetStatics();
+        engine.scenes().SetBuildList(
+            {{"Scenes/Boot", [](engine::Scene& s) { s.CreateObject("Transition").AddComponent<Transition>(); }},
+             {"Scenes/Main",
+              [](engine::Scene& s) { s.CreateObject("Managers").AddComponent<AdditiveSceneController>(); }},
+             {"Scenes/Maps/AltMap1", nullptr},
+             {"Scenes/Maps/AltMap2", nullptr}});
+        engine.scenes().LoadSceneNow(0);
+        auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60);
+        };
+        frames(30);
+        AdditiveSceneController* asc = engine.FindFirst<AdditiveSceneController>();
+        ASSERT_NE(asc, nullptr);
+
+        GameManager::GameStart();
+        asc->OpenNextMap();
+        for (int i = 0; i < 600 && asc->SwitchInProgress(); ++i) frames(1);
+        ASSERT_FALSE(asc->SwitchInProgress());
+        AnalyticsManager::CustomEvent("interShown", 0);
+        engine.Shutdown();
+    }
+    EXPECT_EQ(GameEvents(), (V{"level_started level_started 1", "level_completed level_completed 1",
+                               "custom interShown 2"}));
+    EXPECT_TRUE(world.social.AdvertiserTrackingEnabled());
 }

@@ -78,10 +78,8 @@ void Pasta::MoveOut() {
 }
 
 void Pasta::CutWhenDone(engine::Tween& motion) {
-    engine::Ref<Pasta> self(this);
-    motion.SetLink(gameObject()).OnComplete([self] {
-        if (self) self->Cut();
-    });
+    // The link kills the motion with the piece, so the callback never outlives it.
+    motion.SetLink(gameObject()).OnComplete([this] { Cut(); });
 }
 
 void Pasta::Update() {

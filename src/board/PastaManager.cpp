@@ -76,8 +76,6 @@ void PastaManager::OnEnable() {
 
 void PastaManager::OnDisable() { levelOverSubscription.Reset(); }
 
-void PastaManager::OnDestroy() { speedTween.Kill(); }
-
 void PastaManager::CancelMoney() { currentIncome = LargeNumber(); }
 
 void PastaManager::Start() {

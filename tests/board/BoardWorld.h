@@ -57,9 +57,10 @@ struct BoardWorld {
         Make();
     }
     ~BoardWorld() {
+        // The scenes go first: their components still reach the tweens and the physics world.
+        engine.reset();
         physics.reset();
         tweens.reset();
-        engine.reset();
         engine::Services::Reset();
         engine::StaticResets::RunAll();
     }

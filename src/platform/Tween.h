@@ -20,6 +20,7 @@ namespace engine {
 
 class GameObject;
 class TweenService;
+struct TweenRecord;
 
 enum class LoopType {
     Restart,     // each loop starts again from the start value
@@ -101,10 +102,12 @@ public:
 protected:
     friend class TweenService;
     friend class TweenSequence;
-    Tween(TweenService* service, std::uint32_t slot, std::uint32_t generation)
-        : service_(service), slot_(slot), generation_(generation) {}
+    Tween(TweenService* service, std::uint32_t slot, std::uint32_t generation);
+    // The live record, or null (dead tween, recycled record, or a service that is gone).
+    TweenRecord* Record() const;
 
     TweenService* service_ = nullptr;
+    std::uint32_t serviceSerial_ = 0; // tells a service apart from a later one at the same address
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;
 };

@@ -49,6 +49,10 @@ public:
     // The service made last (and still alive). Aborts with a log line when there is none.
     static TweenService& Current();
     static bool HasCurrent();
+    // Whether `service` is a service alive now and the one that had `serial` (handles ask this
+    // before they touch their service).
+    static bool IsLive(const TweenService* service, std::uint32_t serial);
+    std::uint32_t serial() const { return serial_; }
 
     // Advances the tweens in the engine's tweens phase, with Time's deltas, until this service
     // goes away or is attached elsewhere.
@@ -158,6 +162,7 @@ private:
     std::vector<std::uint32_t> dead_; // killed records, recycled when nothing runs any more
     bool activeDirty_ = false;
     Ease defaultEase_ = Ease::OutQuad;
+    std::uint32_t serial_ = 0;
     int updating_ = 0;
     Subscription hook_;
 };

@@ -135,7 +135,7 @@ void TweenService::ApplyFrom(TweenRecord& r, const float* values, int count) {
 }
 
 void TweenService::AddToSequence(TweenRecord& seq, const Tween& t, float atTime, bool join) {
-    TweenRecord* c = Resolve(t.slot_, t.generation_);
+    TweenRecord* c = t.service_ == this ? t.Record() : nullptr;
     const char* refused = !c                             ? "it is no longer alive"
                           : c == &seq                    ? "a sequence cannot hold itself"
                           : c->nested                    ? "it already belongs to a sequence"

@@ -161,7 +161,16 @@ void TweenService::Update(float scaledDt, float unscaledDt) {
         }
         if (r->paused) continue;
         const float dt = (r->independent ? unscaledDt : scaledDt) * r->timeScale;
-        Advance(*r, dt);
+        // A getter or setter that throws would throw again every frame: the tween ends.
+        try {
+            Advance(*r, dt);
+        } catch (const std::exception& ex) {
+            Log::Error(std::string("exception while a tween wrote its value; the tween is killed: ") + ex.what());
+            KillRecord(*r, false);
+        } catch (...) {
+            Log::Error("exception while a tween wrote its value; the tween is killed");
+            KillRecord(*r, false);
+        }
     }
     --updating_;
     FlushDead();

@@ -201,3 +201,15 @@ TEST_F(TweenFixture, RestartPlaysAgainFromTheStart) {
     EXPECT_NEAR(v, 0.2f, 1e-5);
     EXPECT_EQ(starts, 1);
 }
+
+TEST_F(TweenFixture, VeryLongFrameOverAShortEndlessSequenceDoesNotStall) {
+    float v = 0;
+    int calls = 0;
+    TweenSequence s = tweens.CreateSequence();
+    s.Append(tweens.To(v, 1, 0.001f)).AppendCallback([&] { ++calls; }).SetLoops(-1);
+    engine.Frame(0.0005f);
+    engine.Frame(3600.0f); // an hour in one step: a capped number of loops is played
+    EXPECT_GT(calls, 0);
+    EXPECT_LE(calls, 70);
+    EXPECT_TRUE(s.IsActive());
+}

@@ -5,6 +5,7 @@
 #include "platform/Transform.h"
 #include "TweenTestFixture.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -217,6 +218,20 @@ TEST_F(TweenFixture, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(log.Contains("boom"));
     EXPECT_NEAR(b, 0.1f, 1e-5);
     EXPECT_TRUE(tb.IsActive());
+}
+
+TEST_F(TweenFixture, ThrowingSetterEndsItsTweenAndEmptyAccessorsToo) {
+    LogCapture log;
+    float other = 0;
+    Tween bad = tweens.To([] { return 0.0f; }, [](float) { throw std::runtime_error("no label"); }, 1, 1.0f);
+    Tween empty = tweens.To(std::function<float()>{}, std::function<void(float)>{}, 1, 1.0f);
+    tweens.To(other, 1, 1.0f).SetEase(Ease::Linear);
+    Frames(2, 0.1f);
+    EXPECT_FALSE(bad.IsActive());
+    EXPECT_FALSE(empty.IsActive());
+    EXPECT_TRUE(log.Contains("no label"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_NEAR(other, 0.2f, 1e-5);
 }
 
 TEST_F(TweenFixture, CapacityReservationHoldsItsTweensAndGrowsBeyondWithOneWarning) {

@@ -33,6 +33,7 @@
 namespace engine {
 
 class Engine;
+class RectTransform;
 class Transform;
 
 enum class RotateSpace { World, Local };
@@ -79,6 +80,9 @@ public:
     Tween AnchorPos(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 to, float duration) {
         return To(std::move(get), std::move(set), to, duration);
     }
+    // The anchored position of an element; the element is the target, and the tween ends when
+    // its object is destroyed, as transform tweens do.
+    Tween AnchorPos(RectTransform& element, Vector2 to, float duration);
 
     // --- transforms (the Transform is the target) ---
     Tween Move(Transform& t, Vector3 to, float duration);  // world position

@@ -60,7 +60,8 @@ public:
     // Transform tweens are given their Transform and field tweens their field automatically.
     Tween& SetTarget(const void* target);
     // Makes the tween start from `from` instead of the value found when it starts, and applies
-    // `from` at once. Value tweens only; the overload must match the tweened value's kind.
+    // `from` at once. The overload must match the tweened value (rotations take Euler angles);
+    // a mismatch is logged and ignored. Not for sequences or RotateBy.
     Tween& From(float from);
     Tween& From(Vector2 from);
     Tween& From(Vector3 from);

@@ -10,11 +10,13 @@
 //   the next frame.
 // - A tween starts from the value found when it first advances (after its delay), unless given a
 //   start with From. A tween of length 0 completes at its first advance.
-// - Tweens of a Transform hold the life of its scene object: when the object is destroyed the
-//   tween is killed (no OnComplete), so it never writes into a freed object. Tweens of getters and
-//   setters should be linked (SetLink) to the object their callbacks touch.
-// - Records are pooled. Reserve(5000, 100) at boot makes steady play allocate nothing; beyond the
-//   reservation the pools grow (logged once).
+// - Tweens of a Transform (or of an element's anchored position) hold the life of their target:
+//   when it is destroyed the tween is killed (no OnComplete), so it never writes into a freed
+//   object. Tweens of getters and setters should be linked (SetLink) to the object they touch.
+//   A getter or setter that throws is logged and its tween killed.
+// - Records are pooled. Reserve(5000, 100) at boot makes steady play allocate nothing (callbacks
+//   that capture no more than two pointers are stored in place); beyond the reservation the
+//   pools grow (logged once).
 // - Callbacks run on the frame thread; an exception thrown by one is logged and the frame goes on.
 
 #include "platform/Event.h"

@@ -9,6 +9,7 @@ namespace engine {
 void SweptBlade::SetPivot(Vector3 worldPoint, Vector3 worldAxis) {
     Vector3 a = worldAxis.Normalized();
     if (a == Vector3{}) return; // no direction: keep the old axis
+    if (hasPivotPoint_ && pivot_ == worldPoint && axis_ == a) return; // set again each frame is fine
     pivot_ = worldPoint;
     axis_ = a;
     hasPivotPoint_ = true;

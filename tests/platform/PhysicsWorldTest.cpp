@@ -200,7 +200,8 @@ TEST_F(PhysicsWorldFixture, BladeExitsReachTheCapAndTheKnife) {
     blade.outerRadius = 4;
     knife.AddComponent<Listener>();
     Run(1);
-    blade.Turn(60); // through the cap within one step
+    blade.SetPivot({0, 0, 0}, {0, 0, 1}); // the same pivot again, as a knife may do each frame
+    blade.Turn(60);                       // through the cap within one step
     Run(1);
     EXPECT_EQ(heard, (V{"cap<knife", "knife<cap"}));
     blade.SetEnabled(false);

@@ -241,3 +241,16 @@ TEST_F(PhysicsWorldFixture, ObjectRemovedAtOnceTakesAllItsCollidersAndItsChildre
     EXPECT_EQ(Collider::Enabled().size(), before);
     Run(1); // a step after it must not touch the removed colliders
 }
+
+TEST_F(PhysicsWorldFixture, PieceThatStopsBeingATriggerInsideACapLeavesItOnceWhenItFallsOut) {
+    Trigger("cap", {0, 0, 0});
+    GameObject& piece = Mover("piece", {0, 0, 0}, {0, 0, 0});
+    piece.GetComponent<Collider>()->isTrigger = true; // coming out of its cap
+    Run(2);
+    piece.GetComponent<Collider>()->isTrigger = false; // the cut
+    Run(2);
+    EXPECT_TRUE(heard.empty());
+    piece.GetComponent<Rigidbody>()->velocity = {0, -5, 0};
+    Run(5);
+    EXPECT_EQ(heard, (V{"cap<piece", "piece<cap"}));
+}

@@ -45,6 +45,8 @@ public:
     // The next map has been paid for: report it, own one more map, go there if possible, save.
     void OpenNextMap();
     bool SwitchInProgress() const { return switchInProgress_; }
+    // True once the first map's hooks have run, except during a switch.
+    bool CustomUpdatesRunning() const { return static_cast<bool>(currentUpdateAction); }
 
     void Awake() override;
     void Start() override;

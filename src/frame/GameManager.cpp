@@ -1,8 +1,7 @@
 #include "frame/GameManager.h"
 
+#include "frame/GameManagerAttribution.h"
 #include "frame/SceneController.h"
-#include "platform/IAttribution.h"
-#include "platform/Services.h"
 #include "platform/StaticResets.h"
 
 namespace Mirel::Managers {
@@ -27,17 +26,7 @@ void GameManager::NextLevelUnlocked() {
 }
 
 void GameManager::AttributionEvents() {
-    struct Milestone {
-        int stage;
-        const char* token;
-    };
-    static constexpr Milestone milestones[] = {
-        {10, "t4qzra"}, {20, "h7lmxe"}, {30, "w2bsko"}, {40, "j8ycvn"}, {50, "f3pdul"}};
-    for (const Milestone& m : milestones) {
-        if (SceneController::UICurrentStageIndex() != m.stage) continue;
-        if (engine::Services::attribution) engine::Services::attribution->TrackEvent(m.token);
-        return;
-    }
+    GameManagerAttribution::AttributionEvents(SceneController::UICurrentStageIndex());
 }
 
 void GameManager::ResetStatics() {

@@ -1,0 +1,12 @@
+// The boot scene: one object with the boot step, which prepares the services and then replaces
+// this scene with the main scene.
+#include "content/GameScenes.h"
+#include "frame/Transition.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace content {
+
+void BuildBootScene(engine::Scene& scene) { scene.CreateObject("Boot").AddComponent<Transition>(); }
+
+} // namespace content

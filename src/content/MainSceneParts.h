@@ -1,0 +1,30 @@
+#pragma once
+// The parts of the main scene. BuildMainScene makes the skeleton (managers, main camera,
+// interface canvas) and then calls one builder per part, in the order listed in MainScene.cpp;
+// a new part declares its builder here and adds one call there.
+
+namespace engine {
+class GameObject;
+class Scene;
+} // namespace engine
+
+namespace content {
+
+struct MainSceneRoots {
+    engine::Scene& scene;
+    // Long-lived managers (scene controller, wallet, boosts, services...).
+    engine::GameObject& managers;
+    // The main camera, with the camera brain that blends between the maps' virtual cameras.
+    engine::GameObject& camera;
+    // The screen-space interface canvas every panel and button hangs under.
+    engine::GameObject& canvas;
+};
+
+// Map switching: the Next and Previous buttons ("Transition.Next", "Transition.Previous").
+void BuildMapTransition(MainSceneRoots& roots);
+// The full-screen bar covering the first map load ("LoadingBar").
+void BuildLoadingBar(MainSceneRoots& roots);
+// Pointer input and the interface element that follows the pointer.
+void BuildPointer(MainSceneRoots& roots);
+
+} // namespace content

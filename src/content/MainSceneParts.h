@@ -26,5 +26,7 @@ void BuildMapTransition(MainSceneRoots& roots);
 void BuildLoadingBar(MainSceneRoots& roots);
 // Pointer input and the interface element that follows the pointer.
 void BuildPointer(MainSceneRoots& roots);
+// The wallet and its balance label ("Balance").
+void BuildWallet(MainSceneRoots& roots);
 
 } // namespace content

@@ -2,11 +2,11 @@
 
 #include "economy/RemoteData.h"
 #include "frame/SceneController.h"
-#include "services/AnalyticsManager.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
 #include "platform/StaticResets.h"
+#include "services/AnalyticsManager.h"
 
 #include <cmath>
 #include <limits>

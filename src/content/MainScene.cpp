@@ -24,6 +24,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildPointer(roots);
     BuildMapTransition(roots);
     BuildLoadingBar(roots);
+    BuildServices(roots);
 }
 
 } // namespace content

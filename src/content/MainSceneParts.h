@@ -26,5 +26,7 @@ void BuildMapTransition(MainSceneRoots& roots);
 void BuildLoadingBar(MainSceneRoots& roots);
 // Pointer input and the interface element that follows the pointer.
 void BuildPointer(MainSceneRoots& roots);
+// The game clock, the app-analytics controller and the vibration switch ("Vibration").
+void BuildServices(MainSceneRoots& roots);
 
 } // namespace content

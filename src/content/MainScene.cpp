@@ -26,6 +26,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildLoadingBar(roots);
     BuildAdScreens(roots);
     BuildWallet(roots);
+    BuildServices(roots);
 }
 
 } // namespace content

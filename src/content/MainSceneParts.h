@@ -31,5 +31,7 @@ void BuildWallet(MainSceneRoots& roots);
 
 // The advertisement door (AdManager) and the house ad screens and banner.
 void BuildAdScreens(MainSceneRoots& roots);
+// The game clock, the app-analytics controller and the vibration switch ("Vibration").
+void BuildServices(MainSceneRoots& roots);
 
 } // namespace content

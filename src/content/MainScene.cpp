@@ -24,6 +24,9 @@ void BuildMainScene(engine::Scene& scene) {
     BuildPointer(roots);
     BuildMapTransition(roots);
     BuildLoadingBar(roots);
+    BuildAdScreens(roots);
+    BuildWallet(roots);
+    BuildServices(roots);
 }
 
 } // namespace content

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "platform/TweenService.h"
 
 using engine::Services;
 
@@ -15,6 +16,8 @@ void Transition::Awake() {
         RemoteManager::TryLoadRemoteConfig(*Services::remoteConfig);
     else
         engine::Log::Warning("no remote-configuration service: every remote value keeps its default");
+    // Room for every tween of steady play, so the game allocates none while it runs.
+    if (engine::TweenService::HasCurrent()) engine::TweenService::Current().Reserve(5000, 100);
 }
 
 void Transition::Start() {

@@ -33,6 +33,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildPointer(roots);
     BuildMapTransition(roots);
     BuildLoadingBar(roots);
+    BuildAdScreens(roots);
 }
 
 } // namespace content

@@ -27,4 +27,7 @@ void BuildLoadingBar(MainSceneRoots& roots);
 // Pointer input and the interface element that follows the pointer.
 void BuildPointer(MainSceneRoots& roots);
 
+// The advertisement door (AdManager) and the house ad screens and banner.
+void BuildAdScreens(MainSceneRoots& roots);
+
 } // namespace content

@@ -135,6 +135,11 @@ inline LargeNumber operator+(const LargeNumber& a, const LargeNumber& b) {
     if (gap > 17) return big;
     const double m = LargeNumber::RoundHalfEven(
         1e14 * big.mantissa_ + 1e14 * small.mantissa_ * LargeNumber::PowerOfTen(static_cast<int>(-gap)));
+    // Without cancellation m is a whole number in [1e14, 2e15): its power is 14 or 15, and no
+    // whole number below 1e15 divides by 1e14 to 10, so these are what Normalized gives.
+    const double am = std::fabs(m);
+    if (am >= 1e14 && am < 1e15) return LargeNumber::Raw(m / 1e14, big.exponent_);
+    if (am >= 1e15 && am < 1e16) return LargeNumber::Raw(m / 1e15, big.exponent_ + 1);
     return LargeNumber::Normalized(m, big.exponent_ - 14);
 }
 

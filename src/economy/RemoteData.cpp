@@ -1,5 +1,7 @@
 #include "economy/RemoteData.h"
 
+#include "platform/StaticResets.h"
+
 #include <array>
 #include <charconv>
 #include <stdexcept>
@@ -221,21 +223,28 @@ LargeNumber RemoteData::ConvertStringToLargeNumber(std::string_view text) {
     // Group letters are at most two; more can only fail the lookup, so only three are kept.
     char letters[3];
     std::size_t letterCount = 0;
-    char number[64];
-    std::string longNumber;
-    std::size_t numberLength = 0;
-    const bool fitsOnStack = text.size() <= sizeof number;
-    if (!fitsOnStack) longNumber.reserve(text.size());
+    bool hasSpace = false;
     for (char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80) Fail(text, "only plain ASCII text is read");
         if (IsAsciiLetter(c) && letterCount < sizeof letters) letters[letterCount++] = c;
-        if (c == ' ') continue;
-        if (fitsOnStack)
-            number[numberLength++] = c;
-        else
-            longNumber.push_back(c);
+        hasSpace |= c == ' ';
     }
-    std::string_view numberText = fitsOnStack ? std::string_view(number, numberLength) : std::string_view(longNumber);
+    // Spaces anywhere are ignored; texts without any (nearly all) are read in place.
+    char number[64];
+    std::string longNumber;
+    std::string_view numberText = text;
+    if (hasSpace) {
+        char* out = number;
+        if (text.size() > sizeof number) {
+            longNumber.resize(text.size());
+            out = longNumber.data();
+        }
+        std::size_t length = 0;
+        for (char c : text) {
+            if (c != ' ') out[length++] = c;
+        }
+        numberText = std::string_view(out, length);
+    }
     const std::string_view group(letters, letterCount);
 
     if (group.empty()) {
@@ -270,6 +279,8 @@ std::vector<int> RemoteData::ConvertStringToIntArray(std::string_view text) {
 }
 
 namespace {
-// The properties hold their defaults from program start, before anything reads them.
+// The properties hold their defaults from program start, before anything reads them, and again
+// at every fresh start in the same process.
 const bool kDefaultsSet = (RemoteData::ResetStatics(), true);
+const bool kResetRegistered = engine::StaticResets::Add(&RemoteData::ResetStatics);
 } // namespace

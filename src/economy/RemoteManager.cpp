@@ -2,6 +2,7 @@
 
 #include "economy/RemoteData.h"
 #include "platform/Log.h"
+#include "platform/StaticResets.h"
 
 #include <stdexcept>
 #include <string>
@@ -78,3 +79,7 @@ bool RemoteManager::TryLoadRemoteConfig(engine::IRemoteConfig& service, int mapC
 }
 
 void RemoteManager::ResetStatics() { RemoteSetupEvent.Clear(); }
+
+namespace {
+const bool kResetRegistered = engine::StaticResets::Add(&RemoteManager::ResetStatics);
+} // namespace

@@ -1,7 +1,7 @@
 #include "frame/GameManager.h"
 
-#include "frame/SceneController.h"
 #include "frame/GameManagerAttribution.h"
+#include "frame/SceneController.h"
 #include "platform/StaticResets.h"
 
 namespace Mirel::Managers {

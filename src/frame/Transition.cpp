@@ -2,16 +2,17 @@
 
 #include "economy/RemoteManager.h"
 #include "platform/Engine.h"
-#include "platform/ISocialSdk.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/TweenService.h"
+#include "services/AnalyticsManager.h"
 
 using engine::Services;
 
 void Transition::Awake() {
-    if (Services::social) Services::social->SetAdvertiserTrackingEnabled(true);
+    // The level handlers and the advertiser-tracking flag.
+    AnalyticsManager::InitiateThisClass();
     if (Services::remoteConfig)
         RemoteManager::TryLoadRemoteConfig(*Services::remoteConfig);
     else

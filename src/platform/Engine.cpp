@@ -161,7 +161,12 @@ void Engine::Destroy(Component* c) {
 }
 
 void Engine::DestroyNow(GameObject& go) {
-    if (go.activeInHierarchy() && !go.unborn_) go.PropagateActivation(false);
+    if (go.activeInHierarchy() && !go.unborn_) {
+        // Inactive first: the walk stops early when it finds the object's state differs from the
+        // one it is bringing about, so it must see the object already off.
+        go.activeSelf_ = false;
+        go.PropagateActivation(false);
+    }
     // OnDestroy for every component that woke, children before parents.
     auto destroyHooks = [this](auto&& self, GameObject& g) -> void {
         for (std::size_t i = 0; i < g.children_.size(); ++i) self(self, *g.children_[i]);

@@ -1,5 +1,8 @@
 #include "frame/GameManagerAttribution.h"
 
+#include "frame/GameManager.h"
+#include "frame/SceneController.h"
+
 #include "../services/EventLogWorld.h"
 
 #include <gtest/gtest.h>
@@ -27,4 +30,15 @@ TEST(GameManagerAttribution, EachMilestoneStageSendsItsOwnTokenAndOthersNothing)
         EXPECT_EQ(lines[0]["kind"], "track_event");
         EXPECT_EQ(lines[0]["name"], c.token);
     }
+}
+
+TEST(GameManagerAttribution, GameManagerSendsTheMilestoneOfTheMapShown) {
+    EventLogWorld world;
+    Mirel::Managers::SceneController::currentLevelIndex = 29;
+    Mirel::Managers::GameManager::AttributionEvents();
+    Mirel::Managers::SceneController::currentLevelIndex = 14;
+    Mirel::Managers::GameManager::AttributionEvents();
+    const auto lines = world.Lines("attribution");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["name"], "w2bsko");
 }

@@ -1,0 +1,26 @@
+#include "economy/EconomyData.h"
+
+#include "platform/Prefs.h"
+#include "platform/Services.h"
+
+#include <cmath>
+#include <utility>
+
+EconomyData::EconomyData(std::string key, LargeNumber base, LargeNumber max, float coefficient)
+    : dataKey(std::move(key)), baseMoney(base), maxMoney(max), powerCoefficient(coefficient) {
+    currentLevel = engine::Services::prefs->GetInt(dataKey, 0);
+}
+
+LargeNumber EconomyData::RequiredMoneyToNextLevel() {
+    if (currentRequiredMoney >= maxMoney) return maxMoney;
+    // Single precision on purpose: the published prices are those of a float power.
+    const float factor = std::pow(powerCoefficient, static_cast<float>(currentLevel));
+    const LargeNumber price = LargeNumber::Min(baseMoney * LargeNumber(factor), maxMoney);
+    currentRequiredMoney = price;
+    return price;
+}
+
+void EconomyData::IncreaseLevel() {
+    ++currentLevel;
+    engine::Services::prefs->SetInt(dataKey, currentLevel);
+}

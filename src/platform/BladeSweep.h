@@ -1,0 +1,36 @@
+#pragma once
+// The sums behind a knife blade's sweep. Seen along its pivot axis, a blade covers the radii
+// [inner, outer] at its angle, and a ball at distance rho from the pivot overlaps it while the
+// angle between the two is within a half-width h (the distance from the ball to the blade only
+// grows as they turn apart, so the overlap is one interval round each pass). A pass ends when
+// the blade, turning, leaves that interval; counting those boundary crossings over the angle
+// turned in a step finds every pass, however fast the blade turns.
+//
+// Angles are in radians, doubles, measured from the first of two fixed axes across the pivot axis.
+
+#include "platform/Math.h"
+
+namespace engine {
+
+class BladeSweep {
+public:
+    // Two unit vectors across `axis` (unit), right-handed: turning +90 degrees about the axis
+    // takes u to v.
+    static void Basis(Vector3 axis, Vector3& u, Vector3& v);
+    // The angle of `dir` seen along `axis`.
+    static double AngleAbout(Vector3 axis, Vector3 dir);
+    // Into [-pi, pi).
+    static double WrapToPi(double a);
+
+    // Half-width of the overlap of a ball with a blade, in radians: the ball's centre is `rho` from
+    // the pivot, and overlap means the centre is within `reach` of the blade's segment (all in the
+    // plane across the axis). -1 when they never meet; pi or more when they always do.
+    static double HalfAngle(double rho, double inner, double outer, double reach);
+
+    // How many times a blade leaves the interval [-h, h] round `ballAngle` while turning from
+    // `from` to `to` (the inside is closed, so a blade ending exactly on the edge leaves in the next
+    // step). Successive steps that share their end and start angle count each pass once.
+    static int CountExits(double ballAngle, double from, double to, double h);
+};
+
+} // namespace engine

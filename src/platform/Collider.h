@@ -1,0 +1,76 @@
+#pragma once
+// Base of the shapes the physics world tests for trigger events. A collider is either a trigger
+// (`isTrigger`), which reports other colliders leaving it, or solid. When an enabled collider on an
+// active object stops overlapping a trigger, both objects' components get OnTriggerExit with the
+// other collider. A collider disabled, or its object deactivated, while overlapping raises
+// nothing; neither does one that is enabled again elsewhere. Solid colliders do not push each
+// other: the game needs the events, not contacts.
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+#include <vector>
+
+namespace engine {
+
+class Rigidbody;
+
+// A world-space bounding sphere: what the coarse test and the blade sweep see of a shape.
+struct BoundingSphere {
+    Vector3 center;
+    float radius = 0;
+};
+
+// The world-space form of a shape for the exact overlap test: a core (a point, a segment or a
+// box) grown by `radius`.
+struct WorldShape {
+    enum class Core { Point, Segment, Box };
+    Core core = Core::Point;
+    Vector3 a;                            // point, segment start, or box centre
+    Vector3 b;                            // segment end
+    Vector3 axes[3];                      // box axes, unit length
+    Vector3 halfExtents;                  // box, along `axes`
+    float radius = 0;
+
+    BoundingSphere Bounds() const {
+        switch (core) {
+        case Core::Segment: return {(a + b) * 0.5f, (b - a).Magnitude() * 0.5f + radius};
+        case Core::Box: return {a, halfExtents.Magnitude() + radius};
+        case Core::Point: break;
+        }
+        return {a, radius};
+    }
+};
+
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+    // Offset of the shape's centre from the object's origin, in the object's local frame.
+    Vector3 center;
+
+    // The body on this object or the nearest parent that has one, or null.
+    Rigidbody* attachedRigidbody() const;
+    // Enabled and on an object active in the hierarchy.
+    bool IsLive() const { return isActiveAndEnabled(); }
+
+    virtual WorldShape Shape() const = 0;
+    BoundingSphere Bounds() const { return Shape().Bounds(); }
+
+    // The enabled colliders on active objects.
+    static const std::vector<Collider*>& Enabled();
+
+    void OnEnable() final;
+    void OnDisable() final;
+
+protected:
+    // Called when the collider becomes live or stops being live.
+    virtual void OnColliderEnabled() {}
+    virtual void OnColliderDisabled() {}
+
+private:
+    std::size_t enabledIndex_ = 0;
+};
+
+bool Overlaps(const WorldShape& a, const WorldShape& b);
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#include "platform/EventSystem.h"
+
+#include "platform/Canvas.h"
+#include "platform/Graphic.h"
+#include "platform/Input.h"
+#include "platform/RectTransform.h"
+#include "platform/Selectable.h"
+#include "platform/UIRegistry.h"
+
+
+namespace engine {
+
+EventSystem* EventSystem::current() { return enabled_.empty() ? nullptr : enabled_.back(); }
+
+// Normally OnDisable has already taken it off the list; this covers a removal without hooks.
+EventSystem::~EventSystem() { std::erase(enabled_, this); }
+
+void EventSystem::OnEnable() {
+    std::erase(enabled_, this);
+    enabled_.push_back(this);
+    inputHook_ = Input::onFrameInput().Subscribe([this] {
+        if (current() == this) ProcessPointerEvents(Input::frameEvents());
+    });
+}
+
+void EventSystem::OnDisable() {
+    inputHook_.Reset();
+    pressed_.clear();
+    std::erase(enabled_, this);
+}
+
+void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
+    results.clear();
+    std::vector<Graphic*> drawn = UIRegistry::DrawOrder();
+    for (std::size_t i = drawn.size(); i-- > 0;) {
+        Graphic* g = drawn[i];
+        const RectTransform* rt = g->rectTransform();
+        if (!g->raycastTarget || !rt || !rt->screenRect().Contains(data.position)) continue;
+        int order = Canvas::FindCanvasOf(g->gameObject())->effectiveSortingOrder();
+        results.push_back({&g->gameObject(), g, order, static_cast<int>(i), data.position});
+    }
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+    std::vector<RaycastResult> results;
+    RaycastAll(PointerEventData{screenPoint}, results);
+    return results;
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+    Vector3 p = Input::mousePosition();
+    return !RaycastAll(Vector2{p.x, p.y}).empty();
+}
+
+Selectable* EventSystem::ControlAt(Vector2 screenPoint) const {
+    std::vector<RaycastResult> hits = RaycastAll(screenPoint);
+    if (hits.empty()) return nullptr;
+    // The topmost hit decides: a panel over a button takes the press even if it has no control.
+    for (const GameObject* go = hits.front().gameObject.Get(); go; go = go->parent())
+        if (auto* s = go->GetComponent<Selectable>()) return s;
+    return nullptr;
+}
+
+void EventSystem::ProcessPointerEvents(const std::vector<PointerEvent>& events) {
+    for (const PointerEvent& e : events) {
+        switch (e.type) {
+        case PointerEventType::Down:
+            pressed_[e.pointerId] = ControlAt(e.position);
+            break;
+        case PointerEventType::Up: {
+            auto it = pressed_.find(e.pointerId);
+            if (it == pressed_.end()) break;
+            Ref<Selectable> target = it->second;
+            pressed_.erase(it);
+            if (target && ControlAt(e.position) == target.Get()) target->Click();
+            break;
+        }
+        case PointerEventType::Cancel:
+            pressed_.erase(e.pointerId);
+            break;
+        case PointerEventType::Move:
+            break;
+        }
+        // A click may have disabled this event system; the rest of the frame's events are not ours.
+        if (!isActiveAndEnabled()) return;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Base of the drawn interface elements (Image, Text): a colour and whether the event system's ray
+// cast can hit it. Hiding an element is its enabled flag (SetEnabled) or its object's active flag.
+// A graphic is hit only where it is shown: enabled, active in the hierarchy, under shown canvases.
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Rect.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    // The RectTransform on the same object, or null (an element without one is never hit).
+    RectTransform* rectTransform() const;
+    // Enabled, active in the hierarchy, and every canvas above it shown (no canvas: shown).
+    bool isShown() const;
+};
+
+} // namespace engine

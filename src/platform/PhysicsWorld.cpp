@@ -1,0 +1,154 @@
+#include "platform/PhysicsWorld.h"
+
+#include "platform/BladeSweep.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Rigidbody.h"
+#include "platform/SweptBlade.h"
+#include "platform/Time.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+PhysicsWorld* current = nullptr;
+} // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), previous_(current) {
+    hook_ = engine.AddPhaseHook(FramePhase::Physics, [this] { Step(Time::deltaTime()); });
+    current = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    if (current == this) current = previous_;
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    if (!current) throw std::logic_error("no PhysicsWorld exists; the front end or the test makes one");
+    return *current;
+}
+
+bool PhysicsWorld::HasCurrent() { return current != nullptr; }
+
+void PhysicsWorld::Step(float dt) {
+    ++stepCount_;
+    // Integration calls no game code, so the list cannot change under it.
+    for (Rigidbody* body : Rigidbody::Enabled()) body->Integrate(dt, gravity);
+    exits_.clear();
+    Gather();
+    FindDiscreteExits();
+    for (const Entry& e : entries_)
+        if (e.blade) FindBladeExits(e);
+    // Handlers may change the lists of colliders; the events hold checked handles only.
+    std::vector<Exit> exits;
+    exits.swap(exits_);
+    for (const Exit& e : exits) Deliver(e);
+}
+
+void PhysicsWorld::Gather() {
+    entries_.clear();
+    for (Collider* c : Collider::Enabled()) {
+        auto* blade = dynamic_cast<SweptBlade*>(c);
+        WorldShape shape = c->Shape();
+        entries_.push_back({c, blade, c->attachedRigidbody(), shape, shape.Bounds()});
+    }
+}
+
+namespace {
+// Two colliders of one object, or of one body, move together and never leave each other.
+template <class E> bool SameBody(const E& a, const E& b) {
+    return &a.collider->gameObject() == &b.collider->gameObject() || (a.body && a.body == b.body);
+}
+} // namespace
+
+void PhysicsWorld::FindDiscreteExits() {
+    // Sort and sweep along x: only colliders whose extents overlap in x are looked at closely.
+    order_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (!entries_[i].blade) order_.push_back(i);
+    auto low = [this](std::size_t i) { return entries_[i].bounds.center.x - entries_[i].bounds.radius; };
+    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) { return low(a) < low(b); });
+    for (std::size_t n = 0; n < order_.size(); ++n) {
+        const Entry& p = entries_[order_[n]];
+        float high = p.bounds.center.x + p.bounds.radius;
+        for (std::size_t m = n + 1; m < order_.size() && low(order_[m]) <= high; ++m) {
+            const Entry& q = entries_[order_[m]];
+            if (!p.collider->isTrigger && !q.collider->isTrigger) continue;
+            float reach = p.bounds.radius + q.bounds.radius;
+            Vector3 d = p.bounds.center - q.bounds.center;
+            if (Vector3::Dot(d, d) > reach * reach || SameBody(p, q) || !Overlaps(p.shape, q.shape)) continue;
+            // In address order, so a pair keeps its key when a trigger flag changes (a cut piece).
+            Collider* t = std::min(p.collider, q.collider, std::less<>());
+            Collider* o = std::max(p.collider, q.collider, std::less<>());
+            PairState& s = pairs_[PairKey{t, o}];
+            if (s.first.Get() != t || s.second.Get() != o) s = {t, o, 0}; // new, or a reused address
+            s.seen = stepCount_;
+        }
+    }
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        PairState& s = it->second;
+        if (s.seen == stepCount_) {
+            ++it;
+            continue;
+        }
+        // Gone apart while both are still live: that is an exit. Switched off: nothing.
+        if (s.first && s.second && s.first->IsLive() && s.second->IsLive()) {
+            bool swap = s.second->isTrigger && !s.first->isTrigger; // the trigger hears first
+            exits_.push_back(swap ? Exit{s.second, s.first} : Exit{s.first, s.second});
+        }
+        it = pairs_.erase(it);
+    }
+}
+
+void PhysicsWorld::FindBladeExits(const Entry& be) {
+    SweptBlade& blade = *be.blade;
+    SweptBlade::Sweep sweep = blade.TakeSweep();
+    if (!sweep.valid || sweep.to == sweep.from) return;
+    Vector3 axis = blade.pivotAxis();
+    Vector3 pivot = blade.pivotPoint();
+    Vector3 u, v;
+    BladeSweep::Basis(axis, u, v);
+    double level = Vector3::Dot(blade.transform().position() - pivot, axis);
+    double inner = std::max(blade.innerRadius, 0.0f), outer = std::max(blade.outerRadius, blade.innerRadius);
+
+    for (const Entry& o : entries_) {
+        if (o.blade || (!blade.isTrigger && !o.collider->isTrigger) || SameBody(be, o)) continue;
+        Vector3 rel = o.bounds.center - pivot;
+        double z = Vector3::Dot(rel, axis) - level;
+        double grown = double(o.bounds.radius) + blade.radius;
+        double reach2 = grown * grown - z * z;
+        if (reach2 < 0) continue;
+        double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
+        double rho = std::sqrt(x * x + y * y), reach = std::sqrt(reach2);
+        if (rho - reach > outer) continue; // beyond the tip
+        double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
+        int n = BladeSweep::CountExits(std::atan2(y, x), sweep.from, sweep.to, h);
+        for (int k = 0; k < n; ++k) exits_.push_back({o.collider, &blade});
+    }
+}
+
+void PhysicsWorld::Deliver(const Exit& e) {
+    if (!e.a || !e.b || !e.a->IsLive() || !e.b->IsLive()) return;
+    DeliverTo(*e.a, *e.b);
+    if (!e.a || !e.b || !e.b->IsLive()) return;
+    DeliverTo(*e.b, *e.a);
+}
+
+// Every component of the object hears it, enabled or not, as in the engine the game was made for.
+void PhysicsWorld::DeliverTo(Collider& self, Collider& other) {
+    Ref<Collider> otherRef(&other);
+    Ref<GameObject> owner(&self.gameObject());
+    std::vector<Ref<Component>> listeners;
+    for (auto& c : self.gameObject().components()) listeners.emplace_back(c.get());
+    ++exitsDelivered_;
+    for (Ref<Component>& c : listeners) {
+        if (!otherRef || !owner) return;
+        if (!owner->activeInHierarchy()) return;
+        if (Component* target = c.Get())
+            engine_.CallHook(*target, "OnTriggerExit", [target, &otherRef] { target->OnTriggerExit(*otherRef); });
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// The physics step: once a frame, in the engine's Physics phase (after Updates and tweens), it
+// moves the dynamic bodies by Time::deltaTime, then finds which colliders stopped overlapping a
+// trigger and sends OnTriggerExit to the components of both objects. Knife blades (SweptBlade)
+// are swept over their turn; everything else is tested where it stands at the end of the step.
+//
+// The events of a step are collected first and delivered after, each through a checked handle:
+// a handler may destroy, deactivate or disable anything; the later events to what it turned off
+// are dropped. An exception from a handler is logged and the step goes on.
+//
+// Whoever makes the world (the front end, a test) owns it; Current() answers the newest live one.
+
+#include "platform/Collider.h"
+#include "platform/Event.h"
+#include "platform/Math.h"
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class SweptBlade;
+
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld& Current();
+    static bool HasCurrent();
+
+    Vector3 gravity = {0, -9.81f, 0};
+
+    // One step of dt seconds; the phase hook calls it with Time::deltaTime.
+    void Step(float dt);
+
+    std::uint64_t exitsDelivered() const { return exitsDelivered_; }
+
+private:
+    struct PairState {
+        Ref<Collider> first; // in address order
+        Ref<Collider> second;
+        std::uint64_t seen = 0;
+    };
+    struct Exit {
+        Ref<Collider> a;
+        Ref<Collider> b;
+    };
+
+    // What a step needs of each live collider, taken once per step.
+    struct Entry {
+        Collider* collider;
+        SweptBlade* blade; // null for the other shapes
+        const Rigidbody* body;
+        WorldShape shape;
+        BoundingSphere bounds;
+    };
+
+    void Gather();
+    void FindDiscreteExits();
+    void FindBladeExits(const Entry& blade);
+    void Deliver(const Exit& e);
+    void DeliverTo(Collider& self, Collider& other);
+
+    Engine& engine_;
+    Subscription hook_;
+    PhysicsWorld* previous_ = nullptr;
+    using PairKey = std::pair<const Collider*, const Collider*>;
+    struct PairHash {
+        std::size_t operator()(const PairKey& k) const {
+            std::size_t a = std::hash<const void*>()(k.first), b = std::hash<const void*>()(k.second);
+            return a ^ (b + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2));
+        }
+    };
+    std::unordered_map<PairKey, PairState, PairHash> pairs_; // trigger pairs overlapping last step
+    std::vector<Exit> exits_;
+    std::vector<Entry> entries_;
+    std::vector<std::size_t> order_;
+    std::uint64_t stepCount_ = 0;
+    std::uint64_t exitsDelivered_ = 0;
+};
+
+} // namespace engine

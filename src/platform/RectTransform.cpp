@@ -1,0 +1,107 @@
+#include "platform/RectTransform.h"
+
+#include "platform/Canvas.h"
+#include "platform/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+
+// Where an element's children are laid out: `local` is the rectangle in the element's own
+// unscaled units with its pivot at (0, 0); `origin` and `scale` map those units to the root
+// canvas; `screenScale` maps canvas units to pixels.
+struct LayoutFrame {
+    Vector2 origin;
+    Vector2 scale = {1, 1};
+    Rect local;
+    float screenScale = 1;
+};
+
+LayoutFrame CanvasFrame(const Canvas* root) {
+    if (root) return {{0, 0}, {1, 1}, root->canvasRect(), root->scaleFactor()};
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    float s = Canvas::ScaleFactorFor(w, h, {1080, 1920}, 0.5f);
+    return {{0, 0}, {1, 1}, {0, 0, w / s, h / s}, s};
+}
+
+LayoutFrame ChildFrame(const LayoutFrame& parent, const RectTransform& rt) {
+    Vector2 pMin = parent.local.min(), pSize = parent.local.size();
+    Vector2 aMin = pMin + Mul(rt.anchorMin, pSize);
+    Vector2 aMax = pMin + Mul(rt.anchorMax, pSize);
+    Vector2 size = (aMax - aMin) + rt.sizeDelta;
+    Vector2 pivotPoint = aMin + Mul(aMax - aMin, rt.pivot) + rt.anchoredPosition;
+    const Vector3& s = rt.transform().localScale;
+    LayoutFrame f;
+    f.origin = parent.origin + Mul(parent.scale, pivotPoint);
+    f.scale = Mul(parent.scale, {s.x, s.y});
+    f.local = {-size.x * rt.pivot.x, -size.y * rt.pivot.y, size.x, size.y};
+    f.screenScale = parent.screenScale;
+    return f;
+}
+
+LayoutFrame FrameOf(const GameObject& go) {
+    if (auto* c = go.GetComponent<Canvas>(); c && c->isRootCanvas()) return CanvasFrame(c);
+    LayoutFrame parent = go.parent() ? FrameOf(*go.parent()) : CanvasFrame(nullptr);
+    auto* rt = go.GetComponent<RectTransform>();
+    return rt ? ChildFrame(parent, *rt) : parent;
+}
+
+LayoutFrame ParentFrameOf(const RectTransform& rt) {
+    const GameObject* up = rt.gameObject().parent();
+    return up ? FrameOf(*up) : CanvasFrame(nullptr);
+}
+
+Rect ToCanvas(const LayoutFrame& f) {
+    Vector2 a = f.origin + Mul(f.scale, f.local.min());
+    Vector2 b = f.origin + Mul(f.scale, f.local.max());
+    // A negative scale mirrors the element; its rectangle stays the same area.
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+} // namespace
+
+void RectTransform::StretchToParent() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {0, 0};
+    anchoredPosition = {0, 0};
+}
+
+void RectTransform::SetBox(Vector2 anchor, Vector2 size, Vector2 position) {
+    anchorMin = anchorMax = anchor;
+    sizeDelta = size;
+    anchoredPosition = position;
+}
+
+Vector2 RectTransform::rectSize() const { return FrameOf(gameObject()).local.size(); }
+
+Rect RectTransform::canvasRect() const { return ToCanvas(FrameOf(gameObject())); }
+
+Rect RectTransform::screenRect() const {
+    LayoutFrame f = FrameOf(gameObject());
+    Rect r = ToCanvas(f);
+    float s = f.screenScale;
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+Vector3 RectTransform::position() const {
+    LayoutFrame f = FrameOf(gameObject());
+    return {f.origin.x * f.screenScale, f.origin.y * f.screenScale, 0};
+}
+
+void RectTransform::SetPosition(Vector3 screenPixels) {
+    LayoutFrame parent = ParentFrameOf(*this);
+    LayoutFrame self = FrameOf(gameObject());
+    Vector2 target = {screenPixels.x / self.screenScale, screenPixels.y / self.screenScale};
+    Vector2 delta = target - self.origin;
+    // A parent scaled to nothing has no position to move to on that axis.
+    if (parent.scale.x != 0) anchoredPosition.x += delta.x / parent.scale.x;
+    if (parent.scale.y != 0) anchoredPosition.y += delta.y / parent.scale.y;
+}
+
+} // namespace engine

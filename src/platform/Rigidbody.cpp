@@ -1,0 +1,78 @@
+#include "platform/Rigidbody.h"
+
+#include "platform/Transform.h"
+
+namespace engine {
+
+namespace {
+std::vector<Rigidbody*> enabledBodies;
+
+Quaternion Spin(Vector3 angularVelocity, float dt) {
+    float rate = angularVelocity.Magnitude();
+    if (rate <= 1e-7f) return Quaternion::Identity();
+    return Quaternion::AngleAxis(rate * dt * kRad2Deg, angularVelocity);
+}
+} // namespace
+
+const std::vector<Rigidbody*>& Rigidbody::Enabled() { return enabledBodies; }
+
+void Rigidbody::OnEnable() {
+    enabledIndex_ = enabledBodies.size();
+    enabledBodies.push_back(this);
+}
+
+void Rigidbody::OnDisable() {
+    Rigidbody* last = enabledBodies.back();
+    enabledBodies[enabledIndex_] = last;
+    last->enabledIndex_ = enabledIndex_;
+    enabledBodies.pop_back();
+    pendingForce_ = pendingTorque_ = {};
+}
+
+void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    if (isKinematic) return;
+    switch (mode) {
+    case ForceMode::Force: pendingForce_ += force * InverseMass(); break;
+    case ForceMode::Acceleration: pendingForce_ += force; break;
+    case ForceMode::Impulse: velocity += force * InverseMass(); break;
+    case ForceMode::VelocityChange: velocity += force; break;
+    }
+}
+
+void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
+    if (isKinematic) return;
+    // Unit inertia per unit of mass: torque divides by the mass like a force does.
+    switch (mode) {
+    case ForceMode::Force: pendingTorque_ += torque * InverseMass(); break;
+    case ForceMode::Acceleration: pendingTorque_ += torque; break;
+    case ForceMode::Impulse: angularVelocity += torque * InverseMass(); break;
+    case ForceMode::VelocityChange: angularVelocity += torque; break;
+    }
+}
+
+void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode) {
+    if (isKinematic) return;
+    AddForce(force, mode);
+    AddTorque(Vector3::Cross(worldPoint - transform().position(), force), mode);
+}
+
+void Rigidbody::Integrate(float dt, Vector3 gravity) {
+    if (isKinematic || dt <= 0) {
+        pendingForce_ = pendingTorque_ = {};
+        return;
+    }
+    Vector3 accel = pendingForce_ + (useGravity ? gravity : Vector3{});
+    velocity += accel * dt;
+    angularVelocity += pendingTorque_ * dt;
+    pendingForce_ = pendingTorque_ = {};
+    if (drag > 0) velocity = velocity * (1.0f / (1.0f + drag * dt));
+    if (angularDrag > 0) angularVelocity = angularVelocity * (1.0f / (1.0f + angularDrag * dt));
+
+    Transform& t = transform();
+    t.SetPosition(t.position() + velocity * dt);
+    Quaternion q = Spin(angularVelocity, dt) * t.rotation();
+    float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    t.SetRotation({q.x / n, q.y / n, q.z / n, q.w / n});
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// A body the physics step moves. A dynamic body (not kinematic) falls with gravity and moves by
+// its velocity and angular velocity; a kinematic body is moved only by whoever sets its transform
+// (the knife, a piece coming out of its cap) and keeps its velocities untouched. Bodies have unit
+// inertia about every axis through their position, scaled by `mass`, which is enough for a cut
+// piece to tumble away convincingly; there is no contact response (pieces fall through
+// everything and are recycled below the board).
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+#include <vector>
+
+namespace engine {
+
+enum class ForceMode {
+    Force,          // mass x distance / s^2, applied over the next step
+    Acceleration,   // distance / s^2, applied over the next step, whatever the mass
+    Impulse,        // mass x distance / s, at once
+    VelocityChange, // distance / s, at once, whatever the mass
+};
+
+class Rigidbody : public Component {
+public:
+    bool isKinematic = false;
+    bool useGravity = true;
+    float mass = 1.0f;
+    float drag = 0.0f;        // share of the velocity lost per second (roughly)
+    float angularDrag = 0.05f;
+    Vector3 velocity;
+    Vector3 angularVelocity; // world axis, radians per second
+
+    // Ignored on a kinematic body, as it is not moved by forces.
+    void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    // As AddForce, plus the spin the lever arm from the body's position to `worldPoint` gives.
+    void AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode = ForceMode::Force);
+    void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
+
+    // One step of dt seconds under `gravity`: called by the physics world.
+    void Integrate(float dt, Vector3 gravity);
+
+    // The enabled bodies on active objects.
+    static const std::vector<Rigidbody*>& Enabled();
+
+    void OnEnable() final;
+    void OnDisable() final;
+
+private:
+    float InverseMass() const { return mass > 0 ? 1.0f / mass : 0.0f; }
+
+    Vector3 pendingForce_;  // as acceleration, for the next step
+    Vector3 pendingTorque_; // as angular acceleration, for the next step
+    std::size_t enabledIndex_ = 0;
+};
+
+} // namespace engine

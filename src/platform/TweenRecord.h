@@ -1,0 +1,116 @@
+#pragma once
+// One pooled tween or sequence of the TweenService: what it animates, its timing and its
+// callbacks. Records live in the service's pools for the whole run and are reused; a record's
+// generation changes whenever it dies, which is what makes old Tween handles harmless.
+// Internal to the tween service and its handles.
+
+#include "platform/Math.h"
+#include "platform/Tween.h"
+#include "platform/TweenEase.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+enum class TweenKind : std::uint8_t {
+    Getter,                     // through one of the getter/setter pairs below
+    Field,                      // a float field
+    Position, PositionX, PositionY, PositionZ,
+    LocalPosition, LocalX, LocalY, LocalZ,
+    Scale,
+    Rotation, LocalRotation,    // to a quaternion, the shortest way
+    RotateByWorld, RotateByLocal,
+    Sequence,
+};
+
+template <class T> struct TweenAccess {
+    std::function<T()> get;
+    std::function<void(T)> set;
+};
+using TweenAccessor =
+    std::variant<std::monostate, TweenAccess<float>, TweenAccess<Vector2>, TweenAccess<Vector3>, TweenAccess<Color>>;
+
+// One entry of a sequence's timeline, kept sorted by start time (ties in the order added).
+struct SequenceItem {
+    std::uint32_t slot = 0, generation = 0; // the tween; unused for a callback
+    float start = 0;
+    float length = 0;
+    float lastLocal = -1; // local time last applied; -1: not reached yet
+    bool completed = false;
+    bool isCallback = false;
+    std::function<void()> callback;
+};
+
+struct TweenRecord {
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 1;
+    bool alive = false;
+    bool nested = false; // owned by a sequence
+    bool started = false;
+    bool paused = false;
+    bool linkPaused = false;
+    bool independent = false;
+    bool relative = false;
+    bool fromSet = false;
+    bool completing = false;
+    bool hasTargetLife = false;
+    bool hasLink = false;
+
+    TweenKind kind = TweenKind::Getter;
+    int dims = 1;
+    TweenAccessor access;
+    float* field = nullptr;
+    Transform* transform = nullptr;
+    std::weak_ptr<void> targetLife; // of the tweened object, when it is a scene object
+    const void* target = nullptr;
+
+    float from[4] = {0, 0, 0, 0};
+    float to[4] = {0, 0, 0, 0};    // the end value (or the change, while `relative` and not started)
+    Vector3 axis{};                // RotateBy
+    float degrees = 0;             // RotateBy
+
+    Ease ease = Ease::Unset;
+    LoopType loopType = LoopType::Restart;
+    int loops = 1;
+    int completedLoops = 0;
+    float duration = 0;
+    double inverseDuration = 0; // set when the tween starts, when its length is final
+    float delay = 0;
+    float delayLeft = 0;
+    double elapsed = 0;            // own time played, delay excluded
+    float timeScale = 1;
+
+    GameObject* linkObject = nullptr;
+    std::weak_ptr<void> linkLife;
+    LinkBehaviour link = LinkBehaviour::KillOnDestroy;
+
+    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+
+    // Sequence only.
+    std::vector<SequenceItem> items;
+    float lastTime = -1; // timeline time last applied; -1 before the first
+    float joinAt = 0;    // start of the tween added last, where Join places the next
+
+    bool endless() const { return loops < 0; }
+    double TotalTime() const { return static_cast<double>(duration) * loops; }
+    bool TargetGone() const { return hasTargetLife && targetLife.expired(); }
+
+    // Reads the start value from the target (unless From gave one) and turns a relative end into
+    // an absolute one.
+    void CaptureStart();
+    // Writes the value at eased progress e of loop number `loop` (incremental loops add up).
+    void ApplyProgress(float e, int loop);
+    // Writes `v` (dims values, or a quaternion for rotations) to the target.
+    void Write(const float* v);
+    // Back to the state of a fresh record; keeps the generation and the items' capacity.
+    void Clear();
+};
+
+} // namespace engine

@@ -1,0 +1,199 @@
+// How the tween service moves a tween through its time: delays, loops (restart, yoyo,
+// incremental), the timeline of sequences, links to scene objects and the callbacks on the way.
+
+#include "platform/GameObject.h"
+#include "platform/TweenService.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+constexpr int kMaxLoopsPerStep = 64;
+
+// Loop number at own time `pos`; a finished tween stays in its last loop. Multiplies by the
+// reciprocal set at start-up (this runs for every tween every frame), then corrects the rounding
+// so a position exactly on a loop boundary belongs to the loop it begins.
+int LoopAt(const TweenRecord& r, double pos) {
+    if (r.duration <= 0) return r.endless() ? 0 : r.loops - 1;
+    const double d = r.duration;
+    int loop = static_cast<int>(pos * r.inverseDuration);
+    if ((loop + 1) * d <= pos) ++loop;
+    else if (loop * d > pos) --loop;
+    if (!r.endless() && loop > r.loops - 1) loop = r.loops - 1;
+    return loop > 0 ? loop : 0;
+}
+
+// Linear progress in [0, 1] within loop `loop`, already turned round for the backward yoyo loops.
+float ProgressAt(const TweenRecord& r, double pos, int loop) {
+    float p = 1;
+    if (r.duration > 0) p = static_cast<float>(std::clamp((pos - loop * double(r.duration)) * r.inverseDuration, 0.0, 1.0));
+    return r.loopType == LoopType::Yoyo && loop % 2 == 1 ? 1 - p : p;
+}
+
+int LoopsCompleted(const TweenRecord& r) {
+    if (r.duration <= 0) return r.endless() ? 0 : r.loops;
+    const int loop = LoopAt(r, r.elapsed);
+    // In the last loop of a finite tween, its end completes it.
+    return !r.endless() && r.elapsed >= r.TotalTime() ? r.loops : loop;
+}
+} // namespace
+
+void TweenService::Advance(TweenRecord& r, float dt) {
+    if (r.hasLink && !CheckLink(r)) return;
+    if (r.started && dt <= 0) return;
+    if (r.delayLeft > 0) {
+        r.delayLeft -= dt;
+        if (r.delayLeft > 0) return;
+        dt = -r.delayLeft;
+        r.delayLeft = 0;
+    }
+    if (!r.started) {
+        Startup(r, true);
+        if (!r.alive) return;
+    }
+    const double prev = r.elapsed;
+    const double total = r.endless() ? std::numeric_limits<double>::infinity() : r.TotalTime();
+    r.elapsed = std::min(prev + dt, total);
+    Seek(r, prev, r.elapsed, true);
+    if (!r.alive) return;
+    Fire(r.onUpdate, "OnUpdate");
+    const int done = LoopsCompleted(r);
+    // Nothing to call once per loop, or more loops than a frame should call for: skip ahead.
+    if (!r.onStepComplete) r.completedLoops = done;
+    else if (done - r.completedLoops > kMaxLoopsPerStep) r.completedLoops = done - kMaxLoopsPerStep;
+    while (r.alive && r.completedLoops < done) {
+        ++r.completedLoops;
+        Fire(r.onStepComplete, "OnStepComplete");
+    }
+    if (r.alive && !r.endless() && r.elapsed >= total) Finish(r);
+}
+
+// False when the tween must not advance this frame (killed, completed or paused by its link).
+bool TweenService::CheckLink(TweenRecord& r) {
+    if (r.linkLife.expired()) {
+        KillRecord(r, false);
+        return false;
+    }
+    const bool active = r.linkObject->activeInHierarchy();
+    switch (r.link) {
+    case LinkBehaviour::KillOnDestroy: return true;
+    case LinkBehaviour::KillOnDisable:
+        if (!active) KillRecord(r, false);
+        return active;
+    case LinkBehaviour::PauseOnDisable:
+        if (!active) r.paused = true;
+        return active;
+    case LinkBehaviour::PauseOnDisablePlayOnEnable: r.linkPaused = !active; return active;
+    case LinkBehaviour::CompleteOnDisable:
+        if (!active) {
+            if (r.endless()) KillRecord(r, false);
+            else CompleteRecord(r);
+        }
+        return active;
+    }
+    return true;
+}
+
+void TweenService::Startup(TweenRecord& r, bool callbacks) {
+    if (r.kind != TweenKind::Sequence) r.CaptureStart();
+    if (r.duration <= 0 && r.endless()) r.loops = 1; // an endless loop of length 0 would never end
+    r.inverseDuration = r.duration > 0 ? 1.0 / r.duration : 0.0;
+    r.started = true;
+    if (callbacks) Fire(r.onStart, "OnStart");
+}
+
+void TweenService::Finish(TweenRecord& r) {
+    r.completing = true;
+    Fire(r.onComplete, "OnComplete");
+    KillRecord(r, false);
+}
+
+void TweenService::Seek(TweenRecord& r, double fromPos, double toPos, bool callbacks) {
+    if (r.kind == TweenKind::Sequence) SeekSequence(r, fromPos, toPos, callbacks);
+    else SeekTweener(r, toPos);
+}
+
+void TweenService::SeekTweener(TweenRecord& r, double pos) {
+    const int loop = LoopAt(r, pos);
+    r.ApplyProgress(TweenEase::Evaluate(r.ease, ProgressAt(r, pos, loop)), loop);
+}
+
+void TweenService::SeekSequence(TweenRecord& r, double fromPos, double toPos, bool callbacks) {
+    auto timelineAt = [&r](double pos, int loop) {
+        return TweenEase::Evaluate(r.ease, ProgressAt(r, pos, loop)) * r.duration;
+    };
+    const int last = LoopAt(r, toPos);
+    // Every loop boundary passed in this step is played to its end first, so nothing in the
+    // timeline is skipped in a long frame; past kMaxLoopsPerStep (a frame of minutes over a
+    // short endless loop) only the last ones are, so one frame cannot stall the game.
+    int first = LoopAt(r, fromPos);
+    if (last - first > kMaxLoopsPerStep) first = last - kMaxLoopsPerStep;
+    for (int loop = first; loop < last && r.alive; ++loop) {
+        ApplyTimeline(r, (r.loopType == LoopType::Yoyo && loop % 2 == 1) ? 0.0f : r.duration, callbacks);
+        if (r.loopType != LoopType::Yoyo && r.alive) {
+            ApplyTimeline(r, 0, false);
+            r.lastTime = -1;
+        }
+    }
+    if (r.alive) ApplyTimeline(r, timelineAt(toPos, last), callbacks);
+}
+
+void TweenService::ApplyTimeline(TweenRecord& seq, float t, bool callbacks) {
+    const float prevT = seq.lastTime;
+    // Callbacks passed in this step run in timeline order, each with the tweens brought to its time.
+    if (callbacks && t > prevT) {
+        for (std::size_t k = 0; k < seq.items.size() && seq.alive; ++k) {
+            SequenceItem& item = seq.items[k];
+            if (!item.isCallback || item.start <= prevT) continue;
+            if (item.start > t) break;
+            ApplyTweens(seq, item.start, callbacks);
+            if (seq.alive) Fire(item.callback, "sequence");
+        }
+    }
+    if (seq.alive) ApplyTweens(seq, t, callbacks);
+}
+
+void TweenService::ApplyTweens(TweenRecord& seq, float t, bool callbacks) {
+    const bool forward = t >= seq.lastTime;
+    const std::size_t n = seq.items.size();
+    // Forward, later entries are written last; backward (yoyo, rewinds) earlier ones are, so the
+    // entry that owns a value at time t is always the one that writes it last.
+    for (std::size_t k = 0; k < n && seq.alive; ++k) {
+        SequenceItem& item = seq.items[forward ? k : n - 1 - k];
+        if (item.isCallback) continue;
+        TweenRecord* child = Resolve(item.slot, item.generation);
+        if (!child || child->TargetGone()) continue;
+        if (t < item.start && item.lastLocal < 0) continue; // not reached yet
+        const float local = std::clamp(t - item.start, 0.0f, item.length);
+        if (local == item.lastLocal) continue;
+        SeekChild(*child, item, local, callbacks);
+    }
+    seq.lastTime = t;
+}
+
+void TweenService::SeekChild(TweenRecord& child, SequenceItem& item, float local, bool callbacks) {
+    if (!child.started) {
+        Startup(child, callbacks);
+        if (!child.alive) return;
+    }
+    const double prev = item.lastLocal < 0 ? 0.0 : item.lastLocal;
+    child.elapsed = local;
+    Seek(child, prev, local, callbacks);
+    item.lastLocal = local;
+    if (!child.alive || !callbacks) {
+        item.completed = local >= item.length;
+        return;
+    }
+    Fire(child.onUpdate, "OnUpdate");
+    if (local >= item.length && !item.completed) {
+        item.completed = true;
+        Fire(child.onComplete, "OnComplete");
+    } else if (local < item.length) {
+        item.completed = false;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#include "platform/UIRegistry.h"
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Graphic.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+template <class T> T* FindNamed(std::string_view name, bool includeInactive) {
+    if (!Engine::HasCurrent()) return nullptr;
+    for (T* t : Engine::Current().FindAll<T>(includeInactive))
+        if (t->gameObject().name() == name) return t;
+    return nullptr;
+}
+
+// The active control of that name if there is one, else an inactive one (to say why not).
+template <class T> T* FindForPress(std::string_view name) {
+    if (T* t = FindNamed<T>(name, false)) return t;
+    return FindNamed<T>(name, true);
+}
+
+PressResult Check(const Selectable* s) {
+    if (!s) return PressResult::Missing;
+    if (!s->isActiveAndEnabled()) return PressResult::Inactive;
+    if (!Canvas::IsElementShown(*s)) return PressResult::Hidden;
+    if (!s->interactable) return PressResult::NotInteractable;
+    return PressResult::Done;
+}
+
+} // namespace
+
+Button* UIRegistry::FindButton(std::string_view name, bool includeInactive) {
+    return FindNamed<Button>(name, includeInactive);
+}
+Toggle* UIRegistry::FindToggle(std::string_view name, bool includeInactive) {
+    return FindNamed<Toggle>(name, includeInactive);
+}
+Text* UIRegistry::FindLabel(std::string_view name, bool includeInactive) {
+    return FindNamed<Text>(name, includeInactive);
+}
+
+std::vector<Text*> UIRegistry::Labels(bool includeInactive) {
+    std::vector<Text*> out;
+    if (!Engine::HasCurrent()) return out;
+    for (Text* t : Engine::Current().FindAll<Text>(includeInactive))
+        if (includeInactive || t->isActiveAndEnabled()) out.push_back(t);
+    return out;
+}
+
+std::vector<Selectable*> UIRegistry::Controls(bool includeInactive) {
+    if (!Engine::HasCurrent()) return {};
+    return Engine::Current().FindAll<Selectable>(includeInactive);
+}
+
+bool UIRegistry::IsShown(const Component& element) { return Canvas::IsElementShown(element); }
+
+std::vector<Graphic*> UIRegistry::DrawOrder() {
+    struct Item {
+        Graphic* graphic;
+        int order;
+    };
+    std::vector<Item> items;
+    if (!Engine::HasCurrent()) return {};
+    for (Graphic* g : Engine::Current().FindAll<Graphic>()) {
+        const Canvas* canvas = Canvas::FindCanvasOf(g->gameObject());
+        if (canvas && g->isShown()) items.push_back({g, canvas->effectiveSortingOrder()});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    std::vector<Graphic*> out;
+    out.reserve(items.size());
+    for (const Item& i : items) out.push_back(i.graphic);
+    return out;
+}
+
+PressResult UIRegistry::Press(std::string_view name) {
+    Selectable* s = FindForPress<Selectable>(name);
+    PressResult r = Check(s);
+    if (r == PressResult::Done) s->Click();
+    return r;
+}
+
+PressResult UIRegistry::SetToggle(std::string_view name, bool on) {
+    Toggle* t = FindForPress<Toggle>(name);
+    PressResult r = Check(t);
+    if (r == PressResult::Done) t->SetIsOn(on);
+    return r;
+}
+
+const char* UIRegistry::Describe(PressResult r) {
+    switch (r) {
+    case PressResult::Done: return "done";
+    case PressResult::Missing: return "no such element";
+    case PressResult::Inactive: return "inactive";
+    case PressResult::Hidden: return "hidden (its canvas is closed)";
+    case PressResult::NotInteractable: return "not interactable";
+    }
+    return "unknown";
+}
+
+} // namespace engine

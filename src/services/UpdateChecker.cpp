@@ -1,0 +1,9 @@
+#include "services/UpdateChecker.h"
+
+#include "platform/Prefs.h"
+#include "platform/Services.h"
+#include "platform/Version.h"
+
+void UpdateChecker::Awake() {
+    if (engine::Services::prefs) engine::Services::prefs->SetString(appVersionKey, engine::kAppVersion);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A fresh in-memory preference store installed as the game's store, with the remote values at
+// their defaults; everything class-level is reset before and after.
+
+#include "economy/LargeNumber.h"
+#include "platform/MemoryPrefsBackend.h"
+#include "platform/Prefs.h"
+#include "platform/Services.h"
+#include "platform/StaticResets.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const LargeNumber& n, std::ostream* os) { *os << n.Mantissa() << "e" << n.Exponent(); }
+
+struct StoreWorld : ::testing::Test {
+    std::unique_ptr<engine::Prefs> prefs = std::make_unique<engine::Prefs>(std::make_unique<engine::MemoryPrefsBackend>());
+
+    StoreWorld() {
+        engine::StaticResets::RunAll();
+        engine::Services::Reset();
+        engine::Services::prefs = prefs.get();
+    }
+    ~StoreWorld() override {
+        engine::Services::Reset();
+        engine::StaticResets::RunAll();
+    }
+};

@@ -1,0 +1,256 @@
+#include "platform/BoxCollider.h"
+#include "platform/CapsuleCollider.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Rigidbody.h"
+#include "platform/SphereCollider.h"
+#include "platform/SweptBlade.h"
+#include "platform/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> heard;
+
+struct Listener : Component {
+    std::function<void(Collider&)> onExit;
+    void OnTriggerExit(Collider& other) override {
+        heard.push_back(gameObject().name() + "<" + other.gameObject().name());
+        if (onExit) onExit(other);
+    }
+};
+
+struct PhysicsWorldFixture : ::testing::Test {
+    Engine engine;
+    PhysicsWorld physics{engine};
+    Scene* scene = nullptr;
+    void SetUp() override {
+        heard.clear();
+        Time::ResetStatics();
+        engine.scenes().SetBuildList({{"Scenes/Main.unity", nullptr}});
+        scene = engine.scenes().LoadSceneNow(0);
+    }
+    GameObject& Trigger(const char* name, Vector3 at) {
+        GameObject& go = scene->CreateObject(name);
+        go.transform().localPosition = at;
+        go.AddComponent<SphereCollider>().isTrigger = true;
+        go.AddComponent<Listener>();
+        return go;
+    }
+    GameObject& Mover(const char* name, Vector3 at, Vector3 velocity) {
+        GameObject& go = scene->CreateObject(name);
+        go.transform().localPosition = at;
+        go.AddComponent<SphereCollider>().radius = 0.25f;
+        auto& body = go.AddComponent<Rigidbody>();
+        body.useGravity = false;
+        body.velocity = velocity;
+        go.AddComponent<Listener>();
+        return go;
+    }
+    void Run(int frames, float dt = 0.1f) {
+        for (int i = 0; i < frames; ++i) engine.Frame(dt);
+    }
+    using V = std::vector<std::string>;
+};
+
+} // namespace
+
+TEST(PhysicsShapes, OverlapOfSpheresCapsulesAndBoxes) {
+    auto sphere = [](Vector3 c, float r) {
+        WorldShape s;
+        s.a = c;
+        s.radius = r;
+        return s;
+    };
+    auto capsule = [](Vector3 a, Vector3 b, float r) {
+        WorldShape s;
+        s.core = WorldShape::Core::Segment;
+        s.a = a;
+        s.b = b;
+        s.radius = r;
+        return s;
+    };
+    auto box = [](Vector3 c, Vector3 half, float turnZ) {
+        WorldShape s;
+        s.core = WorldShape::Core::Box;
+        s.a = c;
+        Quaternion q = Quaternion::AngleAxis(turnZ, {0, 0, 1});
+        s.axes[0] = q * Vector3::Right();
+        s.axes[1] = q * Vector3::Up();
+        s.axes[2] = q * Vector3::Forward();
+        s.halfExtents = half;
+        return s;
+    };
+    struct Row {
+        const char* what;
+        WorldShape a, b;
+        bool overlap;
+    };
+    const Row rows[] = {
+        {"spheres touching", sphere({0, 0, 0}, 1), sphere({1.9f, 0, 0}, 1), true},
+        {"spheres apart", sphere({0, 0, 0}, 1), sphere({2.1f, 0, 0}, 1), false},
+        {"sphere beside capsule middle", sphere({0, 0.5f, 0}, 0.2f), capsule({-1, 0, 0}, {1, 0, 0}, 0.35f), true},
+        {"sphere past capsule end", sphere({1.6f, 0, 0}, 0.2f), capsule({-1, 0, 0}, {1, 0, 0}, 0.35f), false},
+        {"crossed capsules", capsule({-1, 0, 0}, {1, 0, 0}, 0.1f), capsule({0, -1, 0.15f}, {0, 1, 0.15f}, 0.1f), true},
+        {"capsules over each other", capsule({-1, 0, 0}, {1, 0, 0}, 0.1f), capsule({0, -1, 0.3f}, {0, 1, 0.3f}, 0.1f),
+         false},
+        {"sphere by box corner", sphere({1.3f, 1.3f, 0}, 0.5f), box({0, 0, 0}, {1, 1, 1}, 0), true},
+        {"sphere off turned box corner", sphere({1.3f, 1.3f, 0}, 0.3f), box({0, 0, 0}, {1, 1, 1}, 45), false},
+        {"capsule through box", capsule({-3, 0.5f, 0}, {3, 0.5f, 0}, 0.1f), box({0, 0, 0}, {1, 1, 1}, 0), true},
+        {"capsule above box", capsule({-3, 1.3f, 0}, {3, 1.3f, 0}, 0.1f), box({0, 0, 0}, {1, 1, 1}, 0), false},
+        {"turned boxes overlapping", box({0, 0, 0}, {1, 1, 1}, 45), box({2.2f, 0, 0}, {1, 1, 1}, 0), true},
+        {"boxes apart on a cross axis", box({0, 0, 0}, {1, 0.1f, 1}, 45), box({1.2f, -1.2f, 0}, {0.3f, 0.3f, 1}, 0),
+         false},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(Overlaps(r.a, r.b), r.overlap) << r.what;
+        EXPECT_EQ(Overlaps(r.b, r.a), r.overlap) << r.what << " (swapped)";
+    }
+}
+
+TEST_F(PhysicsWorldFixture, LeavingATriggerTellsBothObjectsOnce) {
+    Trigger("cap", {0, 0, 0});
+    Mover("piece", {-1, 0, 0}, {5, 0, 0});
+    Run(2); // inside by now
+    EXPECT_TRUE(heard.empty());
+    Run(3);
+    EXPECT_EQ(heard, (V{"cap<piece", "piece<cap"}));
+    Run(10);
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(physics.exitsDelivered(), 2u);
+}
+
+TEST_F(PhysicsWorldFixture, SwitchedOffWhileInsideRaisesNothingNorDoesComingBackOutside) {
+    struct Row {
+        const char* what;
+        std::function<void(GameObject& cap, GameObject& piece)> off, on;
+    };
+    const Row rows[] = {
+        {"collider disabled", [](GameObject& c, GameObject&) { c.GetComponent<Collider>()->SetEnabled(false); },
+         [](GameObject& c, GameObject&) { c.GetComponent<Collider>()->SetEnabled(true); }},
+        {"cap deactivated", [](GameObject& c, GameObject&) { c.SetActive(false); },
+         [](GameObject& c, GameObject&) { c.SetActive(true); }},
+        {"piece deactivated", [](GameObject&, GameObject& p) { p.SetActive(false); },
+         [](GameObject&, GameObject& p) { p.SetActive(true); }},
+    };
+    for (const Row& r : rows) {
+        heard.clear();
+        GameObject& cap = Trigger("cap", {0, 0, 0});
+        GameObject& piece = Mover("piece", {-0.5f, 0, 0}, {1, 0, 0});
+        Run(2);
+        r.off(cap, piece);
+        Run(20); // the piece would have left meanwhile
+        r.on(cap, piece);
+        Run(5);
+        EXPECT_TRUE(heard.empty()) << r.what;
+        engine.DestroyNow(cap);
+        engine.DestroyNow(piece);
+    }
+}
+
+TEST_F(PhysicsWorldFixture, ThrowingHandlerIsLoggedAndTheOthersStillHear) {
+    GameObject& bad = Trigger("bad", {0, 0, 0});
+    bad.GetComponent<Listener>()->onExit = [](Collider&) { throw std::runtime_error("cap jammed"); };
+    Trigger("good", {0, 0, 0});
+    Mover("piece", {0, 0, 0}, {0, 2, 0});
+    LogCapture log;
+    Run(6);
+    EXPECT_TRUE(log.Contains("OnTriggerExit"));
+    EXPECT_TRUE(log.Contains("cap jammed"));
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "good<piece"), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "piece<bad"), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "piece<good"), 1);
+}
+
+TEST_F(PhysicsWorldFixture, HandlerThatDestroysOrDeactivatesOthersIsSafe) {
+    GameObject& first = Trigger("first", {0, 0, 0});
+    GameObject& second = Trigger("second", {0, 0, 0});
+    GameObject& piece = Mover("piece", {0, 0, 0}, {0, 2, 0});
+    Ref<GameObject> secondRef(&second);
+    // Whichever cap hears first takes the piece away at once and turns the other cap off.
+    auto grab = [&](GameObject& other) {
+        return [&, o = Ref<GameObject>(&other)](Collider&) {
+            if (o) o->SetActive(false);
+            engine.DestroyNow(piece);
+        };
+    };
+    first.GetComponent<Listener>()->onExit = grab(second);
+    second.GetComponent<Listener>()->onExit = grab(first);
+    Run(6);
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(secondRef);
+}
+
+TEST_F(PhysicsWorldFixture, BladeExitsReachTheCapAndTheKnife) {
+    GameObject& cap = Trigger("cap", {3, 0, 0});
+    cap.GetComponent<SphereCollider>()->radius = 0.3f;
+    GameObject& knife = scene->CreateObject("knife");
+    knife.transform().localRotation = Quaternion::AngleAxis(-30, {0, 0, 1});
+    auto& blade = knife.AddComponent<SweptBlade>();
+    blade.isTrigger = true;
+    blade.outerRadius = 4;
+    knife.AddComponent<Listener>();
+    Run(1);
+    blade.SetPivot({0, 0, 0}, {0, 0, 1}); // the same pivot again, as a knife may do each frame
+    blade.Turn(60);                       // through the cap within one step
+    Run(1);
+    EXPECT_EQ(heard, (V{"cap<knife", "knife<cap"}));
+    blade.SetEnabled(false);
+    blade.Turn(300);
+    Run(1);
+    blade.SetEnabled(true);
+    Run(1);
+    blade.Turn(60);
+    Run(1);
+    EXPECT_EQ(heard.size(), 4u); // the turn made while it was off raised nothing
+}
+
+TEST(PhysicsWorldCurrent, NewestWorldIsCurrentUntilItGoes) {
+    Engine engine;
+    EXPECT_FALSE(PhysicsWorld::HasCurrent());
+    EXPECT_THROW(PhysicsWorld::Current(), std::logic_error);
+    {
+        PhysicsWorld outer(engine);
+        {
+            PhysicsWorld inner(engine);
+            EXPECT_EQ(&PhysicsWorld::Current(), &inner);
+        }
+        EXPECT_EQ(&PhysicsWorld::Current(), &outer);
+    }
+    EXPECT_FALSE(PhysicsWorld::HasCurrent());
+}
+
+TEST_F(PhysicsWorldFixture, ObjectRemovedAtOnceTakesAllItsCollidersAndItsChildrensOut) {
+    std::size_t before = Collider::Enabled().size();
+    GameObject& knife = scene->CreateObject("knife");
+    knife.AddComponent<Listener>();
+    knife.AddComponent<SweptBlade>();
+    knife.AddComponent<BoxCollider>();
+    knife.CreateChild("second").AddComponent<CapsuleCollider>();
+    ASSERT_EQ(Collider::Enabled().size(), before + 3);
+    engine.DestroyNow(knife);
+    EXPECT_EQ(Collider::Enabled().size(), before);
+    Run(1); // a step after it must not touch the removed colliders
+}
+
+TEST_F(PhysicsWorldFixture, PieceThatStopsBeingATriggerInsideACapLeavesItOnceWhenItFallsOut) {
+    Trigger("cap", {0, 0, 0});
+    GameObject& piece = Mover("piece", {0, 0, 0}, {0, 0, 0});
+    piece.GetComponent<Collider>()->isTrigger = true; // coming out of its cap
+    Run(2);
+    piece.GetComponent<Collider>()->isTrigger = false; // the cut
+    Run(2);
+    EXPECT_TRUE(heard.empty());
+    piece.GetComponent<Rigidbody>()->velocity = {0, -5, 0};
+    Run(5);
+    EXPECT_EQ(heard, (V{"cap<piece", "piece<cap"}));
+}

@@ -1,0 +1,291 @@
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+#include "TweenTestFixture.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+TEST_F(TweenFixture, FloatFieldReachesItsEndAndCompletesOnce) {
+    float v = 0;
+    int starts = 0, completes = 0, kills = 0;
+    Tween t = tweens.To(v, 10, 1.0f).SetEase(Ease::Linear).OnStart([&] { ++starts; }).OnComplete([&] {
+        ++completes;
+    }).OnKill([&] { ++kills; });
+    EXPECT_EQ(starts, 0); // starts with its first advance, not when made
+    Frames(5, 0.1f);
+    EXPECT_NEAR(v, 5, 1e-4);
+    EXPECT_TRUE(t.IsActive());
+    EXPECT_NEAR(t.Elapsed(), 0.5f, 1e-5);
+    Frames(6, 0.1f);
+    EXPECT_EQ(v, 10);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(kills, 1);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(t.Elapsed(), 0.0f);
+}
+
+TEST_F(TweenFixture, DefaultEaseIsOutQuadAndIsASettingOfTheService) {
+    float a = 0, b = 0;
+    tweens.To(a, 1, 1.0f);
+    tweens.SetDefaultEase(Ease::Linear);
+    tweens.To(b, 1, 1.0f);
+    Frames(1, 0.5f);
+    EXPECT_NEAR(a, 0.75f, 1e-5);
+    EXPECT_NEAR(b, 0.5f, 1e-5);
+}
+
+TEST_F(TweenFixture, StartValueIsReadAtTheFirstAdvanceUnlessFromGivesOne) {
+    float v = 0, w = 0;
+    tweens.To([&] { return v; }, [&](float x) { v = x; }, 10, 1.0f).SetEase(Ease::Linear);
+    v = 4; // changed after creation, before the tween runs
+    tweens.To(w, 10, 1.0f).SetEase(Ease::Linear).From(2.0f);
+    EXPECT_EQ(w, 2); // From is applied at once
+    Frames(1, 0.5f);
+    EXPECT_NEAR(v, 7, 1e-5);
+    EXPECT_NEAR(w, 6, 1e-5);
+}
+
+TEST_F(TweenFixture, RelativeEndAddsToTheStartAndDelayHoldsTheStart) {
+    float v = 3;
+    int starts = 0;
+    tweens.To(v, 2, 1.0f).SetEase(Ease::Linear).SetRelative().SetDelay(0.5f).OnStart([&] { ++starts; });
+    Frames(4, 0.1f);
+    EXPECT_EQ(v, 3);
+    EXPECT_EQ(starts, 0);
+    Frames(6, 0.1f); // 0.5 s of delay, then 0.5 s of play
+    EXPECT_NEAR(v, 4, 1e-4);
+    EXPECT_EQ(starts, 1);
+    Frames(6, 0.1f);
+    EXPECT_EQ(v, 5);
+}
+
+TEST_F(TweenFixture, ZeroLengthTweenCompletesAtItsFirstAdvance) {
+    float v = 0;
+    bool done = false;
+    tweens.To(v, 4, 0).OnComplete([&] { done = true; });
+    EXPECT_FALSE(done);
+    Frames(1, 0.016f);
+    EXPECT_EQ(v, 4);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(TweenFixture, TimeScaleChangedMidTweenChangesTheRemainingTime) {
+    float v = 0;
+    Tween t = tweens.To(v, 10, 1.0f).SetEase(Ease::Linear);
+    Frames(5, 0.1f); // half way
+    t.SetTimeScale(2);
+    EXPECT_EQ(t.TimeScale(), 2);
+    Frames(1, 0.1f);
+    EXPECT_NEAR(v, 7, 1e-4);
+    Frames(2, 0.1f);
+    EXPECT_EQ(v, 10);
+    EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(TweenFixture, GameTimeScaleSlowsOrdinaryTweensButNotIndependentOnes) {
+    float scaled = 0, independent = 0;
+    tweens.To(scaled, 1, 1.0f).SetEase(Ease::Linear);
+    tweens.To(independent, 1, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
+    Time::SetTimeScale(0.5f);
+    Frames(4, 0.1f);
+    EXPECT_NEAR(scaled, 0.2f, 1e-5);
+    EXPECT_NEAR(independent, 0.4f, 1e-5);
+    Time::SetTimeScale(0);
+    Frames(4, 0.1f);
+    EXPECT_NEAR(scaled, 0.2f, 1e-5);
+    EXPECT_NEAR(independent, 0.8f, 1e-5);
+}
+
+TEST_F(TweenFixture, KillLeavesTheValueWhereItStandsAndKillWithCompleteJumpsToTheEnd) {
+    struct Case {
+        bool complete;
+        float expected;
+        int completes;
+    } cases[] = {{false, 4, 0}, {true, 10, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.complete);
+        float v = 0;
+        int completes = 0, kills = 0;
+        Tween t = tweens.To(v, 10, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
+        Frames(4, 0.1f);
+        t.Kill(c.complete);
+        t.Kill(c.complete); // a second kill is a no-op
+        Frames(3, 0.1f);
+        EXPECT_NEAR(v, c.expected, 1e-4);
+        EXPECT_EQ(completes, c.completes);
+        EXPECT_EQ(kills, 1);
+    }
+}
+
+TEST_F(TweenFixture, CompleteOfAYoyoEndsOnTheStartAndCompleteOfAnEndlessTweenIsIgnored) {
+    float pulse = 1, spin = 0;
+    Tween p = tweens.To(pulse, 1.1f, 0.1f).SetLoops(2, LoopType::Yoyo);
+    Tween s = tweens.To(spin, 1, 1.0f).SetLoops(-1);
+    Frames(1, 0.05f);
+    p.Complete();
+    s.Complete();
+    EXPECT_EQ(pulse, 1);
+    EXPECT_FALSE(p.IsActive());
+    EXPECT_TRUE(s.IsActive());
+    s.Kill(true); // an endless tween just ends where it is
+    EXPECT_FALSE(s.IsActive());
+}
+
+TEST_F(TweenFixture, PauseHoldsAndPlayResumes) {
+    float v = 0;
+    Tween t = tweens.To(v, 1, 1.0f).SetEase(Ease::Linear);
+    Frames(2, 0.1f);
+    t.Pause();
+    EXPECT_FALSE(t.IsPlaying());
+    EXPECT_TRUE(t.IsActive());
+    Frames(5, 0.1f);
+    EXPECT_NEAR(v, 0.2f, 1e-5);
+    t.Play();
+    Frames(1, 0.1f);
+    EXPECT_NEAR(v, 0.3f, 1e-5);
+}
+
+TEST_F(TweenFixture, StaleHandleToARecycledRecordDoesNothing) {
+    float a = 0, b = 0;
+    Tween old = tweens.To(a, 1, 1.0f);
+    old.Kill();
+    Tween fresh = tweens.To(b, 1, 1.0f).SetEase(Ease::Linear);
+    old.Kill();
+    old.SetTimeScale(5);
+    old.Complete();
+    EXPECT_FALSE(old.IsActive());
+    EXPECT_FALSE(old == fresh);
+    EXPECT_TRUE(fresh.IsActive());
+    Frames(1, 0.5f);
+    EXPECT_NEAR(b, 0.5f, 1e-5);
+    EXPECT_FALSE(Tween{}.IsActive()); // a default handle is a dead one
+    Tween{}.Kill();
+}
+
+TEST_F(TweenFixture, KillAllByTargetKillsOnlyThatTargetsTweens) {
+    GameObject& a = scene->CreateObject("a");
+    GameObject& b = scene->CreateObject("b");
+    Tween m = tweens.Move(a.transform(), {1, 0, 0}, 1);
+    Tween s = tweens.Scale(a.transform(), 2.0f, 1);
+    Tween other = tweens.Move(b.transform(), {1, 0, 0}, 1);
+    float f = 0;
+    Tween field = tweens.To(f, 1, 1);
+    EXPECT_EQ(tweens.KillAll(&a.transform()), 2);
+    EXPECT_FALSE(m.IsActive());
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_TRUE(other.IsActive());
+    EXPECT_EQ(tweens.KillAll(&f), 1);
+    EXPECT_FALSE(field.IsActive());
+}
+
+TEST_F(TweenFixture, CallbacksMayKillAndCreateTweensDuringTheUpdate) {
+    float a = 0, b = 0, c = 0;
+    int bKills = 0;
+    Tween tb;
+    Tween tc;
+    Tween ta = tweens.To(a, 1, 0.2f).SetEase(Ease::Linear).OnUpdate([&] { tb.Kill(); }).OnComplete([&] {
+        ta.Kill(); // itself, while completing: harmless
+        tc = tweens.To(c, 1, 1.0f).SetEase(Ease::Linear);
+    });
+    tb = tweens.To(b, 1, 0.2f).OnKill([&] { ++bKills; });
+    Frames(1, 0.1f);
+    EXPECT_EQ(b, 0); // killed by a's update before its own turn
+    EXPECT_EQ(bKills, 1);
+    Frames(1, 0.1f); // a completes and makes c, which waits for the next frame
+    EXPECT_EQ(a, 1);
+    EXPECT_TRUE(tc.IsActive());
+    EXPECT_EQ(c, 0);
+    Frames(1, 0.1f);
+    EXPECT_NEAR(c, 0.1f, 1e-5);
+}
+
+TEST_F(TweenFixture, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    LogCapture log;
+    float a = 0, b = 0;
+    tweens.To(a, 1, 0.1f).OnComplete([] { throw std::runtime_error("boom"); });
+    Tween tb = tweens.To(b, 1, 1.0f).SetEase(Ease::Linear);
+    Frames(1, 0.1f);
+    EXPECT_TRUE(log.Contains("OnComplete"));
+    EXPECT_TRUE(log.Contains("boom"));
+    EXPECT_NEAR(b, 0.1f, 1e-5);
+    EXPECT_TRUE(tb.IsActive());
+}
+
+TEST_F(TweenFixture, ThrowingSetterEndsItsTweenAndEmptyAccessorsToo) {
+    LogCapture log;
+    float other = 0;
+    Tween bad = tweens.To([] { return 0.0f; }, [](float) { throw std::runtime_error("no label"); }, 1, 1.0f);
+    Tween empty = tweens.To(std::function<float()>{}, std::function<void(float)>{}, 1, 1.0f);
+    tweens.To(other, 1, 1.0f).SetEase(Ease::Linear);
+    Frames(2, 0.1f);
+    EXPECT_FALSE(bad.IsActive());
+    EXPECT_FALSE(empty.IsActive());
+    EXPECT_TRUE(log.Contains("no label"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_NEAR(other, 0.2f, 1e-5);
+}
+
+TEST_F(TweenFixture, CapacityReservationHoldsItsTweensAndGrowsBeyondWithOneWarning) {
+    tweens.Reserve(5000, 100);
+    EXPECT_EQ(tweens.TweenCapacity(), 5000u);
+    EXPECT_EQ(tweens.SequenceCapacity(), 100u);
+    std::vector<float> values(5001, 0.0f);
+    LogCapture log;
+    for (int i = 0; i < 5000; ++i) tweens.To(values[i], 1, 1.0f);
+    EXPECT_EQ(tweens.TweenCapacity(), 5000u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    tweens.To(values[5000], 1, 1.0f);
+    EXPECT_GT(tweens.TweenCapacity(), 5000u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(tweens.LiveTweenCount(), 5001u);
+    Frames(1, 2.0f);
+    EXPECT_EQ(tweens.LiveTweenCount(), 0u);
+    EXPECT_EQ(values[4321], 1);
+}
+
+namespace {
+// A piece that ends its motion when it goes away, as the pieces do.
+struct Mover : Component {
+    Tween motion;
+    void OnDestroy() override { motion.Kill(); }
+};
+} // namespace
+
+TEST(TweenServiceLifetime, HandlesOutlivingTheirServiceDoNothing) {
+    Time::ResetStatics();
+    auto engine = std::make_unique<Engine>();
+    engine->scenes().SetBuildList({{"Scenes/Main.unity", nullptr}});
+    GameObject& go = engine->scenes().LoadSceneNow(0)->CreateObject("piece");
+    Mover& mover = go.AddComponent<Mover>();
+    float v = 0;
+    Tween kept;
+    {
+        TweenService tweens(*engine);
+        mover.motion = tweens.Move(go.transform(), {1, 0, 0}, 1.0f);
+        kept = tweens.To(v, 1, 1.0f);
+        engine->Frame(0.1f);
+    }
+    TweenService another; // may well sit at the same address
+    EXPECT_FALSE(kept.IsActive());
+    kept.Kill();
+    EXPECT_EQ(another.LiveTweenCount(), 0u);
+    engine.reset(); // the mover kills its motion while the scene goes away
+}
+
+TEST_F(TweenFixture, CurrentIsTheServiceMadeLast) {
+    EXPECT_EQ(&TweenService::Current(), &tweens);
+    {
+        TweenService inner;
+        EXPECT_EQ(&TweenService::Current(), &inner);
+    }
+    EXPECT_FALSE(TweenService::HasCurrent());
+}

@@ -29,4 +29,7 @@ void BuildPointer(MainSceneRoots& roots);
 // The wallet and its balance label ("Balance").
 void BuildWallet(MainSceneRoots& roots);
 
+// The advertisement door (AdManager) and the house ad screens and banner.
+void BuildAdScreens(MainSceneRoots& roots);
+
 } // namespace content

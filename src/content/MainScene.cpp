@@ -33,9 +33,9 @@ void BuildMainScene(engine::Scene& scene) {
     BuildPointer(roots);
     BuildMapTransition(roots);
     BuildLoadingBar(roots);
-    BuildAdScreens(roots);
     BuildWallet(roots);
     BuildServices(roots);
+    BuildAdScreens(roots);
 }
 
 } // namespace content

@@ -25,6 +25,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildMapTransition(roots);
     BuildLoadingBar(roots);
     BuildServices(roots);
+    BuildAdScreens(roots);
 }
 
 } // namespace content

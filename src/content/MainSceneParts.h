@@ -29,4 +29,7 @@ void BuildPointer(MainSceneRoots& roots);
 // The game clock, the app-analytics controller and the vibration switch ("Vibration").
 void BuildServices(MainSceneRoots& roots);
 
+// The advertisement door (AdManager) and the house ad screens and banner.
+void BuildAdScreens(MainSceneRoots& roots);
+
 } // namespace content

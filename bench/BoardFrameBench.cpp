@@ -6,30 +6,11 @@
 // a few speed levels, one blade). Each also reports heap allocations per frame, once the pools and the
 // tween reservation have warmed up.
 #include "../tests/board/BoardWorld.h"
+#include "AllocationCounter.h"
 
 #include "board/SecondKnife.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> gAllocations{0};
-} // namespace
-
-// Counting replacements of the global allocator; GCC cannot see that the pair matches.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -59,7 +40,7 @@ void RunBoard(benchmark::State& state, int unlockLevel, int speedLevel, bool ful
     long allocations0 = gAllocations.load();
     for (auto _ : state) w.engine->Frame(kFrame);
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - allocations0) / frames;
+    ReportAllocations(state, allocations0);
     state.counters["cuts/frame"] = static_cast<double>(w.board->Counter()->CurrentPastaCount() - cuts0) / frames;
     state.counters["caps"] = w.board->PastaCount();
     state.counters["pieces out"] = w.board->PastaPool()->CountActive() + w.board->GoldenPool()->CountActive();

@@ -24,9 +24,12 @@ void Pasta::Awake() {
     pastaCollider = GetComponent<engine::Collider>();
 }
 
-void Pasta::Start() {
+void Pasta::Start() { TakeBoard(); }
+
+void Pasta::TakeBoard() {
     // Taken once per instance: a piece keeps serving the board whose pool it belongs to.
-    if (!PastaManager) return;
+    if (boardTaken || !PastaManager) return;
+    boardTaken = true;
     coinManager = PastaManager->CoinManager();
     moneyPool = PastaManager->MoneyPool();
     centralPosition = PastaManager->transform().position();
@@ -90,6 +93,7 @@ void Pasta::Update() {
 }
 
 void Pasta::Cut() {
+    TakeBoard(); // in case it was first activated without a board
     if (rBody) {
         rBody->useGravity = true;
         rBody->isKinematic = false;

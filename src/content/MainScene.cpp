@@ -34,6 +34,8 @@ void BuildMainScene(engine::Scene& scene) {
     BuildMapTransition(roots);
     BuildLoadingBar(roots);
     BuildAdScreens(roots);
+    BuildWallet(roots);
+    BuildServices(roots);
 }
 
 } // namespace content

@@ -1,5 +1,5 @@
-// One hour of ordinary mid-game play in the headless runner at the default step: map 0, a tap a
-// second. The goal is under 5 s of wall time for the hour.
+// One hour of ordinary mid-game play in the headless runner at the default step: map 0 with
+// twelve caps, the game started, a tap a second. The goal is under 5 s of wall time for the hour.
 #include "app/headless/HeadlessRunner.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -15,7 +15,8 @@ namespace {
 constexpr int kSecondsOfPlay = 3600;
 
 std::string HourOfPlayScript() {
-    std::string s = "press TapToPlay\n";
+    // Twelve caps: the count upgrade at level 11 on map 0, then a start on that store.
+    std::string s = "pref unlockKey0 int 11\nrestart\nadvance 2\npress TapToPlay\n";
     for (int i = 0; i < kSecondsOfPlay; ++i) s += "tap\nframes 58\n"; // a tap takes two frames
     return s;
 }

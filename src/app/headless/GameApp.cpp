@@ -182,13 +182,15 @@ void GameApp::Crash() {
 
 void GameApp::TearDown() {
     Parts& p = *parts_;
+    // A dependency check still running completes into the game: let it finish while the game
+    // is still there.
+    p.appAnalytics->WaitForDependencyChecks();
     p.hooks.clear();
     p.input.Reset();
     p.engine->Shutdown();
     p.physics.reset();
     p.tweens.reset();
     p.engine.reset();
-    p.appAnalytics->WaitForDependencyChecks();
     engine::Services::Reset();
     ResetClassState();
     parts_ = std::make_unique<Parts>();

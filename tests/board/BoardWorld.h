@@ -96,9 +96,6 @@ struct BoardWorld {
     void StartGame() { Mirel::Managers::GameManager::GameStart(); }
 
     int CapsOut() const { return board ? board->PastaCount() : 0; }
-    std::vector<Pasta*> PiecesOut() const {
-        std::vector<Pasta*> out;
-        for (auto* p : engine->FindAll<Pasta>()) out.push_back(p);
-        return out;
-    }
+    // The pieces handed out (the idle ones are inactive).
+    std::vector<Pasta*> PiecesOut() const { return engine->FindAll<Pasta>(); }
 };

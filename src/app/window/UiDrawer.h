@@ -6,6 +6,10 @@
 // font at their size, wrapped to their rectangle and aligned in it; a toggle's own graphic gets
 // its on/off knob; controls that cannot be pressed are drawn dimmed. Nothing here takes input:
 // presses reach the controls through Input and the event system, as in the headless runner.
+//
+// Texts under no canvas are world-space labels (the money pop-ups): drawn first, under the
+// interface, centred where the main camera sees their object, fontSize / 100 world units tall
+// times their object's scale, so a pop-up that shrinks or flies away gets smaller on screen.
 
 #include "app/window/Viewport.h"
 
@@ -38,6 +42,7 @@ private:
     Box ToBox(const engine::Rect& screenRect) const;
     void DrawImage(ImDrawList& list, const engine::Image& image, const Box& box, unsigned colour);
     void DrawText(ImDrawList& list, const engine::Text& text, const Box& box, unsigned colour);
+    void DrawWorldTexts(ImDrawList& list);
     void DrawToggleKnob(ImDrawList& list, bool on, const Box& box);
 
     const UiFonts& fonts_;

@@ -3,6 +3,10 @@
 #include "content/GameScenes.h"
 #include "content/MainSceneParts.h"
 #include "frame/AdditiveSceneController.h"
+#include "platform/Camera.h"
+#include "platform/CameraBrain.h"
+#include "platform/Canvas.h"
+#include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
@@ -10,20 +14,28 @@ namespace content {
 
 namespace {
 MainSceneRoots BuildSkeleton(engine::Scene& scene) {
+    // The camera comes first: the scene controller finds its brain when it is created.
     engine::GameObject& camera = scene.CreateObject("Main Camera");
+    camera.AddComponent<engine::Camera>();
+    camera.AddComponent<engine::CameraBrain>();
     engine::GameObject& managers = scene.CreateObject("Managers");
     managers.AddComponent<AdditiveSceneController>();
+    scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     engine::GameObject& canvas = scene.CreateObject("Interface");
+    canvas.AddComponent<engine::Canvas>();
     return {scene, managers, camera, canvas};
 }
 } // namespace
 
 void BuildMainScene(engine::Scene& scene) {
     MainSceneRoots roots = BuildSkeleton(scene);
-    // One call per part, declared in MainSceneParts.h.
+    // One call per part, declared in MainSceneParts.h; later parts draw over earlier ones.
     BuildPointer(roots);
     BuildMapTransition(roots);
     BuildLoadingBar(roots);
+    BuildAdScreens(roots);
+    BuildWallet(roots);
+    BuildServices(roots);
 }
 
 } // namespace content

@@ -26,5 +26,12 @@ void BuildMapTransition(MainSceneRoots& roots);
 void BuildLoadingBar(MainSceneRoots& roots);
 // Pointer input and the interface element that follows the pointer.
 void BuildPointer(MainSceneRoots& roots);
+// The wallet and its balance label ("Balance").
+void BuildWallet(MainSceneRoots& roots);
+
+// The advertisement door (AdManager) and the house ad screens and banner.
+void BuildAdScreens(MainSceneRoots& roots);
+// The game clock, the app-analytics controller and the vibration switch ("Vibration").
+void BuildServices(MainSceneRoots& roots);
 
 } // namespace content

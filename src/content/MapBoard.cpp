@@ -1,8 +1,9 @@
 #include "content/MapBoard.h"
 
+#include "content/BoardBuilder.h"
+
 namespace content {
 
-// Boards are not authored yet: a map is its cameras and an empty spot.
-void BuildBoard(int, engine::Scene&, engine::GameObject&) {}
+void BuildBoard(int mapIndex, engine::Scene& scene, engine::GameObject& root) { BoardBuilder::Build(mapIndex, scene, root); }
 
 } // namespace content

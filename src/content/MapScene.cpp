@@ -1,13 +1,42 @@
-// One map scene: the map's root at its place in the row of maps, its cameras, then its board.
+// One map scene: the map's root at its place in the row of maps, its camera manager with one
+// virtual camera per ring, then its board.
 #include "content/GameScenes.h"
 #include "content/MapBoard.h"
+#include "frame/CameraManager.h"
+#include "frame/VirtualCameraController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/VirtualCamera.h"
 
+#include <cmath>
 #include <string>
 
 namespace content {
+
+namespace {
+// The rotation whose forward axis points along `dir` (no roll).
+engine::Quaternion LookAlong(engine::Vector3 dir) {
+    const float yaw = std::atan2(dir.x, dir.z) * engine::kRad2Deg;
+    const float pitch = std::atan2(-dir.y, std::sqrt(dir.x * dir.x + dir.z * dir.z)) * engine::kRad2Deg;
+    return engine::Quaternion::Euler(pitch, yaw, 0);
+}
+
+void BuildCameras(int mapIndex, const std::vector<RingCamera>& rings, engine::GameObject& root) {
+    engine::GameObject& holder = root.CreateChild("Cameras");
+    auto& manager = holder.AddComponent<CameraManager>();
+    manager.mapIndex = mapIndex;
+    for (std::size_t ring = 0; ring < rings.size(); ++ring) {
+        engine::GameObject& go = holder.CreateChild("Camera.Ring" + std::to_string(ring));
+        go.transform().localPosition = rings[ring].offset;
+        go.transform().localRotation = LookAlong(-rings[ring].offset);
+        auto& cam = go.AddComponent<engine::VirtualCamera>();
+        cam.fieldOfView = rings[ring].fieldOfView;
+        go.AddComponent<VirtualCameraController>();
+        manager.cameraList.emplace_back(&cam);
+    }
+}
+} // namespace
 
 void BuildMapScene(int mapIndex, const MapLayout& layout, engine::Scene& scene) {
     if (mapIndex < 0 || mapIndex >= static_cast<int>(layout.cameras.size())) {
@@ -16,6 +45,7 @@ void BuildMapScene(int mapIndex, const MapLayout& layout, engine::Scene& scene) 
     }
     engine::GameObject& root = scene.CreateObject("Map" + std::to_string(mapIndex + 1));
     root.transform().localPosition = layout.Origin(mapIndex);
+    BuildCameras(mapIndex, layout.cameras[static_cast<std::size_t>(mapIndex)], root);
     BuildBoard(mapIndex, scene, root);
 }
 

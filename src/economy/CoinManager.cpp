@@ -2,11 +2,11 @@
 
 #include "economy/RemoteData.h"
 #include "frame/SceneController.h"
-#include "platform/IGameAnalytics.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
 #include "platform/StaticResets.h"
+#include "services/AnalyticsManager.h"
 
 #include <cmath>
 #include <limits>
@@ -87,11 +87,7 @@ void CoinManager::TransactionReport() {
     const std::int64_t earned = ToReportedAmount(totalEarned);
     const std::int64_t total = ToReportedAmount(totalCoins);
     const int level = Mirel::Managers::SceneController::UICurrentStageIndex();
-    // ANALYTICS CALL SITE: this goes through AnalyticsManager::TransactionEvent("money", level,
-    // earned, total, "regular") once the analytics facade is in; until then it calls the
-    // service that facade passes it to, with the same arguments in the same order.
-    if (engine::IGameAnalytics* analytics = engine::Services::gameAnalytics)
-        analytics->Transaction("money", level, earned, total, "regular");
+    AnalyticsManager::TransactionEvent("money", level, earned, total, "regular");
 }
 
 std::int64_t CoinManager::ToReportedAmount(const LargeNumber& amount) {

@@ -122,13 +122,6 @@ bool LargeNumber::LessSlow(const LargeNumber& a, const LargeNumber& b) {
     return a.mantissa_ < b.mantissa_;
 }
 
-LargeNumber LargeNumber::Round() const {
-    if (!IsFinite()) return *this;
-    if (exponent_ <= -2) return LargeNumber();
-    if (exponent_ > 16) return *this;
-    return LargeNumber(RoundHalfEven(ToDouble()));
-}
-
 double LargeNumber::Log(double base) const {
     if (base == 0.0) return std::numeric_limits<double>::quiet_NaN();
     const double factor = base == 1000.0 ? kLogFactor1000 : kLn10 / std::log(base);

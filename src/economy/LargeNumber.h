@@ -55,7 +55,11 @@ public:
 
     LargeNumber Reciprocal() const { return Normalized(1.0 / mantissa_, -exponent_); }
     // Nearest integer, halves to the even neighbour; exponents above 16 have no fraction left.
-    LargeNumber Round() const;
+    LargeNumber Round() const {
+        if (exponent_ > 16 || !IsFinite()) return *this;
+        if (exponent_ <= -2) return LargeNumber();
+        return LargeNumber(RoundHalfEven(ToDouble()));
+    }
     static LargeNumber Min(const LargeNumber& a, const LargeNumber& b) { return b < a ? b : a; }
     static LargeNumber Max(const LargeNumber& a, const LargeNumber& b) { return a < b ? b : a; }
     // (ln 10 / ln base) x log10(value); base 0 gives NaN. For base 1000 an exact power of 1000

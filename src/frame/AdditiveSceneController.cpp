@@ -7,6 +7,7 @@
 #include "frame/ICustomStartUser.h"
 #include "frame/ICustomUpdateUser.h"
 #include "frame/SceneController.h"
+#include "platform/CameraBrain.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -33,6 +34,7 @@ const CustomUserList<ICustomUpdateUser>& AdditiveSceneController::CustomUpdateUs
 // --- lifecycle dispatch ---------------------------------------------------------------------
 
 void AdditiveSceneController::Awake() {
+    brain = engine::Engine::Current().FindFirst<engine::CameraBrain>();
     SceneController::InitiateThisClass();
     GetMapInfoLevelFromDisk();
     // Every read of FirstTimeLoad starts a load, so it is read exactly once.
@@ -103,7 +105,7 @@ engine::Task AdditiveSceneController::EndBlendTransition() {
     ResumeCustomHooks();
 }
 
-float AdditiveSceneController::BlendTime() const { return 0.0f; }
+float AdditiveSceneController::BlendTime() const { return brain ? brain->DefaultBlendTime() : 0.0f; }
 
 void AdditiveSceneController::OpenNextMap() {
     // Raised while the old map is still current, so the completed level is the one being left.

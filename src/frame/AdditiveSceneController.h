@@ -16,6 +16,10 @@
 #include <functional>
 #include <memory>
 
+namespace engine {
+class CameraBrain;
+}
+
 class ICustomAwakeUser;
 class ICustomStartUser;
 class ICustomUpdateUser;
@@ -28,6 +32,8 @@ public:
     // The load of the saved map started at creation; the start-up task and the loading bar watch
     // it. Null only when the build has no map to load.
     std::shared_ptr<engine::AsyncOperation> firstTimeLoadOp;
+    // The main camera's brain; its default blend time paces every switch.
+    engine::Ref<engine::CameraBrain> brain;
     // False from the moment a switch has loaded its new map until the switch ends.
     bool canBlend = true;
 

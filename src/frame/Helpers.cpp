@@ -1,32 +1,29 @@
 #include "frame/Helpers.h"
 
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Geometry.h"
+#include "platform/Input.h"
+#include "platform/RectTransform.h"
 #include "platform/StaticResets.h"
 #include "platform/Transform.h"
 
-#include <utility>
-
 std::unordered_map<float, engine::Seconds, Helpers::SecondsHash, Helpers::SecondsEqual> Helpers::WaitDictionary;
-Helpers::PointerEventData Helpers::eventDataCurrentPosition_;
-std::vector<Helpers::RaycastResult> Helpers::results_;
-Helpers::PointerPositionFn Helpers::pointerPosition_;
-Helpers::RaycastAllFn Helpers::raycastAll_;
+engine::PointerEventData Helpers::eventDataCurrentPosition_;
+std::vector<engine::RaycastResult> Helpers::results_;
 
 namespace {
 const bool registered = engine::StaticResets::Add(&Helpers::ResetStatics);
 } // namespace
 
-void Helpers::SetEventSystem(PointerPositionFn pointerPosition, RaycastAllFn raycastAll) {
-    pointerPosition_ = std::move(pointerPosition);
-    raycastAll_ = std::move(raycastAll);
-}
-
 bool Helpers::IsOverUI() {
-    eventDataCurrentPosition_ = PointerEventData{};
-    if (pointerPosition_) eventDataCurrentPosition_.position = pointerPosition_();
-    results_ = std::vector<RaycastResult>{};
-    if (raycastAll_) raycastAll_(eventDataCurrentPosition_, results_);
+    const engine::Vector3 pointer = engine::Input::mousePosition(); // follows the first touch too
+    eventDataCurrentPosition_ = engine::PointerEventData{{pointer.x, pointer.y}};
+    results_ = std::vector<engine::RaycastResult>{};
+    const engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) return false;
+    events->RaycastAll(eventDataCurrentPosition_, results_);
     return !results_.empty();
 }
 
@@ -36,20 +33,16 @@ const engine::Seconds& Helpers::GetWait(float time) {
     return WaitDictionary.emplace(time, engine::Seconds{time}).first->second;
 }
 
-engine::Vector2 Helpers::GetWorldPositionOfCanvasElement(const engine::Transform& element,
-                                                         const ScreenPointToRayFn& camera) {
-    using engine::Vector3;
-    const Vector3 p = element.position();
-    Vector3 origin{p.x, p.y, 0}, dir = Vector3::Forward();
-    if (camera && !camera({p.x, p.y}, origin, dir)) return {};
-    // The element's plane: through its position, facing along its forward axis.
-    const Vector3 normal = element.forward();
-    const float facing = Vector3::Dot(dir, normal);
-    if (std::abs(facing) < 1e-6f) return {}; // the ray runs along the plane
-    const float distance = Vector3::Dot(p - origin, normal) / facing;
-    if (!(distance >= 0)) return {}; // the plane is behind the camera
-    const Vector3 hit = origin + dir * distance;
-    return {hit.x, hit.y};
+engine::Vector2 Helpers::GetWorldPositionOfCanvasElement(const engine::RectTransform& element,
+                                                         const engine::Camera* camera) {
+    const engine::Vector3 p = element.position();
+    if (!camera) return {p.x, p.y};
+    // The element's plane: through it, facing along its object's forward axis.
+    const engine::Transform& t = element.transform();
+    const engine::Plane plane(t.forward(), engine::Vector3{p.x, p.y, t.position().z});
+    engine::Vector3 world;
+    if (!camera->ScreenPointToPlane({p.x, p.y}, plane, world)) return {};
+    return {world.x, world.y};
 }
 
 void Helpers::DestroyAllChildren(engine::Transform& t) {
@@ -68,6 +61,6 @@ engine::Vector3 Helpers::NearestPoint(engine::Vector3 lineStart, engine::Vector3
 
 void Helpers::ResetStatics() {
     WaitDictionary.clear();
-    eventDataCurrentPosition_ = PointerEventData{};
+    eventDataCurrentPosition_ = engine::PointerEventData{};
     results_.clear();
 }

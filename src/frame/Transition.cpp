@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "platform/TweenService.h"
 #include "services/AnalyticsManager.h"
 
 using engine::Services;
@@ -16,6 +17,8 @@ void Transition::Awake() {
         RemoteManager::TryLoadRemoteConfig(*Services::remoteConfig);
     else
         engine::Log::Warning("no remote-configuration service: every remote value keeps its default");
+    // Room for every tween of steady play, so the game allocates none while it runs.
+    if (engine::TweenService::HasCurrent()) engine::TweenService::Current().Reserve(5000, 100);
 }
 
 void Transition::Start() {

@@ -79,12 +79,11 @@ void PhysicsWorld::FindDiscreteExits() {
             float reach = p.bounds.radius + q.bounds.radius;
             Vector3 d = p.bounds.center - q.bounds.center;
             if (Vector3::Dot(d, d) > reach * reach || SameBody(p, q) || !Overlaps(p.shape, q.shape)) continue;
-            // The trigger first; two triggers in address order, so a pair has one key.
-            bool pFirst = p.collider->isTrigger && (!q.collider->isTrigger || p.collider < q.collider);
-            Collider* t = pFirst ? p.collider : q.collider;
-            Collider* o = pFirst ? q.collider : p.collider;
+            // In address order, so a pair keeps its key when a trigger flag changes (a cut piece).
+            Collider* t = std::min(p.collider, q.collider, std::less<>());
+            Collider* o = std::max(p.collider, q.collider, std::less<>());
             PairState& s = pairs_[PairKey{t, o}];
-            if (s.trigger.Get() != t || s.other.Get() != o) s = {t, o, 0}; // new, or a reused address
+            if (s.first.Get() != t || s.second.Get() != o) s = {t, o, 0}; // new, or a reused address
             s.seen = stepCount_;
         }
     }
@@ -95,7 +94,10 @@ void PhysicsWorld::FindDiscreteExits() {
             continue;
         }
         // Gone apart while both are still live: that is an exit. Switched off: nothing.
-        if (s.trigger && s.other && s.trigger->IsLive() && s.other->IsLive()) exits_.push_back({s.trigger, s.other});
+        if (s.first && s.second && s.first->IsLive() && s.second->IsLive()) {
+            bool swap = s.second->isTrigger && !s.first->isTrigger; // the trigger hears first
+            exits_.push_back(swap ? Exit{s.second, s.first} : Exit{s.first, s.second});
+        }
         it = pairs_.erase(it);
     }
 }

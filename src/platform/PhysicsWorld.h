@@ -44,8 +44,8 @@ public:
 
 private:
     struct PairState {
-        Ref<Collider> trigger;
-        Ref<Collider> other;
+        Ref<Collider> first; // in address order
+        Ref<Collider> second;
         std::uint64_t seen = 0;
     };
     struct Exit {

@@ -9,10 +9,11 @@ namespace engine {
 void SweptBlade::SetPivot(Vector3 worldPoint, Vector3 worldAxis) {
     Vector3 a = worldAxis.Normalized();
     if (a == Vector3{}) return; // no direction: keep the old axis
+    bool same = pivotPoint() == worldPoint && axis_ == a; // set again each frame is fine
     pivot_ = worldPoint;
     axis_ = a;
     hasPivotPoint_ = true;
-    tracking_ = false; // a new frame of reference: the next step starts afresh
+    if (!same) tracking_ = false; // a new frame of reference: the next step starts afresh
 }
 
 Vector3 SweptBlade::pivotPoint() const { return hasPivotPoint_ ? pivot_ : transform().position(); }

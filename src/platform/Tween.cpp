@@ -7,19 +7,23 @@
 
 namespace engine {
 
-namespace {
-TweenRecord* Find(TweenService* s, std::uint32_t slot, std::uint32_t gen) { return s ? s->Resolve(slot, gen) : nullptr; }
-} // namespace
+Tween::Tween(TweenService* service, std::uint32_t slot, std::uint32_t generation)
+    : service_(service), serviceSerial_(service->serial()), slot_(slot), generation_(generation) {}
+
+TweenRecord* Tween::Record() const {
+    if (!TweenService::IsLive(service_, serviceSerial_)) return nullptr;
+    return service_->Resolve(slot_, generation_);
+}
 
 
 Tween& Tween::SetEase(Ease ease) {
-    if (TweenRecord* r = Find(service_, slot_, generation_))
+    if (TweenRecord* r = Record())
         r->ease = ease == Ease::Unset ? (r->kind == TweenKind::Sequence ? Ease::Linear : service_->defaultEase()) : ease;
     return *this;
 }
 
 Tween& Tween::SetLoops(int count, LoopType type) {
-    if (TweenRecord* r = Find(service_, slot_, generation_)) {
+    if (TweenRecord* r = Record()) {
         r->loops = count < 0 ? -1 : (count == 0 ? 1 : count);
         r->loopType = type;
     }
@@ -27,7 +31,7 @@ Tween& Tween::SetLoops(int count, LoopType type) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (TweenRecord* r = Find(service_, slot_, generation_); r && !r->started) {
+    if (TweenRecord* r = Record(); r && !r->started) {
         r->delay = seconds > 0 ? seconds : 0;
         r->delayLeft = r->delay;
     }
@@ -35,17 +39,17 @@ Tween& Tween::SetDelay(float seconds) {
 }
 
 Tween& Tween::SetUpdate(bool independentOfTimeScale) {
-    if (TweenRecord* r = Find(service_, slot_, generation_)) r->independent = independentOfTimeScale;
+    if (TweenRecord* r = Record()) r->independent = independentOfTimeScale;
     return *this;
 }
 
 Tween& Tween::SetTimeScale(float scale) {
-    if (TweenRecord* r = Find(service_, slot_, generation_)) r->timeScale = scale > 0 ? scale : 0; // NaN too
+    if (TweenRecord* r = Record()) r->timeScale = scale > 0 ? scale : 0; // NaN too
     return *this;
 }
 
 Tween& Tween::SetLink(GameObject& go, LinkBehaviour behaviour) {
-    if (TweenRecord* r = Find(service_, slot_, generation_)) {
+    if (TweenRecord* r = Record()) {
         r->linkObject = &go;
         r->linkLife = go.LifeToken();
         r->link = behaviour;
@@ -55,103 +59,103 @@ Tween& Tween::SetLink(GameObject& go, LinkBehaviour behaviour) {
 }
 
 Tween& Tween::SetTarget(const void* target) {
-    if (TweenRecord* r = Find(service_, slot_, generation_)) r->target = target;
+    if (TweenRecord* r = Record()) r->target = target;
     return *this;
 }
 
 Tween& Tween::From(float from) {
-    if (TweenRecord* r = Find(service_, slot_, generation_)) service_->ApplyFrom(*r, &from, 1);
+    if (TweenRecord* r = Record()) service_->ApplyFrom(*r, &from, 1);
     return *this;
 }
 
 Tween& Tween::From(Vector2 from) {
     const float v[2] = {from.x, from.y};
-    if (TweenRecord* r = Find(service_, slot_, generation_)) service_->ApplyFrom(*r, v, 2);
+    if (TweenRecord* r = Record()) service_->ApplyFrom(*r, v, 2);
     return *this;
 }
 
 Tween& Tween::From(Vector3 from) {
     const float v[3] = {from.x, from.y, from.z};
-    if (TweenRecord* r = Find(service_, slot_, generation_)) service_->ApplyFrom(*r, v, 3);
+    if (TweenRecord* r = Record()) service_->ApplyFrom(*r, v, 3);
     return *this;
 }
 
 Tween& Tween::SetRelative(bool relative) {
-    if (TweenRecord* r = Find(service_, slot_, generation_); r && !r->started) r->relative = relative;
+    if (TweenRecord* r = Record(); r && !r->started) r->relative = relative;
     return *this;
 }
 
 Tween& Tween::OnStart(Callback cb) {
-    if (TweenRecord* r = Find(service_, slot_, generation_)) r->onStart = std::move(cb);
+    if (TweenRecord* r = Record()) r->onStart = std::move(cb);
     return *this;
 }
 Tween& Tween::OnUpdate(Callback cb) {
-    if (TweenRecord* r = Find(service_, slot_, generation_)) r->onUpdate = std::move(cb);
+    if (TweenRecord* r = Record()) r->onUpdate = std::move(cb);
     return *this;
 }
 Tween& Tween::OnStepComplete(Callback cb) {
-    if (TweenRecord* r = Find(service_, slot_, generation_)) r->onStepComplete = std::move(cb);
+    if (TweenRecord* r = Record()) r->onStepComplete = std::move(cb);
     return *this;
 }
 Tween& Tween::OnComplete(Callback cb) {
-    if (TweenRecord* r = Find(service_, slot_, generation_)) r->onComplete = std::move(cb);
+    if (TweenRecord* r = Record()) r->onComplete = std::move(cb);
     return *this;
 }
 Tween& Tween::OnKill(Callback cb) {
-    if (TweenRecord* r = Find(service_, slot_, generation_)) r->onKill = std::move(cb);
+    if (TweenRecord* r = Record()) r->onKill = std::move(cb);
     return *this;
 }
 
 void Tween::Kill(bool complete) {
-    if (TweenRecord* r = Find(service_, slot_, generation_)) {
+    if (TweenRecord* r = Record()) {
         service_->KillRecord(*r, complete);
         service_->FlushDead();
     }
 }
 
 void Tween::Complete() {
-    if (TweenRecord* r = Find(service_, slot_, generation_)) {
+    if (TweenRecord* r = Record()) {
         service_->CompleteRecord(*r);
         service_->FlushDead();
     }
 }
 
 void Tween::Pause() {
-    if (TweenRecord* r = Find(service_, slot_, generation_)) r->paused = true;
+    if (TweenRecord* r = Record()) r->paused = true;
 }
 
 void Tween::Play() {
-    if (TweenRecord* r = Find(service_, slot_, generation_)) r->paused = false;
+    if (TweenRecord* r = Record()) r->paused = false;
 }
 
 void Tween::Restart() {
-    if (TweenRecord* r = Find(service_, slot_, generation_)) service_->RestartRecord(*r);
+    if (TweenRecord* r = Record()) service_->RestartRecord(*r);
 }
 
-bool Tween::IsActive() const { return Find(service_, slot_, generation_) != nullptr; }
+bool Tween::IsActive() const { return Record() != nullptr; }
 
 bool Tween::IsPlaying() const {
-    const TweenRecord* r = Find(service_, slot_, generation_);
+    const TweenRecord* r = Record();
     return r && !r->paused && !r->linkPaused;
 }
 
 float Tween::Elapsed() const {
-    const TweenRecord* r = Find(service_, slot_, generation_);
+    const TweenRecord* r = Record();
     return r ? static_cast<float>(r->elapsed) : 0.0f;
 }
 
 float Tween::Duration() const {
-    const TweenRecord* r = Find(service_, slot_, generation_);
+    const TweenRecord* r = Record();
     return r ? r->duration : 0.0f;
 }
 
 float Tween::TimeScale() const {
-    const TweenRecord* r = Find(service_, slot_, generation_);
+    const TweenRecord* r = Record();
     return r ? r->timeScale : 0.0f;
 }
 
 int Tween::CompletedLoops() const {
-    const TweenRecord* r = Find(service_, slot_, generation_);
+    const TweenRecord* r = Record();
     return r ? r->completedLoops : 0;
 }
 

@@ -20,6 +20,7 @@ namespace engine {
 
 class GameObject;
 class TweenService;
+struct TweenRecord;
 
 enum class LoopType {
     Restart,     // each loop starts again from the start value
@@ -59,7 +60,8 @@ public:
     // Transform tweens are given their Transform and field tweens their field automatically.
     Tween& SetTarget(const void* target);
     // Makes the tween start from `from` instead of the value found when it starts, and applies
-    // `from` at once. Value tweens only; the overload must match the tweened value's kind.
+    // `from` at once. The overload must match the tweened value (rotations take Euler angles);
+    // a mismatch is logged and ignored. Not for sequences or RotateBy.
     Tween& From(float from);
     Tween& From(Vector2 from);
     Tween& From(Vector3 from);
@@ -101,10 +103,12 @@ public:
 protected:
     friend class TweenService;
     friend class TweenSequence;
-    Tween(TweenService* service, std::uint32_t slot, std::uint32_t generation)
-        : service_(service), slot_(slot), generation_(generation) {}
+    Tween(TweenService* service, std::uint32_t slot, std::uint32_t generation);
+    // The live record, or null (dead tween, recycled record, or a service that is gone).
+    TweenRecord* Record() const;
 
     TweenService* service_ = nullptr;
+    std::uint32_t serviceSerial_ = 0; // tells a service apart from a later one at the same address
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;
 };

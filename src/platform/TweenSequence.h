@@ -11,7 +11,11 @@
 //   AppendCallback   `cb` runs when playback reaches the current end of the timeline
 //   InsertCallback   `cb` runs when playback reaches `at`
 // A tween's start value is taken when the sequence first reaches it, unless it was given one with
-// From (applied at once, when the timeline is built).
+// From (applied at once, when the timeline is built). Callbacks run when playback passes them going
+// forward (not on the way back of a yoyo loop), in timeline order even within one long frame.
+// A sequence eases its whole timeline (Linear unless told otherwise); incremental loops of a
+// sequence play as restarts. Complete (and Kill(true)) puts every tween at its end without
+// running the callbacks inside the sequence, then runs the sequence's own OnComplete.
 
 #include "platform/Tween.h"
 

@@ -13,13 +13,20 @@ namespace engine {
 
 namespace {
 TweenService* current = nullptr;
+struct LiveService {
+    const TweenService* service;
+    std::uint32_t serial;
+};
+std::vector<LiveService> liveServices; // usually one
+std::uint32_t lastSerial = 0;
 constexpr std::uint32_t kSequenceBit = 0x80000000u;
 constexpr std::size_t kSequenceItemReserve = 16;
 constexpr std::size_t kDefaultTweens = 256, kDefaultSequences = 16;
 } // namespace
 
-TweenService::TweenService() {
+TweenService::TweenService() : serial_(++lastSerial) {
     Reserve(kDefaultTweens, kDefaultSequences);
+    liveServices.push_back({this, serial_});
     current = this;
 }
 
@@ -27,7 +34,14 @@ TweenService::TweenService(Engine& engine) : TweenService() { Attach(engine); }
 
 TweenService::~TweenService() {
     hook_.Reset();
+    std::erase_if(liveServices, [this](const LiveService& l) { return l.service == this; });
     if (current == this) current = nullptr;
+}
+
+bool TweenService::IsLive(const TweenService* service, std::uint32_t serial) {
+    for (const LiveService& l : liveServices)
+        if (l.service == service && l.serial == serial) return true;
+    return false;
 }
 
 TweenService& TweenService::Current() {
@@ -147,7 +161,16 @@ void TweenService::Update(float scaledDt, float unscaledDt) {
         }
         if (r->paused) continue;
         const float dt = (r->independent ? unscaledDt : scaledDt) * r->timeScale;
-        Advance(*r, dt);
+        // A getter or setter that throws would throw again every frame: the tween ends.
+        try {
+            Advance(*r, dt);
+        } catch (const std::exception& ex) {
+            Log::Error(std::string("exception while a tween wrote its value; the tween is killed: ") + ex.what());
+            KillRecord(*r, false);
+        } catch (...) {
+            Log::Error("exception while a tween wrote its value; the tween is killed");
+            KillRecord(*r, false);
+        }
     }
     --updating_;
     FlushDead();

@@ -10,11 +10,13 @@
 //   the next frame.
 // - A tween starts from the value found when it first advances (after its delay), unless given a
 //   start with From. A tween of length 0 completes at its first advance.
-// - Tweens of a Transform hold the life of its scene object: when the object is destroyed the
-//   tween is killed (no OnComplete), so it never writes into a freed object. Tweens of getters and
-//   setters should be linked (SetLink) to the object their callbacks touch.
-// - Records are pooled. Reserve(5000, 100) at boot makes steady play allocate nothing; beyond the
-//   reservation the pools grow (logged once).
+// - Tweens of a Transform (or of an element's anchored position) hold the life of their target:
+//   when it is destroyed the tween is killed (no OnComplete), so it never writes into a freed
+//   object. Tweens of getters and setters should be linked (SetLink) to the object they touch.
+//   A getter or setter that throws is logged and its tween killed.
+// - Records are pooled. Reserve(5000, 100) at boot makes steady play allocate nothing (callbacks
+//   that capture no more than two pointers are stored in place); beyond the reservation the
+//   pools grow (logged once).
 // - Callbacks run on the frame thread; an exception thrown by one is logged and the frame goes on.
 
 #include "platform/Event.h"
@@ -33,6 +35,7 @@
 namespace engine {
 
 class Engine;
+class RectTransform;
 class Transform;
 
 enum class RotateSpace { World, Local };
@@ -49,6 +52,10 @@ public:
     // The service made last (and still alive). Aborts with a log line when there is none.
     static TweenService& Current();
     static bool HasCurrent();
+    // Whether `service` is a service alive now and the one that had `serial` (handles ask this
+    // before they touch their service).
+    static bool IsLive(const TweenService* service, std::uint32_t serial);
+    std::uint32_t serial() const { return serial_; }
 
     // Advances the tweens in the engine's tweens phase, with Time's deltas, until this service
     // goes away or is attached elsewhere.
@@ -75,6 +82,9 @@ public:
     Tween AnchorPos(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 to, float duration) {
         return To(std::move(get), std::move(set), to, duration);
     }
+    // The anchored position of an element; the element is the target, and the tween ends when
+    // its object is destroyed, as transform tweens do.
+    Tween AnchorPos(RectTransform& element, Vector2 to, float duration);
 
     // --- transforms (the Transform is the target) ---
     Tween Move(Transform& t, Vector3 to, float duration);  // world position
@@ -158,6 +168,7 @@ private:
     std::vector<std::uint32_t> dead_; // killed records, recycled when nothing runs any more
     bool activeDirty_ = false;
     Ease defaultEase_ = Ease::OutQuad;
+    std::uint32_t serial_ = 0;
     int updating_ = 0;
     Subscription hook_;
 };

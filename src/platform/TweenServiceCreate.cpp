@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 #include "platform/TweenService.h"
 
 #include <algorithm>
@@ -54,6 +55,16 @@ Tween TweenService::To(std::function<Vector3()> get, std::function<void(Vector3)
 Tween TweenService::To(std::function<Color()> get, std::function<void(Color)> set, Color to, float duration) {
     const float v[4] = {to.r, to.g, to.b, to.a};
     return MakeGetterTween(TweenAccess<Color>{std::move(get), std::move(set)}, v, 4, duration);
+}
+
+Tween TweenService::AnchorPos(RectTransform& element, Vector2 to, float duration) {
+    RectTransform* e = &element;
+    Tween h = To([e] { return e->anchoredPosition; }, [e](Vector2 p) { e->anchoredPosition = p; }, to, duration);
+    TweenRecord& r = RecordAt(h.slot_);
+    r.target = e;
+    r.targetLife = element.LifeToken(); // the component itself may be removed before its object
+    r.hasTargetLife = true;
+    return h;
 }
 
 Tween TweenService::To(float& field, float to, float duration) {
@@ -135,7 +146,7 @@ void TweenService::ApplyFrom(TweenRecord& r, const float* values, int count) {
 }
 
 void TweenService::AddToSequence(TweenRecord& seq, const Tween& t, float atTime, bool join) {
-    TweenRecord* c = Resolve(t.slot_, t.generation_);
+    TweenRecord* c = t.service_ == this ? t.Record() : nullptr;
     const char* refused = !c                             ? "it is no longer alive"
                           : c == &seq                    ? "a sequence cannot hold itself"
                           : c->nested                    ? "it already belongs to a sequence"

@@ -11,6 +11,8 @@
 namespace engine {
 
 namespace {
+constexpr int kMaxLoopsPerStep = 64;
+
 // Loop number at own time `pos`; a finished tween stays in its last loop. Multiplies by the
 // reciprocal set at start-up (this runs for every tween every frame), then corrects the rounding
 // so a position exactly on a loop boundary belongs to the loop it begins.
@@ -59,6 +61,9 @@ void TweenService::Advance(TweenRecord& r, float dt) {
     if (!r.alive) return;
     Fire(r.onUpdate, "OnUpdate");
     const int done = LoopsCompleted(r);
+    // Nothing to call once per loop, or more loops than a frame should call for: skip ahead.
+    if (!r.onStepComplete) r.completedLoops = done;
+    else if (done - r.completedLoops > kMaxLoopsPerStep) r.completedLoops = done - kMaxLoopsPerStep;
     while (r.alive && r.completedLoops < done) {
         ++r.completedLoops;
         Fire(r.onStepComplete, "OnStepComplete");
@@ -122,8 +127,11 @@ void TweenService::SeekSequence(TweenRecord& r, double fromPos, double toPos, bo
     };
     const int last = LoopAt(r, toPos);
     // Every loop boundary passed in this step is played to its end first, so nothing in the
-    // timeline is skipped however long the frame was.
-    for (int loop = LoopAt(r, fromPos); loop < last && r.alive; ++loop) {
+    // timeline is skipped in a long frame; past kMaxLoopsPerStep (a frame of minutes over a
+    // short endless loop) only the last ones are, so one frame cannot stall the game.
+    int first = LoopAt(r, fromPos);
+    if (last - first > kMaxLoopsPerStep) first = last - kMaxLoopsPerStep;
+    for (int loop = first; loop < last && r.alive; ++loop) {
         ApplyTimeline(r, (r.loopType == LoopType::Yoyo && loop % 2 == 1) ? 0.0f : r.duration, callbacks);
         if (r.loopType != LoopType::Yoyo && r.alive) {
             ApplyTimeline(r, 0, false);

@@ -30,8 +30,8 @@ public:
     static VirtualCamera* Highest();
     static void ResetStatics();
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() final;
+    void OnDisable() final;
 
 private:
     std::uint64_t queueStamp_ = 0;

@@ -113,3 +113,9 @@ TEST_F(GameScenesTest, BootSetsTheTrackingFlagAndReadsRemoteValuesBeforeTheMapsA
     EXPECT_EQ(LoadedPaths(), (std::vector<std::string>{"Scenes/Main", "Scenes/Maps/Level/Level1"}));
     EXPECT_EQ(SceneController::playableSceneIndexes, (std::vector<int>{9, 10, 11, 12, 13, 14, 15}));
 }
+
+TEST_F(GameScenesTest, BootReservesTheTweenCapacity) {
+    Boot();
+    EXPECT_GE(tweens().TweenCapacity(), 5000u);
+    EXPECT_GE(tweens().SequenceCapacity(), 100u);
+}

@@ -1,6 +1,14 @@
 #include "frame/Helpers.h"
 
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Component.h"
+#include "platform/EventSystem.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/RectTransform.h"
+#include "platform/ScriptedInputSource.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -18,10 +26,7 @@ namespace {
 
 struct HelpersTest : ::testing::Test {
     void SetUp() override { Helpers::ResetStatics(); }
-    void TearDown() override {
-        Helpers::SetEventSystem({}, {});
-        Helpers::ResetStatics();
-    }
+    void TearDown() override { Helpers::ResetStatics(); }
 };
 
 // Two tasks waiting on the one shared wait, started in different frames.
@@ -64,19 +69,36 @@ TEST_F(HelpersTest, SharedWaitServesTasksWaitingAtTheSameTime) {
     EXPECT_EQ(second.done, 1);
 }
 
-TEST_F(HelpersTest, IsOverUIReportsWhetherTheRayCastHitsAnything) {
-    EXPECT_FALSE(Helpers::IsOverUI()); // no event system yet
-    Vector2 pointer{100, 200};
-    // One button covering x 0..300, y 0..300.
-    Helpers::SetEventSystem([&] { return pointer; },
-                            [](const Helpers::PointerEventData& e, std::vector<Helpers::RaycastResult>& out) {
-                                if (e.position.x <= 300 && e.position.y <= 300) out.push_back({});
-                            });
+TEST_F(HelpersTest, IsOverUIIsTrueOverAButtonAndFalseOverEmptyScreen) {
+    Time::ResetStatics();
+    Input::ResetStatics();
+    Engine engine;
+    engine.scenes().SetBuildList({{"Scenes/Main.unity", nullptr}});
+    Scene* scene = engine.scenes().LoadSceneNow(0);
+    ScriptedInputSource pointer;
+    Subscription input = Input::Attach(engine, pointer);
+    pointer.PointerDown({540, 200});
+    engine.Frame(1.0f / 60);
+    EXPECT_FALSE(Helpers::IsOverUI()); // no event system: nothing counts as interface
+
+    scene->CreateObject("EventSystem").AddComponent<EventSystem>();
+    GameObject& canvas = scene->CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>();
+    GameObject& button = canvas.CreateChild("Upgrade.Speed");
+    button.AddComponent<RectTransform>().SetBox({0, 0}, {200, 100}, {540, 200});
+    button.AddComponent<Image>();
+    button.AddComponent<Button>();
     EXPECT_TRUE(Helpers::IsOverUI());
-    EXPECT_EQ(Helpers::eventDataCurrentPosition().position, (Vector2{100, 200}));
-    pointer = {800, 1500};
+    EXPECT_EQ(Helpers::eventDataCurrentPosition().position, (Vector2{540, 200}));
+    ASSERT_EQ(Helpers::results().size(), 1u);
+    EXPECT_EQ(Helpers::results()[0].gameObject.Get(), &button);
+
+    pointer.MoveTo({540, 1500});
+    engine.Frame(1.0f / 60);
     EXPECT_FALSE(Helpers::IsOverUI());
     EXPECT_TRUE(Helpers::results().empty()); // a fresh list each call
+    Input::ResetStatics();
 }
 
 TEST_F(HelpersTest, NearestPointProjectsOntoTheWholeLine) {
@@ -118,25 +140,24 @@ TEST_F(HelpersTest, WorldPositionOfCanvasElementMeetsTheElementsPlane) {
     Engine engine;
     engine.scenes().SetBuildList({{"Scenes/Main.unity", nullptr}});
     Scene* scene = engine.scenes().LoadSceneNow(0);
-    GameObject& element = scene->CreateObject("coin icon");
-    element.transform().localPosition = {540, 960, 0};
+    GameObject& canvas = scene->CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>();
+    GameObject& top = canvas.CreateChild("coin icon");
+    RectTransform& icon = top.AddComponent<RectTransform>();
+    icon.SetBox({0, 0}, {100, 100}, {540, 1920}); // top centre of the screen
     // Overlay canvas: the screen point is the world point.
-    EXPECT_EQ(Helpers::GetWorldPositionOfCanvasElement(element.transform(), {}), (Vector2{540, 960}));
-    // A camera at z = -10 whose rays spread out: x and y double by the element's plane at z = 0.
-    auto camera = [](Vector2 s, Vector3& origin, Vector3& dir) {
-        origin = {0, 0, -10};
-        dir = Vector3{s.x * 2, s.y * 2, 10}.Normalized();
-        return true;
-    };
-    const Vector2 w = Helpers::GetWorldPositionOfCanvasElement(element.transform(), camera);
-    EXPECT_NEAR(w.x, 1080, 1e-1);
-    EXPECT_NEAR(w.y, 1920, 1e-1);
-    auto failing = [](Vector2, Vector3&, Vector3&) { return false; };
-    EXPECT_EQ(Helpers::GetWorldPositionOfCanvasElement(element.transform(), failing), (Vector2{}));
-    auto alongThePlane = [](Vector2, Vector3& origin, Vector3& dir) {
-        origin = {0, 0, -10};
-        dir = {1, 0, 0};
-        return true;
-    };
-    EXPECT_EQ(Helpers::GetWorldPositionOfCanvasElement(element.transform(), alongThePlane), (Vector2{}));
+    EXPECT_EQ(Helpers::GetWorldPositionOfCanvasElement(icon, nullptr), (Vector2{540, 1920}));
+
+    // A camera 10 units in front of the plane z = 0, looking at it: the top edge of its 60 degree
+    // view meets the plane 10 tan 30 above the centre.
+    GameObject& camObject = scene->CreateObject("Main Camera");
+    camObject.transform().localPosition = {0, 0, -10};
+    Camera& camera = camObject.AddComponent<Camera>();
+    Vector2 w = Helpers::GetWorldPositionOfCanvasElement(icon, &camera);
+    EXPECT_NEAR(w.x, 0, 1e-3);
+    EXPECT_NEAR(w.y, 10 * std::tan(30 * kDeg2Rad), 1e-3);
+
+    camObject.transform().localRotation = Quaternion::Euler(0, 180, 0); // looking away from the plane
+    EXPECT_EQ(Helpers::GetWorldPositionOfCanvasElement(icon, &camera), (Vector2{}));
 }

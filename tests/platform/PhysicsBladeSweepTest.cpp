@@ -2,6 +2,7 @@
 // knife turns (below one turn per frame), each pass of a blade over a cap raises one exit, in the
 // frame the blade leaves. The count is checked against a fine-stepped replay of the same turn.
 
+#include "platform/BladeSweep.h"
 #include "platform/BoxCollider.h"
 #include "platform/Engine.h"
 #include "platform/PhysicsWorld.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <random>
@@ -208,4 +210,49 @@ TEST(PhysicsBladeSweep, BladeTurnedWithoutBookingIsSweptTheShortWay) {
         EXPECT_EQ(cap->exits[board.blade], 2);
         EXPECT_EQ(cap->exits[board.second], 2);
     }
+}
+
+namespace {
+// Distance in the plane from a ball centre at (rho, alpha off the blade) to the blade's segment.
+double PlaneDistance(double rho, double inner, double outer, double alpha) {
+    double px = rho * std::cos(alpha), py = rho * std::sin(alpha);
+    double t = std::clamp(px, inner, outer);
+    return std::hypot(px - t, py);
+}
+} // namespace
+
+TEST(PhysicsBladeSweep, HalfAngleIsWhereTheBallJustTouchesTheBlade) {
+    struct Row {
+        double rho, inner, outer, reach;
+    };
+    const Row touching[] = {{5, 0.4, 8, 0.5},  {3.45, 0.4, 7.9, 0.43}, {8.3, 0, 8, 0.5}, {7.37, 0.4, 7.4, 0.45},
+                            {0.6, 0.5, 8, 0.3}, {0.3, 0.5, 8, 0.4},    {2, 1, 8, 2.5},   {1, 0, 8, 0.999}};
+    for (const Row& r : touching) {
+        double h = BladeSweep::HalfAngle(r.rho, r.inner, r.outer, r.reach);
+        SCOPED_TRACE(::testing::Message() << "rho " << r.rho << " reach " << r.reach << " h " << h);
+        ASSERT_GT(h, 0);
+        ASSERT_LT(h, kPi);
+        EXPECT_NEAR(PlaneDistance(r.rho, r.inner, r.outer, h), r.reach, 1e-9);
+        EXPECT_LT(PlaneDistance(r.rho, r.inner, r.outer, h * 0.99), r.reach);
+        EXPECT_GT(PlaneDistance(r.rho, r.inner, r.outer, std::min(h * 1.01, double(kPi))), r.reach);
+    }
+    EXPECT_EQ(BladeSweep::HalfAngle(8.6, 0, 8, 0.5), -1);   // out of reach of the tip
+    EXPECT_EQ(BladeSweep::HalfAngle(0.2, 1.0, 8, 0.5), -1); // inside the blade's inner end
+    EXPECT_GE(BladeSweep::HalfAngle(0.2, 0.1, 8, 0.5), std::acos(-1.0)); // over the pivot: always touching
+    EXPECT_EQ(BladeSweep::HalfAngle(5, 0, 8, -0.1), -1);
+}
+
+TEST(PhysicsBladeSweep, ExitsAreCountedOnceAcrossStepsThatMeetOnTheEdge) {
+    const double h = 0.1, ball = 1.0;
+    // Forwards the pass ends at ball + h, backwards at ball - h: steps that meet exactly there
+    // (or anywhere else) share the pass between them once.
+    for (double edge : {ball + h, ball - h, 0.7, 1.05}) {
+        EXPECT_EQ(BladeSweep::CountExits(ball, 0.5, edge, h) + BladeSweep::CountExits(ball, edge, 1.5, h), 1) << edge;
+        EXPECT_EQ(BladeSweep::CountExits(ball, 1.5, edge, h) + BladeSweep::CountExits(ball, edge, 0.5, h), 1) << edge;
+    }
+    // Several turns in one step are several passes; none without a turn or without overlap.
+    EXPECT_EQ(BladeSweep::CountExits(ball, 0, 3 * 2 * kPi, h), 3);
+    EXPECT_EQ(BladeSweep::CountExits(ball, 0.5, 0.5, h), 0);
+    EXPECT_EQ(BladeSweep::CountExits(ball, 0, 6, -1), 0);
+    EXPECT_EQ(BladeSweep::CountExits(ball, 0, 6, kPi), 0);
 }

@@ -200,7 +200,8 @@ TEST_F(PhysicsWorldFixture, BladeExitsReachTheCapAndTheKnife) {
     blade.outerRadius = 4;
     knife.AddComponent<Listener>();
     Run(1);
-    blade.Turn(60); // through the cap within one step
+    blade.SetPivot({0, 0, 0}, {0, 0, 1}); // the same pivot again, as a knife may do each frame
+    blade.Turn(60);                       // through the cap within one step
     Run(1);
     EXPECT_EQ(heard, (V{"cap<knife", "knife<cap"}));
     blade.SetEnabled(false);
@@ -239,4 +240,17 @@ TEST_F(PhysicsWorldFixture, ObjectRemovedAtOnceTakesAllItsCollidersAndItsChildre
     engine.DestroyNow(knife);
     EXPECT_EQ(Collider::Enabled().size(), before);
     Run(1); // a step after it must not touch the removed colliders
+}
+
+TEST_F(PhysicsWorldFixture, PieceThatStopsBeingATriggerInsideACapLeavesItOnceWhenItFallsOut) {
+    Trigger("cap", {0, 0, 0});
+    GameObject& piece = Mover("piece", {0, 0, 0}, {0, 0, 0});
+    piece.GetComponent<Collider>()->isTrigger = true; // coming out of its cap
+    Run(2);
+    piece.GetComponent<Collider>()->isTrigger = false; // the cut
+    Run(2);
+    EXPECT_TRUE(heard.empty());
+    piece.GetComponent<Rigidbody>()->velocity = {0, -5, 0};
+    Run(5);
+    EXPECT_EQ(heard, (V{"cap<piece", "piece<cap"}));
 }

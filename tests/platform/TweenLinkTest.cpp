@@ -1,4 +1,5 @@
 #include "platform/GameObject.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
 #include "TweenTestFixture.h"
@@ -120,4 +121,20 @@ TEST_F(TweenFixture, RotateToEulerAnglesTakesTheShortWay) {
     tweens.LocalRotate(t, Vector3{0, 0, 90}, 1.0f).From(Vector3{0, 0, 0}).SetEase(Ease::Linear);
     engine.Frame(0.5f);
     EXPECT_NEAR(t.localEulerAngles().z, 45, 1e-3);
+}
+
+// The upgrade panel sliding away: its anchored position, ended safely if the panel goes away.
+TEST_F(TweenFixture, AnchoredPositionOfAnElementMovesAndEndsWithItsObject) {
+    GameObject& panel = scene->CreateObject("UpgradePanel");
+    RectTransform& rect = panel.AddComponent<RectTransform>();
+    rect.anchoredPosition = {0, 0};
+    Tween t = tweens.AnchorPos(rect, {0, -600}, 1.0f).SetEase(Ease::Linear);
+    engine.Frame(0.5f);
+    EXPECT_NEAR(rect.anchoredPosition.y, -300, 1e-3);
+    EXPECT_EQ(tweens.KillAll(&rect), 1);
+    Tween again = tweens.AnchorPos(rect, {0, 0}, 1.0f);
+    engine.Destroy(&panel);
+    Frames(2, 0.1f);
+    EXPECT_FALSE(again.IsActive());
+    EXPECT_FALSE(t.IsActive());
 }

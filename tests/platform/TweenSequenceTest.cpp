@@ -174,3 +174,42 @@ TEST_F(TweenFixture, SequenceTimeScaleAndCompleteApplyToTheWholeTimeline) {
     EXPECT_EQ(b, 1);
     EXPECT_FALSE(s.IsActive());
 }
+
+TEST_F(TweenFixture, CompletingASequenceSkipsTheCallbacksInsideIt) {
+    int inner = 0, outer = 0;
+    float v = 0;
+    TweenSequence s = tweens.CreateSequence();
+    s.Append(tweens.To(v, 1, 1.0f).OnComplete([&] { ++inner; })).AppendCallback([&] { ++inner; });
+    s.OnComplete([&] { ++outer; });
+    engine.Frame(0.1f);
+    s.Kill(true);
+    EXPECT_EQ(v, 1);
+    EXPECT_EQ(inner, 0);
+    EXPECT_EQ(outer, 1);
+}
+
+TEST_F(TweenFixture, RestartPlaysAgainFromTheStart) {
+    float v = 0;
+    int starts = 0;
+    Tween t = tweens.To(v, 1, 1.0f).SetEase(Ease::Linear).OnStart([&] { ++starts; });
+    Frames(6, 0.1f);
+    t.Pause();
+    t.Restart();
+    EXPECT_EQ(v, 0);
+    EXPECT_TRUE(t.IsPlaying());
+    Frames(2, 0.1f);
+    EXPECT_NEAR(v, 0.2f, 1e-5);
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(TweenFixture, VeryLongFrameOverAShortEndlessSequenceDoesNotStall) {
+    float v = 0;
+    int calls = 0;
+    TweenSequence s = tweens.CreateSequence();
+    s.Append(tweens.To(v, 1, 0.001f)).AppendCallback([&] { ++calls; }).SetLoops(-1);
+    engine.Frame(0.0005f);
+    engine.Frame(3600.0f); // an hour in one step: a capped number of loops is played
+    EXPECT_GT(calls, 0);
+    EXPECT_LE(calls, 70);
+    EXPECT_TRUE(s.IsActive());
+}

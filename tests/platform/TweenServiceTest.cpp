@@ -1,9 +1,12 @@
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
 #include "TweenTestFixture.h"
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -217,6 +220,20 @@ TEST_F(TweenFixture, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(tb.IsActive());
 }
 
+TEST_F(TweenFixture, ThrowingSetterEndsItsTweenAndEmptyAccessorsToo) {
+    LogCapture log;
+    float other = 0;
+    Tween bad = tweens.To([] { return 0.0f; }, [](float) { throw std::runtime_error("no label"); }, 1, 1.0f);
+    Tween empty = tweens.To(std::function<float()>{}, std::function<void(float)>{}, 1, 1.0f);
+    tweens.To(other, 1, 1.0f).SetEase(Ease::Linear);
+    Frames(2, 0.1f);
+    EXPECT_FALSE(bad.IsActive());
+    EXPECT_FALSE(empty.IsActive());
+    EXPECT_TRUE(log.Contains("no label"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_NEAR(other, 0.2f, 1e-5);
+}
+
 TEST_F(TweenFixture, CapacityReservationHoldsItsTweensAndGrowsBeyondWithOneWarning) {
     tweens.Reserve(5000, 100);
     EXPECT_EQ(tweens.TweenCapacity(), 5000u);
@@ -233,6 +250,35 @@ TEST_F(TweenFixture, CapacityReservationHoldsItsTweensAndGrowsBeyondWithOneWarni
     Frames(1, 2.0f);
     EXPECT_EQ(tweens.LiveTweenCount(), 0u);
     EXPECT_EQ(values[4321], 1);
+}
+
+namespace {
+// A piece that ends its motion when it goes away, as the pieces do.
+struct Mover : Component {
+    Tween motion;
+    void OnDestroy() override { motion.Kill(); }
+};
+} // namespace
+
+TEST(TweenServiceLifetime, HandlesOutlivingTheirServiceDoNothing) {
+    Time::ResetStatics();
+    auto engine = std::make_unique<Engine>();
+    engine->scenes().SetBuildList({{"Scenes/Main.unity", nullptr}});
+    GameObject& go = engine->scenes().LoadSceneNow(0)->CreateObject("piece");
+    Mover& mover = go.AddComponent<Mover>();
+    float v = 0;
+    Tween kept;
+    {
+        TweenService tweens(*engine);
+        mover.motion = tweens.Move(go.transform(), {1, 0, 0}, 1.0f);
+        kept = tweens.To(v, 1, 1.0f);
+        engine->Frame(0.1f);
+    }
+    TweenService another; // may well sit at the same address
+    EXPECT_FALSE(kept.IsActive());
+    kept.Kill();
+    EXPECT_EQ(another.LiveTweenCount(), 0u);
+    engine.reset(); // the mover kills its motion while the scene goes away
 }
 
 TEST_F(TweenFixture, CurrentIsTheServiceMadeLast) {

@@ -35,7 +35,7 @@ TEST(PlayStore, RestartKeepsTheStore) {
 
 TEST(PlayStore, ACrashLosesAtMostTheLastFrame) {
     PlayRun run;
-    ASSERT_EQ(run.Run("pref coinEXP int 3\nadvance 3\nstate\nprefs\ncrash\nstate\nprefs\n"), 0) << run.Errors();
+    ASSERT_EQ(run.Run("pref coinEXP int 3\nadvance 3\nstate\nprefs\ncrash\nadvance 1\nstate\nprefs\n"), 0) << run.Errors();
     auto lines = run.Lines();
     ASSERT_EQ(lines.size(), 4u);
     // Everything saved by the end of the last whole frame is there after the crash.

@@ -1,14 +1,16 @@
 #pragma once
-// The whole game in one test: the real scene build list in an engine::Engine, an in-memory
-// preference store, an empty remote configuration (every value at its default), a fake clock,
-// seeded random numbers and the service substitutes writing to a temporary folder. Boot() loads
-// the boot scene and runs frames until the first map is up and its hooks have run.
+// The whole game in one test: the real scene build list in an engine::Engine with its tween
+// service, physics and a scripted pointer, an in-memory preference store, an empty remote
+// configuration (every value at its default), a fake clock, seeded random numbers and the
+// service substitutes writing to a temporary folder. Boot() loads the boot scene and runs frames
+// until the first map is up and its hooks have run.
 //
 //     struct MyTest : GameFixture {};
 //     TEST_F(MyTest, Something) {
 //         prefs().SetInt("unlockedMapCountKey", 2);   // shape the store before booting
 //         Boot();
-//         Press("Transition.Next"); RunUntilSwitchEnds();
+//         ASSERT_EQ(Press("Transition.Next"), engine::PressResult::Done);
+//         RunUntilSwitchEnds();
 //     }
 //
 // Class-level game state is reset before and after each test (engine::StaticResets).
@@ -25,6 +27,11 @@
 #include "platform/EventLogSocialSdk.h"
 #include "platform/FakeClock.h"
 #include "platform/HouseAdService.h"
+#include "platform/Input.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/ScriptedInputSource.h"
+#include "platform/TweenService.h"
+#include "platform/UIRegistry.h"
 #include "platform/JsonRemoteConfig.h"
 #include "platform/MemoryPrefsBackend.h"
 #include "platform/Prefs.h"
@@ -69,12 +76,14 @@ protected:
             prefs_->Commit();
             eventLog_->Flush();
         });
+        inputHook_ = engine::Input::Attach(engine_, pointer_);
         engine_.scenes().SetBuildList(content::GameScenes());
     }
 
     ~GameFixture() override {
         engine_.Shutdown();
         adsHook_.Reset();
+        inputHook_.Reset();
         commitHook_.Reset();
         engine::Services::Reset();
         ResetAll();
@@ -89,6 +98,17 @@ protected:
         ASSERT_TRUE(Controller()->CustomUpdatesRunning()) << "the first map never finished loading";
     }
 
+    // Ends the run as a player closing the app (quit hooks, durable commit) and boots a new one
+    // on the same store, with every class-level state back at its start.
+    void Restart() {
+        engine_.SendApplicationQuit();
+        prefs_->Commit(engine::CommitMode::Durable);
+        engine_.Shutdown();
+        engine::StaticResets::RunAll();
+        RemoteData::ResetStatics();
+        Boot();
+    }
+
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine_.Frame(Step);
     }
@@ -100,6 +120,11 @@ protected:
         for (int i = 0; i < 3600 && Controller()->SwitchInProgress(); ++i) Frames(1);
         ASSERT_FALSE(Controller()->SwitchInProgress()) << "the map switch never ended";
     }
+
+    // Presses the control with that object name as a player would (the runner's "press NAME").
+    engine::PressResult Press(std::string_view name) { return engine::UIRegistry::Press(name); }
+    // Taps at reference coordinates (1080 x 1920, y up): down next frame, up the frame after.
+    void Tap(engine::Vector2 reference) { pointer_.Tap(engine::Input::ReferenceToScreen(reference)); }
 
     AdditiveSceneController* Controller() { return engine_.FindFirst<AdditiveSceneController>(); }
     // The first active object with that name in the loaded scenes (the runner's object names).
@@ -117,6 +142,8 @@ protected:
     }
 
     engine::Engine& engine() { return engine_; }
+    engine::TweenService& tweens() { return tweens_; }
+    engine::ScriptedInputSource& pointer() { return pointer_; }
     engine::Prefs& prefs() { return *prefs_; }
     engine::MemoryPrefsBackend& prefsBackend() { return *backend_; }
     engine::JsonRemoteConfig& remote() { return remote_; }
@@ -135,6 +162,9 @@ private:
 
     TempDir temp_;
     engine::Engine engine_;
+    engine::TweenService tweens_{engine_};
+    engine::PhysicsWorld physics_{engine_};
+    engine::ScriptedInputSource pointer_;
     engine::MemoryPrefsBackend* backend_ = nullptr;
     std::unique_ptr<engine::Prefs> prefs_;
     engine::JsonRemoteConfig remote_;
@@ -149,4 +179,5 @@ private:
     std::unique_ptr<engine::EventLogSocialSdk> social_;
     engine::Subscription adsHook_;
     engine::Subscription commitHook_;
+    engine::Subscription inputHook_;
 };

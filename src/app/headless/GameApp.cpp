@@ -1,6 +1,7 @@
 #include "app/headless/GameApp.h"
 
-#include "app/headless/GameBuildList.h"
+#include "content/GameScenes.h"
+#include "economy/RemoteData.h"
 #include "platform/CountingHaptics.h"
 #include "platform/DebugConsole.h"
 #include "platform/Engine.h"
@@ -9,8 +10,10 @@
 #include "platform/EventLogAttribution.h"
 #include "platform/EventLogGameAnalytics.h"
 #include "platform/EventLogSocialSdk.h"
+#include "platform/Input.h"
 #include "platform/JsonRemoteConfig.h"
 #include "platform/Log.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/RecordingReviewService.h"
@@ -18,13 +21,17 @@
 #include "platform/SqlitePrefsBackend.h"
 #include "platform/StaticResets.h"
 #include "platform/Time.h"
+#if __has_include("platform/TweenService.h")
+#include "platform/TweenService.h"
+#define EXTRUDER_HAS_TWEENS 1
+#endif
 
 #include <system_error>
 
 namespace app {
 
-// Declared in the order they are made; TearDown ends them in reverse, the engine first, so no
-// component outlives a service it was given.
+// Declared in the order they are made. TearDown first unloads the scenes (every component goes,
+// with its hooks, while all services stand), then ends the rest in reverse order.
 struct GameApp::Parts {
     std::shared_ptr<engine::EventLog> eventLog;
     std::unique_ptr<engine::EventLogGameAnalytics> gameAnalytics;
@@ -39,18 +46,29 @@ struct GameApp::Parts {
     std::unique_ptr<engine::DebugConsole> debugConsole;
     std::unique_ptr<engine::Random> random;
     std::unique_ptr<engine::Engine> engine;
+#ifdef EXTRUDER_HAS_TWEENS
+    std::unique_ptr<engine::TweenService> tweens;
+#endif
+    std::unique_ptr<engine::PhysicsWorld> physics;
+    engine::Subscription input;
     std::vector<engine::Subscription> hooks;
 };
 
 GameApp::GameApp(const GameAppSettings& settings) : settings_(settings), parts_(std::make_unique<Parts>()) {
     // A previous run in this process may have left class-level state behind (tests, restarts).
-    engine::StaticResets::RunAll();
-    engine::Time::ResetStatics();
+    ResetClassState();
     CreateServices();
     PublishServices();
     CreateWorld();
     HookFrame();
     StartBootScene();
+}
+
+void GameApp::ResetClassState() {
+    engine::StaticResets::RunAll();
+    engine::Time::ResetStatics();
+    engine::Input::ResetStatics();
+    RemoteData::ResetStatics();
 }
 
 GameApp::~GameApp() {
@@ -106,7 +124,12 @@ void GameApp::PublishServices() {
 void GameApp::CreateWorld() {
     Parts& p = *parts_;
     p.engine = std::make_unique<engine::Engine>();
-    p.engine->scenes().SetBuildList(GameBuildList());
+#ifdef EXTRUDER_HAS_TWEENS
+    p.tweens = std::make_unique<engine::TweenService>(*p.engine);
+#endif
+    p.physics = std::make_unique<engine::PhysicsWorld>(*p.engine);
+    if (settings_.input) p.input = engine::Input::Attach(*p.engine, *settings_.input);
+    p.engine->scenes().SetBuildList(content::GameScenes());
 }
 
 void GameApp::HookFrame() {
@@ -167,11 +190,16 @@ void GameApp::Crash() {
 void GameApp::TearDown() {
     Parts& p = *parts_;
     p.hooks.clear();
+    p.input.Reset();
+    p.engine->Shutdown();
+    p.physics.reset();
+#ifdef EXTRUDER_HAS_TWEENS
+    p.tweens.reset();
+#endif
     p.engine.reset();
     p.appAnalytics->WaitForDependencyChecks();
     engine::Services::Reset();
-    engine::StaticResets::RunAll();
-    engine::Time::ResetStatics();
+    ResetClassState();
     parts_ = std::make_unique<Parts>();
     ended_ = true;
 }

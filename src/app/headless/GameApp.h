@@ -30,6 +30,7 @@ class EventLogAttribution;
 class EventLogGameAnalytics;
 class EventLogSocialSdk;
 class IClock;
+class IInputSource;
 class JsonRemoteConfig;
 class Prefs;
 class Random;
@@ -51,6 +52,9 @@ struct GameAppSettings {
     bool freshStore = false;
     // The device clock; not owned, must outlive the run.
     engine::IClock* clock = nullptr;
+    // Where the pointer comes from (SDL events, or the runner's script); not owned, must outlive
+    // the run. None: no pointer input.
+    engine::IInputSource* input = nullptr;
     engine::AdScreenMode adMode = engine::AdScreenMode::Automatic;
     engine::AdPolicy adPolicy;
 };
@@ -86,6 +90,7 @@ public:
 private:
     struct Parts;
 
+    static void ResetClassState();
     void CreateServices();
     void PublishServices();
     void CreateWorld();

@@ -1,6 +1,7 @@
 #include "app/headless/HeadlessRunner.h"
 
 #include "platform/DateTime.h"
+#include "platform/ScriptedInputSource.h"
 #include "platform/SystemClock.h"
 
 #include <chrono>
@@ -56,6 +57,7 @@ HeadlessRunner::HeadlessRunner(const RunnerOptions& options, std::filesystem::pa
 
 HeadlessRunner::~HeadlessRunner() {
     if (app_) app_->Quit();
+    app_.reset();
 }
 
 void HeadlessRunner::StartGame(bool fresh) {
@@ -69,6 +71,8 @@ void HeadlessRunner::StartGame(bool fresh) {
     settings.clock = &clock_;
     settings.adMode = engine::AdScreenMode::Automatic;
     settings.adPolicy = adPolicy_;
+    pointer_ = std::make_unique<engine::ScriptedInputSource>();
+    settings.input = pointer_.get();
     app_ = std::make_unique<GameApp>(settings);
 }
 

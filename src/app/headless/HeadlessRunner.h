@@ -10,6 +10,9 @@
 #include "app/headless/RunnerOptions.h"
 #include "app/headless/ScriptLine.h"
 #include "platform/FakeClock.h"
+#include "platform/Math.h"
+
+#include <functional>
 
 #include <filesystem>
 #include <iosfwd>
@@ -17,6 +20,11 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace engine {
+class ScriptedInputSource;
+enum class PressResult;
+} // namespace engine
 
 namespace app {
 
@@ -27,6 +35,10 @@ struct CommandError : std::runtime_error {
 
 class HeadlessRunner {
 public:
+    // Where a bare `tap` lands, in reference units from the lower-left corner (y up): the middle
+    // of the board, clear of the panels above and below it.
+    static constexpr engine::Vector2 kDefaultTapSpot{540, 1000};
+
     // Starts the game at once (on an emptied store with --fresh).
     HeadlessRunner(const RunnerOptions& options, std::filesystem::path dataFolder, std::ostream& out,
                    std::ostream& err);
@@ -61,6 +73,10 @@ private:
     GameApp& Game();
     void StartGame(bool fresh);
     void RunFrames(long long count);
+    void RunUntilPointerIdle();
+    // Runs one frame in whose input phase `act` reaches the element `name`; an error unless done.
+    void RunFrameWithInput(const std::string& name, std::function<engine::PressResult()> act);
+    engine::ScriptedInputSource& Pointer();
 
     // Time.
     void Advance(const Args& args);
@@ -90,6 +106,8 @@ private:
     engine::AdPolicy adPolicy_;
     std::vector<std::pair<std::string, std::string>> remoteValues_;
     int starts_ = 0;
+    // The virtual phone's finger, new for every start (a restart lifts it).
+    std::unique_ptr<engine::ScriptedInputSource> pointer_;
     std::unique_ptr<GameApp> app_;
     int errors_ = 0;
 };

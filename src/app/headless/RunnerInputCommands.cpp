@@ -1,12 +1,81 @@
-// The runner's pointer and interface commands: taps and drags through the scripted input
-// source, presses and toggles on the interface's named elements.
+// The runner's pointer and interface commands. Taps and drags go through the scripted pointer,
+// so the event system sees them as a finger would; presses and toggles reach the named element in
+// the input phase of the frame they run in, where the event system's own clicks run, so their
+// effects (and store writes) belong to that frame.
 #include "app/headless/HeadlessRunner.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/ScriptedInputSource.h"
+#include "platform/UIRegistry.h"
 
 namespace app {
+namespace {
 
-void HeadlessRunner::Tap(const Args&) { throw CommandError("the pointer is not built yet"); }
-void HeadlessRunner::Drag(const Args&) { throw CommandError("the pointer is not built yet"); }
-void HeadlessRunner::Press(const Args&) { throw CommandError("the interface is not built yet"); }
-void HeadlessRunner::Toggle(const Args&) { throw CommandError("the interface is not built yet"); }
+// A drag of more than an hour is a typo, and its frames would not end.
+constexpr double kMaxDragSeconds = 3600;
+
+float Coordinate(const std::string& text, const char* what) {
+    auto v = ParseNumber(text);
+    if (!v) throw CommandError(std::string(what) + " must be a number in reference units, not \"" + text + "\"");
+    return static_cast<float>(*v);
+}
+
+engine::Vector2 ReferencePoint(const std::string& x, const std::string& y) {
+    return engine::Input::ReferenceToScreen({Coordinate(x, "X"), Coordinate(y, "Y")});
+}
+
+} // namespace
+
+void HeadlessRunner::RunUntilPointerIdle() {
+    // A tap is two frames and a drag its length plus one; the cap only guards against a source
+    // that never settles.
+    const long long cap = static_cast<long long>(kMaxDragSeconds / options_.step) + 10;
+    for (long long i = 0; i < cap && app_ && !Pointer().idle(); ++i) RunFrames(1);
+}
+
+void HeadlessRunner::Tap(const Args& args) {
+    if (args.size() == 1) throw CommandError("give both X and Y, or neither for a spot over the board");
+    const engine::Vector2 at = args.empty() ? engine::Input::ReferenceToScreen(kDefaultTapSpot)
+                                            : ReferencePoint(args[0], args[1]);
+    Pointer().Tap(at);
+    RunUntilPointerIdle();
+}
+
+void HeadlessRunner::Drag(const Args& args) {
+    const engine::Vector2 from = ReferencePoint(args[0], args[1]);
+    const engine::Vector2 to = ReferencePoint(args[2], args[3]);
+    auto seconds = ParseDuration(args[4]);
+    if (!seconds || *seconds > kMaxDragSeconds)
+        throw CommandError("SECONDS must be a duration from 0 to an hour, not \"" + args[4] + "\"");
+    Pointer().Drag(from, to, static_cast<float>(*seconds));
+    RunUntilPointerIdle();
+}
+
+void HeadlessRunner::Press(const Args& args) {
+    const std::string name = args[0];
+    RunFrameWithInput(name, [name] { return engine::UIRegistry::Press(name); });
+}
+
+void HeadlessRunner::Toggle(const Args& args) {
+    auto on = ParseOnOff(args[1]);
+    if (!on) throw CommandError("the value must be on or off, not \"" + args[1] + "\"");
+    const std::string name = args[0];
+    RunFrameWithInput(name, [name, value = *on] { return engine::UIRegistry::SetToggle(name, value); });
+}
+
+void HeadlessRunner::RunFrameWithInput(const std::string& name, std::function<engine::PressResult()> act) {
+    engine::PressResult result = engine::PressResult::Missing;
+    {
+        engine::Subscription hook = Game().Engine().AddPhaseHook(engine::FramePhase::Input, [&] { result = act(); });
+        RunFrames(1);
+    }
+    if (result != engine::PressResult::Done)
+        throw CommandError("\"" + name + "\": " + engine::UIRegistry::Describe(result));
+}
+
+engine::ScriptedInputSource& HeadlessRunner::Pointer() {
+    if (!pointer_) throw CommandError("the game has quit");
+    return *pointer_;
+}
 
 } // namespace app

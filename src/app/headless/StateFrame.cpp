@@ -1,14 +1,22 @@
+#include "app/headless/GameApp.h"
 #include "app/headless/GameStateWriter.h"
-
+#include "frame/AdditiveSceneController.h"
+#include "frame/GameManager.h"
+#include "frame/SceneController.h"
+#include "platform/Engine.h"
 #include "platform/Time.h"
 
 namespace app {
 
-void WriteFrameState(GameApp&, StateJson& state) {
+void WriteFrameState(GameApp& app, StateJson& state) {
     state["time"] = engine::Time::time();
-    state["map"] = nullptr;
-    state["unlockedMaps"] = nullptr;
-    state["started"] = nullptr;
+    state["map"] = Mirel::Managers::SceneController::CurrentMapIndex();
+    // Null until the main scene has made its controller (the boot frames).
+    if (auto* controller = app.Engine().FindFirst<AdditiveSceneController>())
+        state["unlockedMaps"] = controller->UnlockedMapCount();
+    else
+        state["unlockedMaps"] = nullptr;
+    state["started"] = Mirel::Managers::GameManager::isGameStarted;
 }
 
 } // namespace app

@@ -1,10 +1,29 @@
 #include "app/headless/GameStateWriter.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+#include "platform/UIRegistry.h"
 
 namespace app {
 
+// The first element of a name wins, an active one before an inactive one, as for `press`.
 void WriteInterfaceState(GameApp&, StateJson& state) {
-    state["labels"] = StateJson::object();
-    state["buttons"] = StateJson::object();
+    StateJson labels = StateJson::object();
+    for (engine::Text* label : engine::UIRegistry::Labels()) {
+        const std::string& name = label->gameObject().name();
+        if (!labels.contains(name)) labels[name] = label->text;
+    }
+    StateJson buttons = StateJson::object();
+    for (engine::Selectable* control : engine::UIRegistry::Controls(true)) {
+        const std::string& name = control->gameObject().name();
+        const bool active = engine::UIRegistry::IsShown(*control);
+        if (buttons.contains(name) && (buttons[name]["active"] || !active)) continue;
+        StateJson entry = {{"active", active}, {"interactable", control->interactable}};
+        if (auto* toggle = dynamic_cast<engine::Toggle*>(control)) entry["on"] = toggle->isOn();
+        buttons[name] = std::move(entry);
+    }
+    state["labels"] = std::move(labels);
+    state["buttons"] = std::move(buttons);
 }
 
 } // namespace app

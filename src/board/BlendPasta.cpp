@@ -1,0 +1,29 @@
+#include "board/BlendPasta.h"
+
+#include "board/PastaManager.h"
+#include "platform/SkinnedMeshRenderer.h"
+#include "platform/TweenService.h"
+
+void BlendPasta::Awake() {
+    Pasta::Awake();
+    meshRenderer = GetComponent<engine::SkinnedMeshRenderer>();
+    if (meshRenderer) meshRenderer->shadowCastingMode = engine::ShadowCastingMode::Off;
+}
+
+void BlendPasta::MovePasta() {
+    Pasta::MovePasta();
+    MoveOut();
+    if (!meshRenderer || !PastaManager) return;
+    float seconds = PastaManager->PastaSpeedInSeconds() / PastaManager->PastaCorrectionSpeedForFarthest;
+    engine::SkinnedMeshRenderer* mesh = meshRenderer;
+    blendTween = engine::TweenService::Current().To([mesh] { return 0.0f; },
+                                                    [mesh](float w) { mesh->SetBlendShapeWeight(0, w); }, 100.0f,
+                                                    seconds);
+    blendTween.From(0.0f).SetLink(gameObject());
+}
+
+void BlendPasta::Update() {
+    if (blendTween && PastaManager)
+        blendTween.SetTimeScale(PastaManager->globalSpeedFactor * PastaManager->PastaSpeedFactorForDoubleKnife);
+    Pasta::Update();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The blade that turns about the centre of the board. It does not cut by collision: its
+// collider only tells each cap when the blade has passed, and the cap then pushes out the next
+// piece, which is cut when the blade comes round again.
+//
+// States: still until the level starts; turning (currentBehaviour is the rotation step);
+// spinning while the double-knife boost brings out or puts away the second blade (the spin
+// tween turns the knife and both colliders are off, so no cap sends a piece meanwhile).
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Tween.h"
+
+#include <functional>
+#include <memory>
+
+class PastaManager;
+class SecondKnife;
+
+namespace engine {
+class Collider;
+class Material;
+class Rigidbody;
+class TrailRenderer;
+class Transform;
+} // namespace engine
+
+class Knife : public engine::Component {
+public:
+    // Authored: the second blade, a child object that is inactive until it opens.
+    engine::Ref<::SecondKnife> secondKnife;
+    // Set by the knife manager before the knife is activated.
+    engine::Ref<::PastaManager> PastaManager;
+    // The last spin started by opening or closing the second blade.
+    engine::Tween KnifeTween;
+
+    ::SecondKnife* SecondKnife() const { return secondKnife.Get(); }
+    engine::Collider* BladeCollider() const { return _collider; }
+    engine::TrailRenderer* Trail() const { return trail; }
+    bool IsTurning() const { return static_cast<bool>(currentBehaviour); }
+
+    // One full spin, then the second blade is out; IncomeFactor doubles as the spin begins.
+    void OpenSecondKnife();
+    // Half a spin, then the second blade is away; IncomeFactor halves as the spin ends.
+    void CloseSecondKnife();
+    // Both blades' trails, whether the second blade is out or not.
+    void OpenTrail();
+    void CloseTrail();
+    void ChangeTrailRenderer(const std::shared_ptr<engine::Material>& material);
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void StartRotating();
+    void StopRotating();
+    void RotationStep();
+    void SetTrailsEmitting(bool on);
+    engine::Tween Spin(float degrees);
+
+    engine::Collider* _collider = nullptr;
+    engine::TrailRenderer* trail = nullptr;
+    engine::Transform* pmTransform = nullptr;
+    engine::Rigidbody* _rigidbody = nullptr;
+    std::function<void()> currentBehaviour;
+    engine::Subscription levelStartSubscription;
+};

@@ -1,0 +1,43 @@
+#include "board/MoneyEffect.h"
+
+#include "board/MoneyPool.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Text.h"
+#include "platform/TweenService.h"
+
+void MoneyEffect::Awake() {
+    text = GetComponent<engine::Text>();
+    if (text) text->SetEnabled(false);
+    moneyPool = engine::Engine::Current().FindFirst<::MoneyPool>();
+}
+
+void MoneyEffect::Start() {
+    if (auto* camera = engine::Camera::Main()) transform().SetRotation(camera->transform().rotation());
+}
+
+void MoneyEffect::EffectStart(const std::string& moneyValue) {
+    if (text) {
+        text->text = moneyValue;
+        text->SetEnabled(true);
+    }
+    auto& tweens = engine::TweenService::Current();
+    engine::Transform& t = transform();
+    engine::Ref<MoneyEffect> self(this);
+    auto grow = tweens.Scale(t, kFullScale, kGrowSeconds);
+    grow.From(engine::Vector3::Zero());
+    tweens.CreateSequence()
+        .Append(tweens.MoveZ(t, t.position().z - flyDistance, duration))
+        .Join(grow)
+        .Insert(kShrinkAt * duration, tweens.Scale(t, 0.0f, kGrowSeconds))
+        .SetLink(gameObject())
+        .OnComplete([self] {
+            if (self) self->ReturnToPool();
+        });
+}
+
+void MoneyEffect::ReturnToPool() {
+    if (homePool) homePool->Release(this);
+    else if (moneyPool) moneyPool->Release(this);
+    else gameObject().SetActive(false);
+}

@@ -1,0 +1,129 @@
+#include "board/Pasta.h"
+
+#include "board/MoneyEffect.h"
+#include "board/PastaCounter.h"
+#include "board/PastaManager.h"
+#include "economy/CalcUtils.h"
+#include "economy/CoinManager.h"
+#include "platform/Collider.h"
+#include "platform/Rigidbody.h"
+#include "platform/TweenService.h"
+#include "services/HapticManager.h"
+
+namespace {
+// Below this the piece has fallen off the board and goes back to its pool.
+constexpr float kFloor = -100.0f;
+// The impulse goes this far above the piece (world up), so that it also starts to spin.
+constexpr float kImpulseLift = 1.5f;
+// The upward part of the impulse direction, before it is normalised.
+constexpr float kImpulseRise = 5.0f;
+} // namespace
+
+void Pasta::Awake() {
+    rBody = GetComponent<engine::Rigidbody>();
+    pastaCollider = GetComponent<engine::Collider>();
+}
+
+void Pasta::Start() {
+    // Taken once per instance: a piece keeps serving the board whose pool it belongs to.
+    if (!PastaManager) return;
+    coinManager = PastaManager->CoinManager();
+    moneyPool = PastaManager->MoneyPool();
+    centralPosition = PastaManager->transform().position();
+}
+
+void Pasta::OnEnable() { ICustomDisableUser::SubscribeToList(this); }
+
+void Pasta::OnDisable() {
+    ICustomDisableUser::UnsubscribeFromList(this);
+    if (rBody) {
+        rBody->isKinematic = true;
+        rBody->useGravity = false;
+        rBody->velocity = {};
+    }
+    if (pastaCollider) pastaCollider->isTrigger = true;
+    if (hapticRoutine) {
+        StopTask(hapticRoutine);
+        hapticRoutine = {};
+    }
+}
+
+void Pasta::Initialize(engine::Vector3 pos, engine::Quaternion rot, float amountToMove) {
+    transform().SetPosition(pos);
+    transform().SetRotation(GetPastaRotation(rot));
+    AmountToMove = amountToMove;
+    MovePasta();
+}
+
+void Pasta::MovePasta() {
+    if (!PastaManager) return;
+    const auto& pm = *PastaManager;
+    float d = (transform().position() - pm.transform().position()).Magnitude() - pm.NearestDistanceToOrigin;
+    float t = engine::Clamp01(d / (pm.FarthestDistanceToOrigin - pm.NearestDistanceToOrigin));
+    customizedPastaCorrectionSpeed =
+        pm.PastaCorrectionSpeedForNearest + (pm.PastaCorrectionSpeedForFarthest - pm.PastaCorrectionSpeedForNearest) * t;
+}
+
+float Pasta::MotionTime() const {
+    float revolution = PastaManager ? PastaManager->PastaSpeedInSeconds() : 1.0f;
+    return revolution / customizedPastaCorrectionSpeed;
+}
+
+void Pasta::MoveOut() {
+    auto& tweens = engine::TweenService::Current();
+    engine::Vector3 target = transform().position() + transform().up() * AmountToMove;
+    pastaTween = tweens.Move(transform(), target, MotionTime());
+    pastaTween.SetEase(engine::Ease::Linear);
+    CutWhenDone(pastaTween);
+}
+
+void Pasta::CutWhenDone(engine::Tween& motion) {
+    engine::Ref<Pasta> self(this);
+    motion.SetLink(gameObject()).OnComplete([self] {
+        if (self) self->Cut();
+    });
+}
+
+void Pasta::Update() {
+    if (pastaTween && PastaManager)
+        pastaTween.SetTimeScale(PastaManager->globalSpeedFactor * PastaManager->PastaSpeedFactorForDoubleKnife);
+    if (currentBehaviour) currentBehaviour();
+    if (transform().position().y < kFloor) ReturnToPool();
+}
+
+void Pasta::Cut() {
+    if (rBody) {
+        rBody->useGravity = true;
+        rBody->isKinematic = false;
+    }
+    if (pastaCollider) pastaCollider->isTrigger = false;
+    engine::Vector3 p = transform().position();
+    engine::Vector3 direction = engine::Vector3{p.x - centralPosition.x, kImpulseRise, p.z - centralPosition.z}.Normalized();
+    if (rBody)
+        rBody->AddForceAtPosition(direction * forceAmount, p + engine::Vector3::Up() * kImpulseLift,
+                                  engine::ForceMode::Impulse);
+    currentBehaviour = nullptr;
+
+    if (!PastaManager) return;
+    LargeNumber pay = PastaManager->IncomeValue() * LargeNumber(PastaManager->IncomeFactor);
+    if (moneyPool) {
+        if (MoneyEffect* effect = moneyPool->Get()) {
+            effect->transform().SetPosition(p);
+            effect->homePool = moneyPool;
+            effect->EffectStart(CalcUtils::FormatNumber(pay));
+        }
+    }
+    hapticRoutine = StartTask(HapticManager::CallHaptic(VibrationType::Light));
+    if (coinManager) coinManager->TakeCoin(pay);
+    if (auto* counter = PastaManager->Counter()) counter->IncreaseCount(isGolden);
+}
+
+void Pasta::CustomDisable() {
+    pastaTween.Kill(false);
+    ReturnToPool();
+}
+
+void Pasta::ReturnToPool() {
+    if (pastaPool) pastaPool->Release(this);
+    else gameObject().SetActive(false);
+}

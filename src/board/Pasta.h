@@ -1,0 +1,88 @@
+#pragma once
+// One portion of pasta pushed out of a cap. From the moment a blade leaves the cap's trigger the
+// piece takes one knife revolution (corrected for the cap's distance from the centre) to come
+// out; then the blade is back and the piece is cut: it is given to physics and falls off the
+// board, a money pop-up shows the pay, the wallet is credited, the phone taps and the board's
+// cut counter counts it. It returns to its pool when it has fallen below the board, or at once
+// (uncut) when a map switch begins.
+//
+// The five kinds differ only in how they come out: MoneyPasta, Sushi and BlendPasta move out,
+// SpiralPasta screws out and RotatingPasta swings out as a flap. Pieces live in pools for the
+// whole run and are reused: what is taken on the first activation is kept.
+
+#include "frame/ICustomDisableUser.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/ObjectPool.h"
+#include "platform/Template.h"
+#include "platform/Tween.h"
+
+#include <functional>
+#include <memory>
+
+class CoinManager;
+class MoneyEffect;
+class PastaManager;
+
+namespace engine {
+class Rigidbody;
+class Collider;
+} // namespace engine
+
+class Pasta : public engine::Component, public ICustomDisableUser {
+public:
+    // --- authored on the template ---
+    float forceAmount = 1;
+    std::shared_ptr<const engine::Template> moneyEffect;
+    std::shared_ptr<const engine::Template> goldenVersion;
+
+    // --- set by the cap each time the piece is sent out ---
+    engine::Ref<::PastaManager> PastaManager;
+    std::shared_ptr<engine::ObjectPool<Pasta>> pastaPool;
+    bool isGolden = false;
+    float AmountToMove = 0;
+    engine::Tween pastaTween;
+
+    const std::shared_ptr<const engine::Template>& Effect() const { return moneyEffect; }
+    const std::shared_ptr<const engine::Template>& GoldenVersion() const { return goldenVersion; }
+    float CorrectionSpeed() const { return customizedPastaCorrectionSpeed; }
+
+    // Places the piece and starts its motion out of the cap.
+    void Initialize(engine::Vector3 pos, engine::Quaternion rot, float amountToMove);
+
+    // The disable walk of a map switch: the motion stops without a cut and the piece goes back
+    // to its pool, which takes it off the walk's list.
+    void CustomDisable() override;
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+protected:
+    virtual engine::Quaternion GetPastaRotation(engine::Quaternion startRot) = 0;
+    // Every kind runs the base first: it computes the distance correction.
+    virtual void MovePasta();
+
+    // Seconds of tween time a piece takes to come out at speed factor 1.
+    float MotionTime() const;
+    // The motion every moving kind shares: out along its own up axis, linear, cut at the end.
+    void MoveOut();
+    // Ties a motion to the piece and cuts the piece when it completes.
+    void CutWhenDone(engine::Tween& motion);
+    void Cut();
+
+    std::function<void()> currentBehaviour;
+    engine::Rigidbody* rBody = nullptr;
+    engine::Collider* pastaCollider = nullptr;
+
+private:
+    void ReturnToPool();
+
+    engine::Ref<::CoinManager> coinManager;
+    engine::Vector3 centralPosition;
+    std::shared_ptr<engine::ObjectPool<MoneyEffect>> moneyPool;
+    engine::TaskHandle hapticRoutine;
+    float customizedPastaCorrectionSpeed = 1;
+};

@@ -1,0 +1,45 @@
+#include "board/PastaCounter.h"
+
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Services.h"
+
+namespace {
+const std::string* KeyOf(const std::shared_ptr<const MissionProgressKeyData>& data) {
+    return data && !data->progressKey.empty() ? &data->progressKey : nullptr;
+}
+} // namespace
+
+void PastaCounter::Awake() {
+    if (!KeyOf(keyData) || !KeyOf(goldenKeyData))
+        engine::Log::Error("PastaCounter on " + name() + " has no progress key; its counts are not saved");
+    progressController = this;
+    progressController->DateControl();
+}
+
+void PastaCounter::IncreaseCount(bool isGolden) {
+    if (isGolden) ++goldenPastaCount;
+    ++currentPastaCount;
+    SaveMissionData();
+}
+
+void PastaCounter::LoadMissionData() {
+    auto* prefs = engine::Services::prefs;
+    if (!prefs) return;
+    if (auto* k = KeyOf(keyData)) currentPastaCount = prefs->GetInt(*k, 0);
+    if (auto* k = KeyOf(goldenKeyData)) goldenPastaCount = prefs->GetInt(*k, 0);
+}
+
+void PastaCounter::SaveMissionData() {
+    auto* prefs = engine::Services::prefs;
+    if (!prefs) return;
+    if (auto* k = KeyOf(keyData)) prefs->SetInt(*k, currentPastaCount);
+    if (auto* k = KeyOf(goldenKeyData)) prefs->SetInt(*k, goldenPastaCount);
+}
+
+void PastaCounter::ResetMissionProgress() {
+    auto* prefs = engine::Services::prefs;
+    if (!prefs) return;
+    if (auto* k = KeyOf(keyData)) prefs->SetInt(*k, 0);
+    if (auto* k = KeyOf(goldenKeyData)) prefs->SetInt(*k, 0);
+}

@@ -1,0 +1,229 @@
+#include "board/PastaManager.h"
+
+#include "board/BoardCameraSeam.h"
+
+#include "board/GoldenPool.h"
+#include "board/Knife.h"
+#include "board/KnifeManager.h"
+#include "board/MoneyPool.h"
+#include "board/PastaCapPosition.h"
+#include "board/PastaCounter.h"
+#include "board/PastaPool.h"
+#include "board/PastaRing.h"
+#include "board/SecondKnife.h"
+#include "economy/CoinManager.h"
+#include "economy/EconomyManager.h"
+#include "economy/RemoteData.h"
+#include "frame/GameManager.h"
+#include "frame/SceneController.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/TweenService.h"
+
+using engine::Engine;
+using engine::Log;
+
+PastaManager::PastaManager()
+    : knifeRotationPerSecond(RemoteData::KnifeRotationPerSecond),
+      speedUpgradeAmount(RemoteData::SpeedBoostAmountForEachUpgrade),
+      incomeUpgradeAmount(EconomyManager::EntryForMap(RemoteData::IncomeUpgAmountForEachUpgradeArray_v1,
+                                                      "IncomeUpgAmountForEachUpgradeArray_v1", mapIndex())),
+      tapBoostSpeed(RemoteData::TapBoostSpeed),
+      currentIncome(EconomyManager::EntryForMap(RemoteData::StartingIncomeArray_v1, "StartingIncomeArray_v1", mapIndex())) {}
+
+PastaManager::~PastaManager() = default;
+
+int PastaManager::mapIndex() { return Mirel::Managers::SceneController::CurrentMapIndex(); }
+
+::CoinManager* PastaManager::CoinManager() const { return coinManager.Get(); }
+PastaCounter* PastaManager::Counter() const { return pastaCounter.Get(); }
+KnifeManager* PastaManager::Knives() const { return knifeManager.Get(); }
+
+void PastaManager::Awake() {
+    Engine& engine = Engine::Current();
+    if (!FindCameraManager()) {
+        Log::Error("PastaManager: no CameraManager for map " + std::to_string(mapIndex()) + "; the board does not work");
+        return;
+    }
+    const auto* piece = pastaCap ? pastaCap->pasta.get() : nullptr;
+    if (!piece) {
+        Log::Error("PastaManager: the board has no cap template with a piece");
+        return;
+    }
+    if (auto* pool = engine.FindFirst<::MoneyPool>()) _MoneyPool = pool->GetPool(piece->Effect);
+    if (auto* pool = engine.FindFirst<::PastaPool>()) _PastaPool = pool->GetPoolType(pastaCap->pasta);
+    if (auto* pool = engine.FindFirst<::GoldenPool>()) _GoldenPool = pool->GetPoolType(piece->GoldenVersion);
+    if (!_MoneyPool || !_PastaPool || !_GoldenPool) Log::Error("PastaManager: the board's pools are missing");
+
+    coinManager = engine.FindFirst<::CoinManager>();
+    pastaCounter = GetComponent<PastaCounter>();
+
+    knifeManager = GetComponentInChildren<KnifeManager>();
+    if (!knifeManager) {
+        Log::Error("PastaManager: no KnifeManager below the board");
+        return;
+    }
+    knifeManager->pastaManager = this;
+    knifeManager->LoadKnife();
+    ActiveKnife = knifeManager->ActiveKnife;
+}
+
+void PastaManager::OnEnable() {
+    levelOverSubscription = Mirel::Managers::GameManager::onLevelOver.Subscribe([this] { CancelMoney(); });
+}
+
+void PastaManager::OnDisable() { levelOverSubscription.Reset(); }
+
+void PastaManager::OnDestroy() { speedTween.Kill(); }
+
+void PastaManager::CancelMoney() { currentIncome = LargeNumber(); }
+
+void PastaManager::Start() {
+    economyManager = std::make_unique<EconomyManager>(mapIndex());
+    UnlockCap();
+    for (int i = 0; i < economyManager->UnlockEconomyData().CurrentLevel(); ++i) UnlockCap();
+    // One single-precision addition per level, as each purchase made it.
+    for (int i = 0; i < economyManager->SpeedEconomyData().CurrentLevel(); ++i) globalSpeedFactor += speedUpgradeAmount;
+    speedForIdleIncome = globalSpeedFactor;
+    for (int i = 0; i < economyManager->IncomeEconomyData().CurrentLevel(); ++i) IncreaseIncome();
+}
+
+void PastaManager::IncreaseSpeed() {
+    globalSpeedFactor += speedUpgradeAmount;
+    speedForIdleIncome = globalSpeedFactor;
+}
+
+void PastaManager::IncreaseIncome() { currentIncome = currentIncome + incomeUpgradeAmount; }
+
+void PastaManager::UnlockCap() {
+    // A full board has no slot left to read; the unlock button stops here too.
+    if (currentUnlockIndex >= NumberOfCaps() || !pastaCap) return;
+    auto* slot = unlockableCapsPositions[static_cast<std::size_t>(currentUnlockIndex)].Get();
+    if (!slot) {
+        Log::Error("PastaManager: cap slot " + std::to_string(currentUnlockIndex) + " is gone");
+        return;
+    }
+    engine::GameObject& go = Engine::Current().Instantiate(*pastaCap, &transform());
+    go.transform().SetPosition(slot->transform().position());
+    go.transform().SetRotation(engine::Quaternion::Identity());
+    if (auto* cap = go.GetComponent<PastaCap>()) {
+        cap->PastaManager = this;
+        cap->_PastaPool = _PastaPool;
+        cap->_GoldenPool = _GoldenPool;
+        capList.emplace_back(cap);
+        if (ColoredPasta) cap->spawnGolden = true;
+    }
+    ++currentUnlockIndex;
+    ++insideRingCounter;
+    if (currentUnlockIndex == NumberOfCaps()) return;
+
+    int n = 0;
+    if (auto* ring = currentRingIndex < static_cast<int>(ringList.size())
+                         ? ringList[static_cast<std::size_t>(currentRingIndex)].Get()
+                         : nullptr)
+        ring->gameObject().Visit([&n](engine::GameObject& g) {
+            if (g.activeInHierarchy() && g.GetComponent<PastaCapPosition>()) ++n;
+        });
+    if (insideRingCounter == n + 1) {
+        UnlockPastaRing();
+        insideRingCounter = 1;
+    }
+    OnCapUnlocked();
+}
+
+void PastaManager::UnlockPastaRing() {
+    if (currentRingIndex + 1 >= static_cast<int>(ringList.size())) {
+        Log::Error("PastaManager: a cap lies beyond the last ring");
+        return;
+    }
+    ++currentRingIndex;
+    if (auto* ring = ringList[static_cast<std::size_t>(currentRingIndex)].Get()) ring->gameObject().SetActive(true);
+    UnlockKnife();
+    ChangeCamera(currentRingIndex);
+    OnRingUnlocked();
+}
+
+void PastaManager::UnlockKnife() {
+    if (!knifeManager) return;
+    knifeManager->ChangeKnife(currentRingIndex);
+    ActiveKnife = knifeManager->ActiveKnife;
+    if (!ActiveKnife) return;
+    if (SecondKnifeActive && ActiveKnife->secondKnife) ActiveKnife->secondKnife->gameObject().SetActive(true);
+    if (AutoClicker) ActiveKnife->OpenTrail();
+}
+
+#if BOARD_HAS_CAMERA_MANAGER
+bool PastaManager::FindCameraManager() {
+    for (auto* camera : Engine::Current().FindAll<::CameraManager>())
+        if (camera->mapIndex == mapIndex()) {
+            cameraManager = camera;
+            return true;
+        }
+    return false;
+}
+
+void PastaManager::ChangeCamera(int index) {
+    if (cameraManager) cameraManager->ChangeCamera(index);
+}
+#else
+// SEAM: the maps' CameraManager has not landed; the board works and its camera stays put.
+bool PastaManager::FindCameraManager() { return true; }
+void PastaManager::ChangeCamera(int) {}
+#endif
+
+void PastaManager::Update() {
+    resetTimer -= engine::Time::deltaTime();
+    if (AutoClicker) {
+        TapBoost(tapBoostSpeed);
+        resetTimer = duration;
+        return;
+    }
+    if (!IsOverUI()) {
+        if (engine::Input::GetMouseButtonDown(0)) {
+            TapBoost(tapBoostSpeed);
+            resetTimer = duration;
+        }
+        for (int i = 0; i < engine::Input::touchCount(); ++i)
+            if (engine::Input::GetTouch(i).phase == engine::TouchPhase::Began) {
+                TapBoost(tapBoostSpeed);
+                resetTimer = duration;
+                break;
+            }
+    }
+    if (resetTimer <= 0 && speedIncreased) {
+        TweenSpeed(globalSpeedFactor - tapBoostSpeed, [this] { canBoost = true; });
+        speedIncreased = false;
+        if (ActiveKnife) ActiveKnife->CloseTrail();
+    }
+    CalculateIncome();
+}
+
+void PastaManager::TapBoost(float amount) {
+    if (!canBoost) return;
+    if (ActiveKnife) ActiveKnife->OpenTrail();
+    TweenSpeed(globalSpeedFactor + amount, nullptr);
+    speedIncreased = true;
+    canBoost = false;
+}
+
+void PastaManager::CalculateIncome() {
+    const float r = (knifeRotationPerSecond * 360.0f) / 360.0f;
+    incomePerSecond = currentIncome * LargeNumber(globalSpeedFactor * (r * static_cast<float>(IncomeFactor * currentUnlockIndex)));
+    idleIncomePerSecond = currentIncome * LargeNumber(speedForIdleIncome * (r * static_cast<float>(currentUnlockIndex)));
+}
+
+void PastaManager::TweenSpeed(float to, std::function<void()> onComplete) {
+    speedTween = engine::TweenService::Current().To(globalSpeedFactor, to, duration * 0.5f);
+    speedTween.SetLink(gameObject());
+    if (onComplete) speedTween.OnComplete(std::move(onComplete));
+}
+
+bool PastaManager::IsOverUI() {
+    auto* events = engine::EventSystem::current();
+    if (!events) return false;
+    engine::Vector3 p = engine::Input::mousePosition();
+    events->RaycastAll(engine::PointerEventData{{p.x, p.y}}, results);
+    return !results.empty();
+}

@@ -1,0 +1,147 @@
+#pragma once
+// The centre of one board, one per map scene: how fast the knife turns, which caps and rings
+// are open, which knife is active, what one cut pays and what the board earns per second.
+// Pieces, caps and knives read their speeds and pools from it every frame; the upgrade buttons
+// and the boosts change it; the income meter reads its per-second values.
+//
+// Every speed on the board is relative to knife revolutions: a piece takes one revolution
+// (1 ÷ knifeRotationPerSecond seconds at factor 1) to come out, so it is fully out when the
+// blade comes round again. Running tweens take their time scale each frame from
+// globalSpeedFactor × PastaSpeedFactorForDoubleKnife.
+//
+// The unlock state is rebuilt at every start from the saved upgrade levels; nothing of it is
+// saved here.
+
+#include "board/BoardTemplates.h"
+#include "board/PastaCap.h"
+#include "economy/LargeNumber.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/EventSystem.h"
+#include "platform/ObjectPool.h"
+#include "platform/Template.h"
+#include "platform/Tween.h"
+
+#include <memory>
+#include <vector>
+
+class CameraManager;
+class CoinManager;
+class EconomyManager;
+class Knife;
+class KnifeManager;
+class MoneyEffect;
+class Pasta;
+class PastaCapPosition;
+class PastaCounter;
+class PastaRing;
+
+class PastaManager : public engine::Component {
+public:
+    PastaManager();
+    ~PastaManager() override;
+
+    // --- authored on the board ---
+    float pastaRotationDegree = 0;
+    float PastaCorrectionSpeedForNearest = 1;
+    float PastaCorrectionSpeedForFarthest = 1;
+    float NearestDistanceToOrigin = 3.45f;
+    float FarthestDistanceToOrigin = 7.37f;
+    float globalSpeedFactor = 1;
+    float duration = 1;
+    std::shared_ptr<const CapTemplate> pastaCap;
+    std::vector<engine::Ref<PastaCapPosition>> unlockableCapsPositions;
+    std::vector<engine::Ref<PastaRing>> ringList;
+
+    // --- read and written by other parts of the game ---
+    engine::Ref<Knife> ActiveKnife;
+    int IncomeFactor = 1;
+    float PastaSpeedFactorForDoubleKnife = 1;
+    bool AutoClicker = false;
+    bool ColoredPasta = false;
+    bool SecondKnifeActive = false;
+
+    const std::vector<engine::Ref<PastaCap>>& CapList() const { return capList; }
+    engine::Event<> OnCapUnlocked;
+    engine::Event<> OnRingUnlocked;
+
+    using PastaPoolPtr = std::shared_ptr<engine::ObjectPool<Pasta>>;
+    using MoneyPoolPtr = std::shared_ptr<engine::ObjectPool<MoneyEffect>>;
+    const MoneyPoolPtr& MoneyPool() const { return _MoneyPool; }
+    const PastaPoolPtr& PastaPool() const { return _PastaPool; }
+    const PastaPoolPtr& GoldenPool() const { return _GoldenPool; }
+    ::CoinManager* CoinManager() const;
+    EconomyManager* economy() const { return economyManager.get(); }
+    PastaCounter* Counter() const;
+    KnifeManager* Knives() const;
+
+    // --- derived values ---
+    static int mapIndex();
+    int RingIndex() const { return currentRingIndex; }
+    float KnifeSpeedInDegree() const { return knifeRotationPerSecond * 360.0f; }
+    float PastaSpeedInSeconds() const { return 1.0f / knifeRotationPerSecond; }
+    float PastaRotationSpeed() const { return pastaRotationDegree * knifeRotationPerSecond; }
+    const LargeNumber& IncomeValue() const { return currentIncome; }
+    float GlobalSpeedFactor() const { return globalSpeedFactor; }
+    float KnifeRotationPerSecond() const { return knifeRotationPerSecond; }
+    const std::shared_ptr<const CapTemplate>& cap() const { return pastaCap; }
+    int NumberOfCaps() const { return static_cast<int>(unlockableCapsPositions.size()); }
+    int PastaCount() const { return currentUnlockIndex; }
+    const LargeNumber& IncomePerSecond() const { return incomePerSecond; }
+    const LargeNumber& IdleIncomePerSecond() const { return idleIncomePerSecond; }
+    float SpeedForIdleIncome() const { return speedForIdleIncome; }
+    bool CanBoost() const { return canBoost; }
+    bool SpeedIncreased() const { return speedIncreased; }
+
+    // Places the next cap; may open the next ring and change the knife. On a full board it
+    // changes nothing.
+    void UnlockCap();
+    void IncreaseSpeed();
+    void IncreaseIncome();
+    // The board is being left: every further cut on it pays nothing.
+    void CancelMoney();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void UnlockPastaRing();
+    void UnlockKnife();
+    void TapBoost(float amount);
+    void CalculateIncome();
+    bool IsOverUI();
+    bool FindCameraManager();
+    void ChangeCamera(int index);
+    void TweenSpeed(float to, std::function<void()> onComplete);
+
+    float knifeRotationPerSecond;
+    float speedUpgradeAmount;
+    LargeNumber incomeUpgradeAmount;
+    float tapBoostSpeed;
+    std::vector<engine::Ref<PastaCap>> capList;
+    engine::Ref<::CameraManager> cameraManager;
+    int currentUnlockIndex = 0;
+    int currentRingIndex = 0;
+    int insideRingCounter = 0;
+    LargeNumber currentIncome;
+    float resetTimer = 0;
+    bool speedIncreased = false;
+    bool canBoost = true;
+    MoneyPoolPtr _MoneyPool;
+    PastaPoolPtr _PastaPool;
+    PastaPoolPtr _GoldenPool;
+    engine::Ref<::CoinManager> coinManager;
+    std::unique_ptr<EconomyManager> economyManager;
+    engine::Ref<PastaCounter> pastaCounter;
+    engine::Ref<KnifeManager> knifeManager;
+    LargeNumber incomePerSecond;
+    LargeNumber idleIncomePerSecond;
+    float speedForIdleIncome = 1;
+    engine::Subscription levelOverSubscription;
+    engine::Tween speedTween;
+    std::vector<engine::RaycastResult> results; // reused: the pointer test runs every frame
+};

@@ -1,0 +1,73 @@
+// The advertisement door and the house ad screens: the rewarded screen ("Ad.Watch", "Ad.Skip"),
+// the interstitial ("Interstitial.Close") and the banner pictures, on their own canvas above
+// every other panel.
+#include "content/MainSceneParts.h"
+#include "content/UiBuilder.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "services/AdManager.h"
+#include "services/FakeInterstitial.h"
+#include "services/FakeRewarded.h"
+#include "services/HouseAdScreens.h"
+#include "services/UIBannerManager.h"
+
+namespace content {
+
+using engine::Color;
+
+namespace {
+constexpr Color kShade{0.05f, 0.05f, 0.08f, 0.92f};
+constexpr Color kWatch{0.20f, 0.65f, 0.30f, 1.0f};
+constexpr Color kSkip{0.55f, 0.55f, 0.58f, 1.0f};
+constexpr Color kBanner{0.95f, 0.80f, 0.25f, 1.0f};
+
+void BuildRewardedScreen(engine::GameObject& canvas) {
+    engine::GameObject& holder = canvas.CreateChild("FakeRewarded");
+    auto& fake = holder.AddComponent<FakeRewarded>();
+    engine::GameObject& screen = MakeFullPanel(holder, "FakeRewarded.Screen", kShade).gameObject();
+    MakeLabel(screen, "FakeRewarded.Title", {0.5f, 0.65f}, {900, 160}, {}, "Rewarded video", 64);
+    MakeButton(screen, "Ad.Watch", {0.5f, 0.4f}, {600, 160}, {}, "Watch", kWatch)
+        .onClick.Add([&fake] { fake.WatchedButton(); });
+    MakeButton(screen, "Ad.Skip", {0.5f, 0.28f}, {600, 130}, {}, "Skip", kSkip)
+        .onClick.Add([&fake] { fake.SkippedButton(); });
+    fake.fakeRewardedParent = &screen;
+    screen.SetActive(false);
+}
+
+void BuildInterstitialScreen(engine::GameObject& canvas) {
+    engine::GameObject& holder = canvas.CreateChild("FakeInterstitial");
+    auto& fake = holder.AddComponent<FakeInterstitial>();
+    engine::GameObject& screen = MakeFullPanel(holder, "FakeInterstitial.Screen", kShade).gameObject();
+    MakeLabel(screen, "FakeInterstitial.Title", {0.5f, 0.6f}, {900, 160}, {}, "Advertisement", 64);
+    MakeButton(screen, "Interstitial.Close", {0.88f, 0.94f}, {140, 140}, {}, "X", kSkip)
+        .onClick.Add([&fake] { fake.Close(); });
+    fake.parent = &screen;
+    screen.SetActive(false);
+}
+
+void BuildBanner(engine::GameObject& canvas) {
+    engine::GameObject& holder = canvas.CreateChild("Banner");
+    auto& banner = holder.AddComponent<UIBannerManager>();
+    auto& left = MakePanel(holder, "Banner.1", {0.25f, 0.0f}, {540, 90}, {0, 45}, kBanner);
+    auto& right = MakePanel(holder, "Banner.2", {0.75f, 0.0f}, {540, 90}, {0, 45}, kBanner);
+    // Pictures only: they catch no taps.
+    left.raycastTarget = right.raycastTarget = false;
+    banner.bannerImage1 = &left.gameObject();
+    banner.bannerImage2 = &right.gameObject();
+    left.gameObject().SetActive(false);
+    right.gameObject().SetActive(false);
+}
+} // namespace
+
+void BuildAdScreens(MainSceneRoots& roots) {
+    roots.scene.CreateObject("AdManager").AddComponent<AdManager>();
+    engine::GameObject& canvas = MakeCanvas(roots.canvas, "AdCanvas", 100);
+    canvas.AddComponent<HouseAdScreens>();
+    BuildRewardedScreen(canvas);
+    BuildInterstitialScreen(canvas);
+    BuildBanner(canvas);
+}
+
+} // namespace content

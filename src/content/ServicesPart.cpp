@@ -1,0 +1,35 @@
+// The main scene's service components: the game clock among the managers, the app-analytics
+// controller on a root object of its own (it moves that object out of the scene to survive scene
+// loads, so it must not take the managers with it), and the vibration switch on the interface.
+#include "content/MainSceneParts.h"
+#include "boosts/DateManager.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Toggle.h"
+#include "services/ControllerAppAnalytics.h"
+#include "services/UI_HapticController.h"
+
+namespace content {
+
+namespace {
+void BuildVibrationSwitch(engine::GameObject& canvas) {
+    engine::GameObject& go = canvas.CreateChild("Vibration");
+    go.AddComponent<engine::RectTransform>().SetBox({1.0f, 1.0f}, {140, 140}, {-100, -260});
+    go.AddComponent<engine::Image>();
+    go.AddComponent<engine::Toggle>(true);
+    // Set while the scene is built, so the switch wakes with its icons.
+    auto& haptic = go.AddComponent<UI_HapticController>();
+    haptic.vibrationOnImage = "vibration_on";
+    haptic.vibrationOffImage = "vibration_off";
+}
+} // namespace
+
+void BuildServices(MainSceneRoots& roots) {
+    roots.managers.CreateChild("DateManager").AddComponent<DateManager>();
+    roots.scene.CreateObject("AppAnalytics").AddComponent<ControllerAppAnalytics>();
+    BuildVibrationSwitch(roots.canvas);
+}
+
+} // namespace content

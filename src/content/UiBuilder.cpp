@@ -1,0 +1,72 @@
+#include "content/UiBuilder.h"
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+GameObject& MakeBox(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position) {
+    GameObject& go = parent.CreateChild(name);
+    go.AddComponent<engine::RectTransform>().SetBox(anchor, size, position);
+    return go;
+}
+} // namespace
+
+GameObject& MakeCanvas(GameObject& parent, const std::string& name, int sortingOrder) {
+    GameObject& go = parent.CreateChild(name);
+    go.AddComponent<engine::RectTransform>().StretchToParent();
+    auto& canvas = go.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    canvas.overrideSorting = true;
+    return go;
+}
+
+engine::Image& MakePanel(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
+                         Color color) {
+    auto& image = MakeBox(parent, name, anchor, size, position).AddComponent<engine::Image>();
+    image.color = color;
+    return image;
+}
+
+engine::Image& MakeFullPanel(GameObject& parent, const std::string& name, Color color) {
+    GameObject& go = parent.CreateChild(name);
+    go.AddComponent<engine::RectTransform>().StretchToParent();
+    auto& image = go.AddComponent<engine::Image>();
+    image.color = color;
+    return image;
+}
+
+engine::Text& MakeLabel(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
+                        const std::string& text, int fontSize) {
+    auto& label = MakeBox(parent, name, anchor, size, position).AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::Button& MakeButton(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size,
+                           Vector2 position, const std::string& caption, Color color) {
+    GameObject& go = MakeBox(parent, name, anchor, size, position);
+    go.AddComponent<engine::Image>().color = color;
+    auto& button = go.AddComponent<engine::Button>();
+    if (!caption.empty()) {
+        GameObject& captionObject = go.CreateChild(name + ".Caption");
+        captionObject.AddComponent<engine::RectTransform>().StretchToParent();
+        auto& text = captionObject.AddComponent<engine::Text>();
+        text.text = caption;
+        text.raycastTarget = false;
+    }
+    return button;
+}
+
+} // namespace content

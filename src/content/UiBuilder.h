@@ -1,0 +1,37 @@
+#pragma once
+// Small helpers the scene builders use to lay out interface elements: a root canvas, a panel, a
+// button with its caption, a label. Every element's object name is the name scripts and tests
+// press or read it by, so builders pass the public name here.
+
+#include "platform/Math.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+
+namespace content {
+
+// A screen-space canvas at the given drawing order, covering the screen.
+engine::GameObject& MakeCanvas(engine::GameObject& parent, const std::string& name, int sortingOrder);
+
+// An image box at an anchor (fractions of the parent), size and offset in reference units.
+engine::Image& MakePanel(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
+                         engine::Vector2 size, engine::Vector2 position, engine::Color color);
+// A panel covering its whole parent.
+engine::Image& MakeFullPanel(engine::GameObject& parent, const std::string& name, engine::Color color);
+
+// A label; its text does not catch the pointer, so labels over the board let taps through.
+engine::Text& MakeLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
+                        engine::Vector2 size, engine::Vector2 position, const std::string& text, int fontSize = 40);
+
+// A button: an image that catches the pointer, with a caption child named name + ".Caption".
+engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
+                           engine::Vector2 size, engine::Vector2 position, const std::string& caption,
+                           engine::Color color);
+
+} // namespace content

@@ -1,0 +1,41 @@
+#include "economy/CoinTween.h"
+
+#include "economy/CalcUtils.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/TweenService.h"
+
+void CoinTween::Awake() {
+    coinManager = engine::Engine::Current().FindFirst<CoinManager>();
+    if (!coinManager) engine::Log::Error("The balance label found no wallet in the loaded scenes; it shows nothing");
+}
+
+void CoinTween::OnEnable() {
+    if (!coinManager) return;
+    onTaken = coinManager->onMoneyTaken.Subscribe([this] { Refresh(); });
+    onSpent = coinManager->onMoneySpend.Subscribe([this] { Refresh(); });
+}
+
+void CoinTween::OnDisable() {
+    onTaken.Reset();
+    onSpent.Reset();
+}
+
+void CoinTween::Start() { Refresh(); }
+
+void CoinTween::Refresh() {
+    if (!coinManager) return;
+    if (coinText) coinText->text = CalcUtils::FormatNumber(coinManager->TotalCoins());
+    Pulse();
+}
+
+void CoinTween::Pulse() {
+    counterCoinTween.Kill();
+    if (!targetPos) return;
+    engine::Transform& element = targetPos->transform();
+    element.localScale = scale;
+    // A run without a tween service (no animation at all) still shows the balance.
+    if (!engine::TweenService::HasCurrent()) return;
+    counterCoinTween =
+        engine::TweenService::Current().Scale(element, scale * 1.1f, 0.1f).SetLoops(2, engine::LoopType::Yoyo);
+}

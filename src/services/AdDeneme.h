@@ -1,0 +1,10 @@
+#pragma once
+// A testers' component that asks for each kind of advertisement.
+
+#include "platform/Component.h"
+
+class AdDeneme : public engine::Component {
+public:
+    void Inter();
+    void Rewarded();
+};

@@ -1,0 +1,61 @@
+#include "services/HouseAdScreens.h"
+
+#include "platform/HouseAdService.h"
+#include "platform/Services.h"
+#include "services/FakeInterstitial.h"
+#include "services/FakeRewarded.h"
+#include "services/UIBannerManager.h"
+
+using engine::AdScreen;
+using engine::HouseAdService;
+
+HouseAdService* HouseAdScreens::Service() {
+    auto* service = dynamic_cast<HouseAdService*>(engine::Services::ads);
+    return service && service->Mode() == engine::AdScreenMode::Interactive ? service : nullptr;
+}
+
+void HouseAdScreens::OnEnable() {
+    interstitialClosed = FakeInterstitial::onFakeInterClosed.Subscribe([this] {
+        interstitialOpen = false;
+        if (HouseAdService* service = Service()) service->CloseInterstitial();
+    });
+}
+
+void HouseAdScreens::OnDisable() { interstitialClosed.Reset(); }
+
+void HouseAdScreens::Update() {
+    HouseAdService* service = Service();
+    if (!service) return;
+    FollowRewarded(*service);
+    FollowInterstitial(*service);
+    FollowBanner(*service);
+}
+
+void HouseAdScreens::FollowRewarded(HouseAdService& service) {
+    FakeRewarded* screen = FakeRewarded::instance;
+    if (!screen || rewardedOpen || service.Showing() != AdScreen::Rewarded) return;
+    rewardedOpen = true;
+    // The screen's own callbacks stay empty: the reward comes through the service's result.
+    screen->rewardedCallback = [this](FakeRewardedCallback choice) {
+        rewardedOpen = false;
+        if (HouseAdService* s = Service()) {
+            s->CompleteRewarded(choice == FakeRewardedCallback::Watched ? engine::RewardedResult::Finished
+                                                                         : engine::RewardedResult::Skipped);
+        }
+    };
+    screen->ActivateFakeRewardedScreen(nullptr, nullptr);
+}
+
+void HouseAdScreens::FollowInterstitial(HouseAdService& service) {
+    FakeInterstitial* screen = FakeInterstitial::instance;
+    if (!screen || interstitialOpen || service.Showing() != AdScreen::Interstitial) return;
+    interstitialOpen = true;
+    screen->ActivateFakeInterstitialScreen();
+}
+
+void HouseAdScreens::FollowBanner(HouseAdService& service) {
+    UIBannerManager* banner = UIBannerManager::instance;
+    if (!banner || banner->IsShowing() == service.BannerVisible()) return;
+    if (service.BannerVisible()) banner->ActivateBannerImages();
+    else banner->CloseBannerImages();
+}

@@ -28,17 +28,20 @@ const std::pair<const char*, const char*> kWords[] = {
 } // namespace
 
 MeshLibrary::MeshLibrary() {
-    shapes_["disc"] = std::make_unique<GpuMesh>(MeshShapes::Cylinder(64));
-    shapes_["ring"] = std::make_unique<GpuMesh>(MeshShapes::Annulus(0.44f, 96));
-    shapes_["cap"] = std::make_unique<GpuMesh>(MeshShapes::Annulus(0.22f, 32));
-    shapes_["coin"] = std::make_unique<GpuMesh>(MeshShapes::Cylinder(32));
-    shapes_["roll"] = std::make_unique<GpuMesh>(MeshShapes::Cylinder(24));
-    shapes_["bar"] = std::make_unique<GpuMesh>(MeshShapes::Box());
-    shapes_["tile"] = std::make_unique<GpuMesh>(MeshShapes::Box());
-    shapes_["box"] = std::make_unique<GpuMesh>(MeshShapes::Box());
-    shapes_["flower"] = std::make_unique<GpuMesh>(MeshShapes::Flower(6));
-    shapes_["helix"] = std::make_unique<GpuMesh>(MeshShapes::Helix());
-    shapes_["sphere"] = std::make_unique<GpuMesh>(MeshShapes::Sphere());
+    auto add = [this](const char* name, MeshData data) { shapes_[name] = std::make_unique<GpuMesh>(data); };
+    // The board's up axis points into the plate: the plate lies behind its face (y from 0 to 1)
+    // and the ring marks stand out of that face towards the viewer (y from -1 to 0).
+    add("disc", MeshShapes::Shifted(MeshShapes::AlongY(MeshShapes::Cylinder(64)), {0, 0.5f, 0}));
+    add("ring", MeshShapes::Shifted(MeshShapes::AlongY(MeshShapes::Annulus(0.44f, 96)), {0, -0.5f, 0}));
+    add("cap", MeshShapes::AlongY(MeshShapes::Annulus(0.22f, 32)));
+    add("coin", MeshShapes::AlongY(MeshShapes::Cylinder(32)));
+    add("roll", MeshShapes::AlongY(MeshShapes::Cylinder(24)));
+    add("flower", MeshShapes::AlongY(MeshShapes::Flower(6)));
+    add("helix", MeshShapes::AlongY(MeshShapes::Helix()));
+    add("bar", MeshShapes::Bar());
+    add("tile", MeshShapes::Box());
+    add("box", MeshShapes::Box());
+    add("sphere", MeshShapes::Sphere());
 }
 
 const GpuMesh& MeshLibrary::Get(const std::string& name) {

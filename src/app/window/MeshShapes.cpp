@@ -1,6 +1,7 @@
 #include "app/window/MeshShapes.h"
 
 #include <cmath>
+#include <utility>
 
 namespace app {
 
@@ -78,6 +79,32 @@ MeshData MeshShapes::Box() {
         const auto e = m.Add(c - u * 0.5f + v * 0.5f, n, {0, 1});
         m.Triangle(a, b, d);
         m.Triangle(a, d, e);
+    }
+    return m;
+}
+
+MeshData MeshShapes::Bar() {
+    MeshData m = Box();
+    for (MeshVertex& v : m.vertices) {
+        v.position.y += 0.5f;
+        v.morphPosition.y += 0.5f;
+    }
+    return m;
+}
+
+MeshData MeshShapes::Shifted(MeshData m, Vector3 offset) {
+    MeshData out;
+    out.Append(m, offset);
+    return out;
+}
+
+MeshData MeshShapes::AlongY(MeshData m) {
+    auto swap = [](Vector3& v) { std::swap(v.y, v.z); };
+    for (MeshVertex& v : m.vertices) {
+        swap(v.position);
+        swap(v.normal);
+        swap(v.morphPosition);
+        swap(v.morphNormal);
     }
     return m;
 }

@@ -4,7 +4,8 @@
 // rectangle. Images are rectangles of their colour (rounded when they name a sprite), filled
 // images draw only their fillAmount (horizontal, vertical or radial); texts use the CJK label
 // font at their size, wrapped to their rectangle and aligned in it; a toggle's own graphic gets
-// its on/off knob; controls that cannot be pressed are drawn dimmed. Nothing here takes input:
+// its on/off knob unless the game shows the state by swapping its picture (pictures the game
+// names, like "vibration_on", are drawn as simple marks); controls that cannot be pressed are drawn dimmed. Nothing here takes input:
 // presses reach the controls through Input and the event system, as in the headless runner.
 //
 // Texts under no canvas are world-space labels (the money pop-ups): drawn first, under the
@@ -12,6 +13,8 @@
 // times their object's scale, so a pop-up that shrinks or flies away gets smaller on screen.
 
 #include "app/window/Viewport.h"
+
+#include <string>
 
 struct ImDrawList;
 struct ImVec2;
@@ -43,6 +46,7 @@ private:
     void DrawImage(ImDrawList& list, const engine::Image& image, const Box& box, unsigned colour);
     void DrawText(ImDrawList& list, const engine::Text& text, const Box& box, unsigned colour);
     void DrawWorldTexts(ImDrawList& list);
+    void DrawSpriteMark(ImDrawList& list, const std::string& sprite, const Box& box);
     void DrawToggleKnob(ImDrawList& list, bool on, const Box& box);
 
     const UiFonts& fonts_;

@@ -52,7 +52,6 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::pa
 
 WindowFrontEnd::~WindowFrontEnd() {
     // The game goes first, in order, while everything it might log to or draw with stands.
-    inputHook_.Reset();
     if (game_) game_->Quit();
     game_.reset();
 }
@@ -74,13 +73,13 @@ void WindowFrontEnd::StartGame() {
         systemClock_ = std::make_unique<engine::SystemClock>();
         settings.clock = systemClock_.get();
     }
-    game_ = std::make_unique<GameApp>(settings);
     if (options_.screenshotFile) {
         scriptedPointer_ = std::make_unique<engine::ScriptedInputSource>(pointer_->screenSize());
-        inputHook_ = engine::Input::Attach(game_->Engine(), *scriptedPointer_);
+        settings.input = scriptedPointer_.get();
     } else {
-        inputHook_ = engine::Input::Attach(game_->Engine(), *pointer_);
+        settings.input = pointer_.get();
     }
+    game_ = std::make_unique<GameApp>(settings);
 }
 
 int WindowFrontEnd::Run() { return options_.screenshotFile ? RunScreenshot() : RunInteractive(); }
@@ -103,7 +102,6 @@ int WindowFrontEnd::RunInteractive() {
         limiter.Wait();
     }
     // Shut down: the orderly end of the run (focus loss, quit hooks, commit).
-    inputHook_.Reset();
     game_->Quit();
     return 0;
 }
@@ -129,7 +127,6 @@ int WindowFrontEnd::RunScreenshot() {
     std::string error;
     const bool written = Screenshot::WritePng(*options_.screenshotFile, drawableW_, drawableH_, error);
     window_->SwapBuffers();
-    inputHook_.Reset();
     game_->Quit();
     if (!written) {
         engine::Log::Error("screenshot: " + error);

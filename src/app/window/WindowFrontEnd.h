@@ -70,7 +70,6 @@ private:
     std::unique_ptr<engine::IClock> systemClock_;
     std::unique_ptr<engine::FakeClock> fakeClock_;
     std::unique_ptr<GameApp> game_;
-    engine::Subscription inputHook_;
     Viewport viewport_;
     int drawableW_ = 1, drawableH_ = 1, windowW_ = 1, windowH_ = 1;
 };

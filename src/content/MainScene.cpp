@@ -36,6 +36,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildAdScreens(roots);
     BuildWallet(roots);
     BuildServices(roots);
+    BuildUpgradePanel(roots);
 }
 
 } // namespace content

@@ -53,7 +53,11 @@ struct UpgradeWorld {
         world->Step(); // the board's Start makes its prices; the ad service finishes starting
         world->Step();
     }
-    ~UpgradeWorld() { adUpdates.Reset(); }
+    // The board world goes first: the advertising manager lets go of the service when destroyed.
+    ~UpgradeWorld() {
+        adUpdates.Reset();
+        world.reset();
+    }
 
     CoinManager& Wallet() { return *world->wallet; }
     PastaManager& Board() { return *world->board; }

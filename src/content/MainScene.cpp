@@ -36,6 +36,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildWallet(roots);
     BuildServices(roots);
     BuildAdScreens(roots);
+    BuildUpgradePanel(roots);
 }
 
 } // namespace content

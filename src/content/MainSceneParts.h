@@ -33,5 +33,7 @@ void BuildWallet(MainSceneRoots& roots);
 void BuildAdScreens(MainSceneRoots& roots);
 // The game clock, the app-analytics controller and the vibration switch ("Vibration").
 void BuildServices(MainSceneRoots& roots);
+// The three upgrade buttons on their sliding panel ("Upgrade.Count", "Upgrade.Speed.Ad"...).
+void BuildUpgradePanel(MainSceneRoots& roots);
 
 } // namespace content

@@ -35,6 +35,8 @@ void BuildMainScene(engine::Scene& scene) {
     BuildLoadingBar(roots);
     BuildAdScreens(roots);
     BuildWallet(roots);
+    BuildHud(roots);
+    BuildStartScreens(roots);
     BuildServices(roots);
 }
 

@@ -5,14 +5,17 @@
 
 namespace content {
 
-void PanelCloseButton::Start() {
+void PanelCloseButton::Awake() {
     if (auto* button = GetComponent<engine::Button>()) button->onClick.Add([self = engine::Ref<PanelCloseButton>(this)] {
         if (self) self->Close();
     });
 }
 
-void PanelCloseButton::Close() {
+void PanelCloseButton::OnEnable() {
     if (auto* button = GetComponent<engine::Button>()) button->interactable = true;
+}
+
+void PanelCloseButton::Close() {
     if (panel) panel->SetActive(false);
 }
 

@@ -34,6 +34,8 @@ void BuildMainScene(engine::Scene& scene) {
     BuildMapTransition(roots);
     BuildLoadingBar(roots);
     BuildWallet(roots);
+    BuildHud(roots);
+    BuildStartScreens(roots);
     BuildServices(roots);
     BuildAdScreens(roots);
     BuildUpgradePanel(roots);

@@ -34,8 +34,11 @@ void BuildMainScene(engine::Scene& scene) {
     BuildMapTransition(roots);
     BuildLoadingBar(roots);
     BuildWallet(roots);
+    BuildHud(roots);
+    BuildStartScreens(roots);
     BuildServices(roots);
     BuildAdScreens(roots);
+    BuildUpgradePanel(roots);
 }
 
 } // namespace content

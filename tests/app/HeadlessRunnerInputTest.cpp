@@ -112,7 +112,10 @@ TEST(HeadlessRunnerOnTheGame, ABareTapLandsOnTheBoardClearOfTheInterface) {
     RunnerUnderTest r;
     r.options.fresh = true;
     HeadlessRunner runner(r.options, r.dir.Path(), r.out, r.err);
+    // The first tap goes to the full-screen start button; after it the spot is the board's.
     ASSERT_TRUE(runner.Execute(SplitScriptLine("advance 3", 1)));
+    ASSERT_TRUE(runner.Execute(SplitScriptLine("tap", 2)));
+    ASSERT_TRUE(runner.Execute(SplitScriptLine("advance 1", 3)));
     ASSERT_NE(engine::EventSystem::current(), nullptr) << "the main scene has no event system";
     const auto hits =
         engine::EventSystem::current()->RaycastAll(engine::Input::ReferenceToScreen(HeadlessRunner::kDefaultTapSpot));

@@ -34,7 +34,7 @@ unsigned ToImColour(engine::Color c, bool dimmed) {
 }
 
 // World units per fontSize point of a world-space label.
-constexpr float kWorldUnitsPerPoint = 0.01f;
+constexpr float kWorldUnitsPerPoint = 0.015f;
 
 // Dimmed when the nearest control at or above the graphic cannot be pressed.
 bool IsDimmed(const engine::Graphic& g) {

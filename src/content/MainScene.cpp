@@ -33,9 +33,11 @@ void BuildMainScene(engine::Scene& scene) {
     BuildPointer(roots);
     BuildMapTransition(roots);
     BuildLoadingBar(roots);
-    BuildAdScreens(roots);
     BuildWallet(roots);
+    BuildHud(roots);
+    BuildStartScreens(roots);
     BuildServices(roots);
+    BuildAdScreens(roots);
     BuildUpgradePanel(roots);
 }
 

@@ -29,6 +29,12 @@ void BuildPointer(MainSceneRoots& roots);
 // The wallet and its balance label ("Balance").
 void BuildWallet(MainSceneRoots& roots);
 
+// The start screen ("StartCanvas" with its full-screen "TapToPlay") and the win and lose panels
+// ("WinPanel", "LosePanel").
+void BuildStartScreens(MainSceneRoots& roots);
+// The HUD labels: the map number ("LevelCounter") and the income meter ("IncomePerSecond").
+void BuildHud(MainSceneRoots& roots);
+
 // The advertisement door (AdManager) and the house ad screens and banner.
 void BuildAdScreens(MainSceneRoots& roots);
 // The game clock, the app-analytics controller and the vibration switch ("Vibration").

@@ -1,0 +1,22 @@
+// The HUD labels over the board: the map number ("LevelCounter", "关卡 1") at the top, and the
+// income meter ("IncomePerSecond", "4.00/秒") under the balance. The income meter lives on its
+// label's object for the whole run. Labels catch no taps, so a tap on them reaches the board.
+#include "content/MainSceneParts.h"
+#include "content/UiBuilder.h"
+#include "economy/IncomeCalculator.h"
+#include "frame/LevelCounterUI.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+
+namespace content {
+
+void BuildHud(MainSceneRoots& roots) {
+    engine::Text& counter =
+        MakeLabel(roots.canvas, "LevelCounter", {0.5f, 1.0f}, {480, 90}, {0, -70}, Mirel::UI::LevelCounterUI::CounterText(0), 56);
+    counter.gameObject().AddComponent<Mirel::UI::LevelCounterUI>().currentLevelText = &counter;
+
+    engine::Text& income = MakeLabel(roots.canvas, "IncomePerSecond", {0.5f, 1.0f}, {520, 80}, {0, -265}, "0.00/秒", 44);
+    income.gameObject().AddComponent<IncomeCalculator>();
+}
+
+} // namespace content

@@ -1,0 +1,75 @@
+// The screens that frame play: the start screen, and the win and lose panels.
+//
+// "StartCanvas" lies under every other control (its own canvas order below the interface's), so
+// a first press on the vibration switch or an upgrade reaches that control and starts nothing.
+// Its full-screen button "TapToPlay" starts the game; the canvas also carries MenuCanvasManager,
+// which would start it on a press that no control catches, and which hides with the canvas.
+//
+// "WinPanel" shows each time the next map is bought; its "WinPanel.Next" closes it.
+// "LosePanel" with "LosePanel.Retry" is wired to the failure event, which nothing raises.
+#include "content/MainSceneParts.h"
+#include "content/PanelCloseButton.h"
+#include "content/UiBuilder.h"
+#include "frame/LevelTransitionUI.h"
+#include "frame/MenuCanvasManager.h"
+#include "frame/TapToPlayUI.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+
+namespace content {
+
+using engine::Color;
+
+namespace {
+constexpr int kStartOrder = -1; // below the interface canvas (order 0)
+constexpr int kPanelOrder = 50; // over the HUD, under the ad screens
+constexpr Color kVeil{0.0f, 0.0f, 0.0f, 0.25f};
+constexpr Color kCard{0.98f, 0.95f, 0.88f, 0.97f};
+constexpr Color kGo{0.20f, 0.65f, 0.30f, 1.0f};
+constexpr Color kRetry{0.85f, 0.35f, 0.25f, 1.0f};
+
+void BuildStartScreen(engine::GameObject& interface) {
+    engine::GameObject& start = MakeCanvas(interface, "StartCanvas", kStartOrder);
+    start.AddComponent<MenuCanvasManager>();
+    engine::Image& area = MakeFullPanel(start, "TapToPlay", kVeil);
+    area.gameObject().AddComponent<engine::Button>();
+    area.gameObject().AddComponent<TapToPlayUI>().mainCanvas = start.GetComponent<engine::Canvas>();
+    MakeLabel(area.gameObject(), "TapToPlay.Hint", {0.5f, 0.3f}, {900, 140}, {}, "TAP TO PLAY", 72);
+}
+
+// A card in the middle of the screen with a title and one button; starts hidden.
+engine::GameObject& BuildPanel(engine::GameObject& parent, const std::string& name, const std::string& title,
+                               const std::string& caption, Color buttonColor, engine::Button*& button) {
+    engine::GameObject& panel = MakePanel(parent, name, {0.5f, 0.5f}, {860, 560}, {}, kCard).gameObject();
+    MakeLabel(panel, name + ".Title", {0.5f, 0.7f}, {800, 140}, {}, title, 64).color = {0.2f, 0.15f, 0.1f, 1};
+    button = &MakeButton(panel, name + (name == "WinPanel" ? ".Next" : ".Retry"), {0.5f, 0.25f}, {520, 150}, {},
+                         caption, buttonColor);
+    panel.SetActive(false);
+    return panel;
+}
+
+void BuildLevelTransition(engine::GameObject& interface) {
+    engine::GameObject& holder = MakeCanvas(interface, "LevelTransition", kPanelOrder);
+    engine::Button* next = nullptr;
+    engine::Button* retry = nullptr;
+    engine::GameObject& win = BuildPanel(holder, "WinPanel", "New map unlocked!", "Next", kGo, next);
+    engine::GameObject& lose = BuildPanel(holder, "LosePanel", "Try again", "Retry", kRetry, retry);
+    auto& ui = holder.AddComponent<Mirel::UI::LevelTransitionUI>();
+    ui.winPanel = &win;
+    ui.losePanel = &lose;
+    ui.nextButton = next;
+    ui.retryButton = retry;
+    next->gameObject().AddComponent<PanelCloseButton>().panel = &win;
+    retry->gameObject().AddComponent<PanelCloseButton>().panel = &lose;
+}
+} // namespace
+
+void BuildStartScreens(MainSceneRoots& roots) {
+    BuildStartScreen(roots.canvas);
+    BuildLevelTransition(roots.canvas);
+}
+
+} // namespace content

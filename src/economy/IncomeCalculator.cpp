@@ -1,0 +1,135 @@
+#include "economy/IncomeCalculator.h"
+
+#include "board/PastaManager.h"
+#include "economy/CalcUtils.h"
+#include "economy/CoinManager.h"
+#include "frame/GameManager.h"
+#include "frame/Helpers.h"
+#include "frame/SceneController.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PrefsArray.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+using Mirel::Managers::GameManager;
+using Mirel::Managers::SceneController;
+
+IncomeCalculator::IncomeCalculator() : waitOneSecond(Helpers::GetWait(1.0f)) {}
+
+LargeNumber IncomeCalculator::TotalIncomePerSecond() const {
+    LargeNumber sum;
+    for (const LargeNumber& entry : incomeList) sum += entry;
+    return sum;
+}
+
+void IncomeCalculator::Awake() {
+    text = GetComponentInChildren<engine::Text>();
+    coinManager = engine::Engine::Current().FindFirst<CoinManager>();
+    LoadIncomeList();
+}
+
+void IncomeCalculator::OnEnable() {
+    levelStartSubscription = GameManager::onLevelStart.Subscribe([this] { StartTask(PayOtherMaps()); });
+    ICustomAwakeUser::SubscribeToList(this);
+    ICustomStartUser::SubscribeToList(this);
+    ICustomUpdateUser::SubscribeToList(this);
+}
+
+void IncomeCalculator::OnDisable() {
+    levelStartSubscription.Reset();
+    ICustomAwakeUser::UnsubscribeFromList(this);
+    ICustomStartUser::UnsubscribeFromList(this);
+    ICustomUpdateUser::UnsubscribeFromList(this);
+}
+
+void IncomeCalculator::OnApplicationFocus(bool focused) {
+    if (!focused) SaveIncomeList();
+}
+
+void IncomeCalculator::OnApplicationQuit() { SaveIncomeList(); }
+
+void IncomeCalculator::CustomAwake() { pastaManager = engine::Engine::Current().FindFirst<PastaManager>(); }
+
+void IncomeCalculator::CustomStart() {
+    // Only the next map in order adds an entry: a list shorter than the map index stays as it is.
+    // A map without a board still takes its place, as earning nothing.
+    if (incomeList.size() == static_cast<std::size_t>(SceneController::CurrentMapIndex())) {
+        incomeList.push_back(pastaManager ? pastaManager->IdleIncomePerSecond() : LargeNumber());
+        SaveIncomeList();
+    }
+    RefreshLabel();
+}
+
+void IncomeCalculator::CustomUpdate() {
+    const auto map = static_cast<std::size_t>(SceneController::CurrentMapIndex());
+    if (pastaManager && map < incomeList.size()) incomeList[map] = pastaManager->IdleIncomePerSecond();
+    RefreshLabel();
+}
+
+// Runs for as long as this object stays active, across map switches. During a switch the map
+// index already names the new map, so the map being left is paid as one left behind.
+engine::Task IncomeCalculator::PayOtherMaps() {
+    for (;;) {
+        totalIncome = LargeNumber();
+        const auto current = static_cast<std::size_t>(SceneController::CurrentMapIndex());
+        for (std::size_t i = 0; i < incomeList.size(); ++i)
+            if (i != current) totalIncome += incomeList[i];
+        if (!coinManager) coinManager = engine::Engine::Current().FindFirst<CoinManager>();
+        // Zero too: the wallet saves and tells its listeners all the same.
+        if (coinManager) coinManager->TakeCoin(totalIncome);
+        co_await waitOneSecond;
+    }
+}
+
+void IncomeCalculator::RefreshLabel() {
+    if (!text || !pastaManager) return;
+    text->text = CalcUtils::FormatNumber(pastaManager->IncomePerSecond());
+    text->text += perSecondSuffix;
+}
+
+void IncomeCalculator::LoadIncomeList() {
+    incomeList.clear();
+    if (!engine::Services::prefs) return;
+    const engine::Prefs& store = *engine::Services::prefs;
+    const std::vector<float> mantissas = engine::PrefsArray::GetFloatArray(store, mantisArrayKey);
+    const std::vector<std::int32_t> exponents = engine::PrefsArray::GetIntArray(store, exponentArrayKey);
+    std::size_t count = mantissas.size();
+    if (exponents.size() != mantissas.size()) {
+        count = std::min(mantissas.size(), exponents.size());
+        engine::Log::Error(std::string(mantisArrayKey) + " holds " + std::to_string(mantissas.size()) + " entries and " +
+                           std::string(exponentArrayKey) + " " + std::to_string(exponents.size()) +
+                           "; the idle income of the first " + std::to_string(count) + " maps is kept");
+    }
+    incomeList.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!std::isfinite(mantissas[i])) {
+            // One damaged entry would make every payment a refused intake.
+            engine::Log::Error(std::string(mantisArrayKey) + " entry " + std::to_string(i) +
+                               " is not a finite number; that map's idle income reads as zero");
+            incomeList.emplace_back();
+            continue;
+        }
+        incomeList.emplace_back(static_cast<double>(mantissas[i]), exponents[i]);
+    }
+}
+
+void IncomeCalculator::SaveIncomeList() const {
+    if (!engine::Services::prefs) return;
+    std::vector<float> mantissas;
+    std::vector<std::int32_t> exponents;
+    mantissas.reserve(incomeList.size());
+    exponents.reserve(incomeList.size());
+    for (const LargeNumber& entry : incomeList) {
+        mantissas.push_back(static_cast<float>(entry.Mantissa()));
+        // The low 32 bits, as the wallet stores its exponent.
+        exponents.push_back(static_cast<std::int32_t>(static_cast<std::uint32_t>(entry.Exponent())));
+    }
+    engine::Prefs& store = *engine::Services::prefs;
+    engine::PrefsArray::SetFloatArray(store, mantisArrayKey, mantissas);
+    engine::PrefsArray::SetIntArray(store, exponentArrayKey, exponents);
+}

@@ -1,0 +1,18 @@
+#include "frame/LevelCounterUI.h"
+
+#include "frame/SceneController.h"
+#include "platform/Text.h"
+
+namespace Mirel::UI {
+
+std::string LevelCounterUI::CounterText(int mapIndex) { return prefix + std::to_string(mapIndex + 1); }
+
+void LevelCounterUI::OnEnable() { ICustomStartUser::SubscribeToList(this); }
+
+void LevelCounterUI::OnDisable() { ICustomStartUser::UnsubscribeFromList(this); }
+
+void LevelCounterUI::CustomStart() {
+    if (currentLevelText) currentLevelText->text = CounterText(Managers::SceneController::currentLevelIndex);
+}
+
+} // namespace Mirel::UI

@@ -1,0 +1,19 @@
+#include "frame/TapToPlayUI.h"
+
+#include "frame/GameManager.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+
+void TapToPlayUI::Awake() { tapButton = GetComponent<engine::Button>(); }
+
+void TapToPlayUI::Start() {
+    if (tapButton) tapButton->onClick.Add([self = engine::Ref<TapToPlayUI>(this)] {
+        if (self) self->StartGame();
+    });
+}
+
+void TapToPlayUI::StartGame() {
+    Mirel::Managers::GameManager::GameStart();
+    if (mainCanvas) mainCanvas->gameObject().SetActive(false);
+}

@@ -1,0 +1,75 @@
+// The start screen in the real main scene: the first tap starts the game once and hides it; a
+// press on a control under it belongs to that control.
+#include "../support/GameFixture.h"
+#include "board/Knife.h"
+#include "frame/GameManager.h"
+#include "platform/Toggle.h"
+
+#include <gtest/gtest.h>
+
+using Mirel::Managers::GameManager;
+
+namespace {
+struct TapToPlayUITest : GameFixture {
+    int starts = 0;
+    engine::Subscription counting;
+
+    void BootCounting() {
+        Boot();
+        counting = GameManager::onLevelStart.Subscribe([this] { ++starts; });
+    }
+    void TapAndSettle(engine::Vector2 at) {
+        Tap(at);
+        Frames(3);
+    }
+    bool KnifeTurning() {
+        auto* knife = engine().FindFirst<Knife>();
+        return knife && knife->IsTurning();
+    }
+};
+} // namespace
+
+TEST_F(TapToPlayUITest, AFreshGameWaitsOnTheStartScreenWithTheKnifeStill) {
+    BootCounting();
+    Advance(2);
+    EXPECT_NE(FindObject("StartCanvas"), nullptr);
+    EXPECT_NE(FindObject("TapToPlay"), nullptr);
+    EXPECT_FALSE(GameManager::isGameStarted);
+    EXPECT_FALSE(KnifeTurning());
+}
+
+TEST_F(TapToPlayUITest, TheFirstTapStartsOnceHidesTheStartScreenAndTurnsTheKnife) {
+    BootCounting();
+    TapAndSettle({540, 960});
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(GameManager::isGameStarted);
+    EXPECT_EQ(FindObject("StartCanvas"), nullptr);
+    EXPECT_NE(FindObject("StartCanvas", true), nullptr);
+    EXPECT_TRUE(KnifeTurning());
+
+    // Later taps land on the board; the game is not started again.
+    TapAndSettle({540, 960});
+    TapAndSettle({200, 400});
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(TapToPlayUITest, PressingTheButtonByNameStartsAsATapDoes) {
+    BootCounting();
+    ASSERT_EQ(Press("TapToPlay"), engine::PressResult::Done);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(FindObject("StartCanvas"), nullptr);
+    EXPECT_EQ(Press("TapToPlay"), engine::PressResult::Inactive);
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(TapToPlayUITest, APressOnTheVibrationSwitchFlipsItAndDoesNotStart) {
+    BootCounting();
+    auto* vibration = engine::UIRegistry::FindToggle("Vibration");
+    ASSERT_NE(vibration, nullptr);
+    const bool before = vibration->isOn();
+    // The switch's place: top right, as the services part lays it out.
+    TapAndSettle({980, 1660});
+    EXPECT_NE(vibration->isOn(), before);
+    EXPECT_EQ(starts, 0);
+    EXPECT_NE(FindObject("StartCanvas"), nullptr);
+}

@@ -24,6 +24,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 // Allocations since `before`, as a counter averaged over the benchmark's iterations.
 inline void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(gAllocations.load() - before),
-                                                       benchmark::Counter::kAvgIterations);
+    const auto allocations = static_cast<double>(gAllocations.load() - before); // before the counter's own
+    state.counters["allocs/iter"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
 }

@@ -59,9 +59,11 @@ const std::vector<std::string>& RandomTexts() {
 }
 
 void Report(benchmark::State& state, long allocationsBefore) {
+    // Counted before the counters below allocate their own entries.
+    const auto allocations = static_cast<double>(gAllocations.load() - allocationsBefore);
     const auto ops = static_cast<double>(state.iterations()) * kPairs;
     state.counters["ns/op"] = benchmark::Counter(ops, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(gAllocations.load() - allocationsBefore) / ops);
+    state.counters["allocs/op"] = benchmark::Counter(allocations / ops);
 }
 
 template <typename Op>

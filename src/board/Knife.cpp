@@ -54,6 +54,7 @@ engine::Tween Knife::Spin(float degrees) {
     float seconds = PastaManager ? 1.0f / PastaManager->KnifeRotationPerSecond() : 1.0f;
     auto tween = engine::TweenService::Current().RotateBy(transform(), {0, 0, 1}, degrees, seconds,
                                                           engine::RotateSpace::World);
+    // Linked, so the spin's callbacks never outlive the knife.
     tween.SetEase(engine::Ease::Linear).SetLink(gameObject());
     return tween;
 }
@@ -66,25 +67,23 @@ void Knife::OpenSecondKnife() {
     KnifeTween = Spin(-360.0f);
     auto& pm = *PastaManager;
     pm.PastaSpeedFactorForDoubleKnife *= pm.PastaCorrectionSpeedForFarthest + pm.PastaCorrectionSpeedForFarthest;
-    engine::Ref<Knife> self(this);
-    KnifeTween.OnStart([self] {
-        if (!self || !self->PastaManager) return;
-        self->CloseTrail();
-        auto& m = *self->PastaManager;
+    KnifeTween.OnStart([this] {
+        if (!PastaManager) return;
+        CloseTrail();
+        auto& m = *PastaManager;
         m.SecondKnifeActive = true;
         m.PastaSpeedFactorForDoubleKnife *= 10.0f;
         m.IncomeFactor *= 2;
     });
-    KnifeTween.OnComplete([self, trailWasEnabled] {
-        if (!self) return;
-        if (trailWasEnabled) self->OpenTrail();
-        if (auto* second = self->secondKnife.Get()) {
+    KnifeTween.OnComplete([this, trailWasEnabled] {
+        if (trailWasEnabled) OpenTrail();
+        if (auto* second = secondKnife.Get()) {
             second->gameObject().SetActive(true);
             if (second->col) second->col->SetEnabled(true);
         }
-        if (self->_collider) self->_collider->SetEnabled(true);
-        if (self->PastaManager) self->PastaManager->PastaSpeedFactorForDoubleKnife /= 10.0f;
-        self->StartRotating();
+        if (_collider) _collider->SetEnabled(true);
+        if (PastaManager) PastaManager->PastaSpeedFactorForDoubleKnife /= 10.0f;
+        StartRotating();
     });
 }
 
@@ -97,21 +96,19 @@ void Knife::CloseSecondKnife() {
     KnifeTween = Spin(-180.0f);
     auto& pm = *PastaManager;
     pm.PastaSpeedFactorForDoubleKnife /= pm.PastaCorrectionSpeedForFarthest + pm.PastaCorrectionSpeedForFarthest;
-    engine::Ref<Knife> self(this);
-    KnifeTween.OnStart([self] {
-        if (!self || !self->PastaManager) return;
-        self->PastaManager->SecondKnifeActive = false;
-        self->PastaManager->PastaSpeedFactorForDoubleKnife *= 10.0f;
+    KnifeTween.OnStart([this] {
+        if (!PastaManager) return;
+        PastaManager->SecondKnifeActive = false;
+        PastaManager->PastaSpeedFactorForDoubleKnife *= 10.0f;
     });
-    KnifeTween.OnComplete([self] {
-        if (!self) return;
-        if (self->_collider) self->_collider->SetEnabled(true);
-        if (auto* s = self->secondKnife.Get()) s->gameObject().SetActive(false);
-        if (self->PastaManager) {
-            self->PastaManager->PastaSpeedFactorForDoubleKnife /= 10.0f;
-            self->PastaManager->IncomeFactor /= 2;
+    KnifeTween.OnComplete([this] {
+        if (_collider) _collider->SetEnabled(true);
+        if (auto* s = secondKnife.Get()) s->gameObject().SetActive(false);
+        if (PastaManager) {
+            PastaManager->PastaSpeedFactorForDoubleKnife /= 10.0f;
+            PastaManager->IncomeFactor /= 2;
         }
-        self->StartRotating();
+        StartRotating();
     });
 }
 

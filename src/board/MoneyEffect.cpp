@@ -23,17 +23,14 @@ void MoneyEffect::EffectStart(const std::string& moneyValue) {
     }
     auto& tweens = engine::TweenService::Current();
     engine::Transform& t = transform();
-    engine::Ref<MoneyEffect> self(this);
     auto grow = tweens.Scale(t, kFullScale, kGrowSeconds);
     grow.From(engine::Vector3::Zero());
     tweens.CreateSequence()
         .Append(tweens.MoveZ(t, t.position().z - flyDistance, duration))
         .Join(grow)
         .Insert(kShrinkAt * duration, tweens.Scale(t, 0.0f, kGrowSeconds))
-        .SetLink(gameObject())
-        .OnComplete([self] {
-            if (self) self->ReturnToPool();
-        });
+        .SetLink(gameObject()) // so the callback never outlives the pop-up
+        .OnComplete([this] { ReturnToPool(); });
 }
 
 void MoneyEffect::ReturnToPool() {

@@ -24,9 +24,12 @@ void Pasta::Awake() {
     pastaCollider = GetComponent<engine::Collider>();
 }
 
-void Pasta::Start() {
+void Pasta::Start() { TakeBoard(); }
+
+void Pasta::TakeBoard() {
     // Taken once per instance: a piece keeps serving the board whose pool it belongs to.
-    if (!PastaManager) return;
+    if (boardTaken || !PastaManager) return;
+    boardTaken = true;
     coinManager = PastaManager->CoinManager();
     moneyPool = PastaManager->MoneyPool();
     centralPosition = PastaManager->transform().position();
@@ -78,10 +81,8 @@ void Pasta::MoveOut() {
 }
 
 void Pasta::CutWhenDone(engine::Tween& motion) {
-    engine::Ref<Pasta> self(this);
-    motion.SetLink(gameObject()).OnComplete([self] {
-        if (self) self->Cut();
-    });
+    // The link kills the motion with the piece, so the callback never outlives it.
+    motion.SetLink(gameObject()).OnComplete([this] { Cut(); });
 }
 
 void Pasta::Update() {
@@ -92,6 +93,7 @@ void Pasta::Update() {
 }
 
 void Pasta::Cut() {
+    TakeBoard(); // in case it was first activated without a board
     if (rBody) {
         rBody->useGravity = true;
         rBody->isKinematic = false;

@@ -79,10 +79,12 @@ protected:
 
 private:
     void ReturnToPool();
+    void TakeBoard();
 
     engine::Ref<::CoinManager> coinManager;
     engine::Vector3 centralPosition;
     std::shared_ptr<engine::ObjectPool<MoneyEffect>> moneyPool;
     engine::TaskHandle hapticRoutine;
     float customizedPastaCorrectionSpeed = 1;
+    bool boardTaken = false;
 };

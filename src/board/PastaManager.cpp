@@ -1,7 +1,5 @@
 #include "board/PastaManager.h"
 
-#include "board/BoardCameraSeam.h"
-
 #include "board/GoldenPool.h"
 #include "board/Knife.h"
 #include "board/KnifeManager.h"
@@ -14,6 +12,7 @@
 #include "economy/CoinManager.h"
 #include "economy/EconomyManager.h"
 #include "economy/RemoteData.h"
+#include "frame/CameraManager.h"
 #include "frame/GameManager.h"
 #include "frame/SceneController.h"
 #include "platform/Engine.h"
@@ -75,8 +74,6 @@ void PastaManager::OnEnable() {
 }
 
 void PastaManager::OnDisable() { levelOverSubscription.Reset(); }
-
-void PastaManager::OnDestroy() { speedTween.Kill(); }
 
 void PastaManager::CancelMoney() { currentIncome = LargeNumber(); }
 
@@ -154,7 +151,6 @@ void PastaManager::UnlockKnife() {
     if (AutoClicker) ActiveKnife->OpenTrail();
 }
 
-#if BOARD_HAS_CAMERA_MANAGER
 bool PastaManager::FindCameraManager() {
     for (auto* camera : Engine::Current().FindAll<::CameraManager>())
         if (camera->mapIndex == mapIndex()) {
@@ -167,11 +163,6 @@ bool PastaManager::FindCameraManager() {
 void PastaManager::ChangeCamera(int index) {
     if (cameraManager) cameraManager->ChangeCamera(index);
 }
-#else
-// SEAM: the maps' CameraManager has not landed; the board works and its camera stays put.
-bool PastaManager::FindCameraManager() { return true; }
-void PastaManager::ChangeCamera(int) {}
-#endif
 
 void PastaManager::Update() {
     resetTimer -= engine::Time::deltaTime();

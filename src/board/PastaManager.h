@@ -106,7 +106,6 @@ public:
     void OnDisable() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void UnlockPastaRing();

@@ -5,8 +5,8 @@
 #include "platform/Prefs.h"
 #include "platform/PrefsArray.h"
 #include "platform/Services.h"
-#include "platform/StaticResets.h"
 #include "platform/SystemClock.h"
+#include "services/DebugOptions.h"
 
 #include <string>
 
@@ -14,8 +14,6 @@ using engine::DateKind;
 using engine::DateTime;
 
 namespace {
-[[maybe_unused]] const bool registered = engine::StaticResets::Add(&DateManager::ResetStatics);
-
 const engine::IClock& Clock() {
     // A front end that injected no clock still tells the real time.
     static const engine::SystemClock device;
@@ -51,13 +49,14 @@ void DateManager::WriteDate(std::string_view key, DateTime date) {
         engine::PrefsArray::SetLong(*prefs, key, date.ToBinary(Clock()));
 }
 
-void DateManager::SetDebugDaySource(DebugDaySource source) { debugDay = std::move(source); }
-
 bool DateManager::IsDebugMode() {
     return engine::Services::debugConsole && engine::Services::debugConsole->IsInitialized();
 }
 
-void DateManager::ResetStatics() { debugDay = nullptr; }
+int DateManager::DebugDay() {
+    const DebugOptions* options = DebugOptions::Current();
+    return options ? options->CurrentDate() : 1;
+}
 
 void DateManager::OnApplicationFocus(bool focused) {
     if (!focused) SetLastSeen();
@@ -70,7 +69,7 @@ void DateManager::SetLastSeen() {
     WriteDate(lastSeenKey, now);
 
     // The faked date is stored in every build; only debug mode reads it.
-    const int day = debugDay ? debugDay() : 1;
+    const int day = DebugDay();
     const auto fake =
         DateTime::FromParts(now.Year(), now.Month(), day, now.Hour(), now.Minute(), now.Second(), DateKind::Local);
     if (!fake) {

@@ -11,7 +11,6 @@
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 
-#include <functional>
 #include <string_view>
 
 class DateManager : public engine::Component {
@@ -31,13 +30,7 @@ public:
     static engine::DateTime ReadDate(std::string_view key, engine::DateTime fallback);
     static void WriteDate(std::string_view key, engine::DateTime date);
 
-    // The tester's day of the month for the faked date. The debug options set this when they are
-    // created; until then it is day 1, their initial value.
-    using DebugDaySource = std::function<int()>;
-    static void SetDebugDaySource(DebugDaySource source);
-
     static bool IsDebugMode();
-    static void ResetStatics();
 
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
@@ -45,6 +38,6 @@ public:
 private:
     static void SetLastSeen();
     static engine::DateTime LocalNow();
-
-    static inline DebugDaySource debugDay;
+    // The tester's day of the month (CurrentDate of the debug options), 1 until they exist.
+    static int DebugDay();
 };

@@ -45,7 +45,7 @@ void BuildRings(PastaManager& pm, GameObject& board, const BoardMapContent& m, c
         ring.transform().SetPosition(centre);
         pm.ringList.emplace_back(&ring.AddComponent<PastaRing>());
         float d = m.rings[r].radius * 2;
-        ring.AddComponent<engine::MeshRenderer>("Ring", Vector3{d, d, 0.02f}, assets.plateMaterial);
+        ring.AddComponent<engine::MeshRenderer>("Ring", Vector3{d, 0.02f, d}, assets.plateMaterial);
     }
     // Slot markers, in unlock order, under their rings.
     std::vector<int> perRing(m.rings.size(), 0);
@@ -98,7 +98,7 @@ GameObject* BoardBuilder::Build(int mapIndex, engine::Scene& scene, GameObject& 
     GameObject& board = root.CreateChild("Board");
     board.transform().SetRotation(BoardRotation());
     float plate = m->rings.back().radius * 2 + 1.0f;
-    board.CreateChild("Plate").AddComponent<engine::MeshRenderer>("Board", Vector3{plate, plate, 0.2f},
+    board.CreateChild("Plate").AddComponent<engine::MeshRenderer>("Board", Vector3{plate, 0.2f, plate},
                                                                   assets->plateMaterial);
 
     auto& pm = board.AddComponent<PastaManager>();

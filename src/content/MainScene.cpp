@@ -33,11 +33,12 @@ void BuildMainScene(engine::Scene& scene) {
     BuildPointer(roots);
     BuildMapTransition(roots);
     BuildLoadingBar(roots);
-    BuildAdScreens(roots);
     BuildWallet(roots);
     BuildHud(roots);
     BuildStartScreens(roots);
     BuildServices(roots);
+    BuildAdScreens(roots);
+    BuildUpgradePanel(roots);
 }
 
 } // namespace content

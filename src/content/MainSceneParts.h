@@ -39,5 +39,7 @@ void BuildHud(MainSceneRoots& roots);
 void BuildAdScreens(MainSceneRoots& roots);
 // The game clock, the app-analytics controller and the vibration switch ("Vibration").
 void BuildServices(MainSceneRoots& roots);
+// The three upgrade buttons on their sliding panel ("Upgrade.Count", "Upgrade.Speed.Ad"...).
+void BuildUpgradePanel(MainSceneRoots& roots);
 
 } // namespace content

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class SweptBlade;
+
 class Rigidbody;
 
 // A world-space bounding sphere: what the coarse test and the blade sweep see of a shape.
@@ -54,6 +56,8 @@ public:
     bool IsLive() const { return isActiveAndEnabled(); }
 
     virtual WorldShape Shape() const = 0;
+    // The physics step asks every collider every step; a virtual call is much cheaper than a cast.
+    virtual SweptBlade* AsBlade() { return nullptr; }
     BoundingSphere Bounds() const { return Shape().Bounds(); }
 
     // The enabled colliders on active objects.

@@ -50,7 +50,7 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::Gather() {
     entries_.clear();
     for (Collider* c : Collider::Enabled()) {
-        auto* blade = dynamic_cast<SweptBlade*>(c);
+        SweptBlade* blade = c->AsBlade();
         WorldShape shape = c->Shape();
         entries_.push_back({c, blade, c->attachedRigidbody(), shape, shape.Bounds()});
     }

@@ -40,6 +40,7 @@ public:
     double MeasureAngle() const;
 
     WorldShape Shape() const override;
+    SweptBlade* AsBlade() override { return this; }
 
     // --- used by the physics world ---
     struct Sweep {

@@ -13,6 +13,7 @@
 // A task that throws is logged and ends; the game goes on.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,6 +51,11 @@ struct TaskState {
 // Called by the awaitables; defined with the scheduler.
 void BeginWait(TaskState& state, std::coroutine_handle<> leaf, WaitKind kind);
 double CurrentGameTime();
+
+// Coroutine frames of tasks: every cut starts a haptic task, so freed frames are kept per size
+// class and handed out again, and steady play does not touch the heap (TaskFrames.cpp).
+void* AllocateTaskFrame(std::size_t size);
+void FreeTaskFrame(void* frame, std::size_t size) noexcept;
 } // namespace detail
 
 class [[nodiscard("a task does nothing until it is started with StartTask or awaited")]] Task {
@@ -64,6 +70,9 @@ public:
     };
 
     struct promise_type {
+        static void* operator new(std::size_t size) { return detail::AllocateTaskFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeTaskFrame(frame, size); }
+
         detail::TaskState* state = nullptr;
         std::coroutine_handle<> continuation;
         Task get_return_object() { return Task(Handle::from_promise(*this)); }

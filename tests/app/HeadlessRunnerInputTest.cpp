@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -105,4 +106,15 @@ TEST_F(RunnerWithInterface, StateListsActiveLabelsAndEveryControl) {
     r.out.str("");
     ASSERT_TRUE(Run("state"));
     EXPECT_EQ(nlohmann::json::parse(r.out.str())["buttons"]["Buy"]["active"], false);
+}
+
+TEST(HeadlessRunnerOnTheGame, ABareTapLandsOnTheBoardClearOfTheInterface) {
+    RunnerUnderTest r;
+    r.options.fresh = true;
+    HeadlessRunner runner(r.options, r.dir.Path(), r.out, r.err);
+    ASSERT_TRUE(runner.Execute(SplitScriptLine("advance 3", 1)));
+    ASSERT_NE(engine::EventSystem::current(), nullptr) << "the main scene has no event system";
+    const auto hits =
+        engine::EventSystem::current()->RaycastAll(engine::Input::ReferenceToScreen(HeadlessRunner::kDefaultTapSpot));
+    for (const auto& hit : hits) ADD_FAILURE() << "the tap spot is over " << hit.gameObject->name();
 }

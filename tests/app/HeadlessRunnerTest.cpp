@@ -17,7 +17,7 @@ ScriptLine Line(const std::string& text, int number = 1) { return SplitScriptLin
 TEST(HeadlessRunner, BadLinesAreReportedWithTheirNumberAndTheRunGoesOn) {
     const char* bad[] = {
         "jump 3",           "frames",            "frames -1",          "frames 2.5",        "advance soon",
-        "tap 10",           "toggle Vibration",  "toggle Vibration maybe", "ads rewarded later", "ads banner ready",
+        "tap 10",           "tap 10 -5",         "drag 0 0 2000 10 1", "toggle Vibration",  "toggle Vibration maybe", "ads rewarded later", "ads banner ready",
         "clock tomorrow",   "clock +3x",         "pref k int 2147483648", "pref k float nan", "pref k bool 1",
         "pref k int",       "remote OnlyKey",    "state now",
     };

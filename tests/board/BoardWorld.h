@@ -11,7 +11,9 @@
 #include "content/BoardAssets.h"
 #include "content/BoardBuilder.h"
 #include "economy/CoinManager.h"
-#include "board/BoardCameraSeam.h"
+#include "content/GameScenes.h"
+#include "frame/CameraManager.h"
+#include "platform/VirtualCamera.h"
 #include "frame/GameManager.h"
 #include "frame/SceneController.h"
 #include "platform/CountingHaptics.h"
@@ -38,9 +40,7 @@ struct BoardWorld {
     engine::Scene* mainScene = nullptr;
     engine::Scene* mapScene = nullptr;
     CoinManager* wallet = nullptr;
-#if BOARD_HAS_CAMERA_MANAGER
     CameraManager* cameras = nullptr;
-#endif
     PastaManager* board = nullptr;
     int mapIndex = 0;
 
@@ -57,9 +57,10 @@ struct BoardWorld {
         Make();
     }
     ~BoardWorld() {
+        // The scenes go first: their components still reach the tweens and the physics world.
+        engine.reset();
         physics.reset();
         tweens.reset();
-        engine.reset();
         engine::Services::Reset();
         engine::StaticResets::RunAll();
     }
@@ -73,16 +74,13 @@ struct BoardWorld {
                                             wallet = &s.CreateObject("CoinManager").AddComponent<CoinManager>();
                                         }},
                                        {"Scenes/AltMap1", [this](engine::Scene& s) {
-                                            auto& root = s.CreateObject("Map");
-#if BOARD_HAS_CAMERA_MANAGER
-                                            cameras = &root.CreateChild("Cameras").AddComponent<CameraManager>();
-                                            cameras->mapIndex = mapIndex;
-#endif
-                                            if (auto* go = BoardBuilder::Build(mapIndex, s, root))
-                                                board = go->GetComponent<PastaManager>();
+                                            // The map scene as the game builds it: cameras, then board.
+                                            content::BuildMapScene(mapIndex, content::MapLayout::LoadOrBuiltIn(), s);
                                         }}});
         mainScene = engine->scenes().LoadSceneNow(0);
         mapScene = engine->scenes().LoadSceneNow(1, engine::LoadSceneMode::Additive);
+        board = engine->FindFirst<PastaManager>();
+        cameras = engine->FindFirst<CameraManager>();
     }
 
     void Step(float dt = 1.0f / 60.0f, int frames = 1) {
@@ -95,7 +93,10 @@ struct BoardWorld {
     }
     void StartGame() { Mirel::Managers::GameManager::GameStart(); }
 
-    int CapsOut() const { return board ? board->PastaCount() : 0; }
+    // The camera of the board's ring `index` is the one the brain blends to.
+    bool RingCameraLive(int index) const {
+        return cameras && engine::VirtualCamera::Highest() == cameras->cameraList[static_cast<std::size_t>(index)].Get();
+    }
     // The pieces handed out (the idle ones are inactive).
     std::vector<Pasta*> PiecesOut() const { return engine->FindAll<Pasta>(); }
 };

@@ -47,6 +47,7 @@ TEST(PastaManager, RingsOpenWithTheFirstCapBeyondTheLastRingsSlots) {
     // 4 + 6 slots: ring 1 with the 5th cap, ring 2 with the 11th, ring 3 with the 19th.
     EXPECT_EQ(ringOpenedAtCap, (std::vector<int>{5, 11, 19}));
     EXPECT_EQ(w.board->Knives()->ActiveKnifeIndex(), 3);
+    EXPECT_TRUE(w.RingCameraLive(3));
     // Caps 2 to 27 raise the notice; the last slot's cap raises nothing.
     EXPECT_EQ(seen.caps, slots - 2);
     // A full board is left as it is.

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/PrefsArray.h"
 #include "platform/Time.h"
+#include "services/DebugOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,8 @@ TEST_F(DateManagerFixture, FirstStartSeesNoTimeAway) {
 }
 
 TEST_F(DateManagerFixture, FakedDayIsStoredInEveryBuildAndReadOnlyInDebugMode) {
-    int day = 5;
-    DateManager::SetDebugDaySource([&] { return day; });
+    DebugOptions::CreateAndRegister(world.console);
+    DebugOptions::Current()->SetCurrentDate(5);
     world.SetLocal(2025, 4, 20, 18, 30, 10);
     LeaveApp();
     world.clock.Advance(26h);
@@ -92,12 +93,12 @@ TEST_F(DateManagerFixture, DebugModeWithNothingStoredTellsLocalNow) {
 }
 
 TEST_F(DateManagerFixture, DebugDayMissingFromTheMonthKeepsTheOldFakedDate) {
-    int day = 3;
-    DateManager::SetDebugDaySource([&] { return day; });
+    DebugOptions::CreateAndRegister(world.console);
+    DebugOptions::Current()->SetCurrentDate(3);
     world.SetLocal(2025, 11, 20, 10, 0);
     LeaveApp();
 
-    day = 31; // November has 30 days
+    DebugOptions::Current()->SetCurrentDate(31); // November has 30 days
     world.clock.Advance(2h);
     engine::LogCapture log;
     LeaveApp();
@@ -115,4 +116,10 @@ TEST_F(DateManagerFixture, DamagedStoredDateIsNamedAndTheCurrentTimeUsed) {
     engine::LogCapture log;
     EXPECT_EQ(DateManager::GetLastSeenDate(), world.clock.LocalNow());
     EXPECT_TRUE(log.Contains("\"lastSeen\""));
+}
+
+TEST_F(DateManagerFixture, WithoutDebugOptionsTheFakedDayIsTheFirst) {
+    world.SetLocal(2025, 2, 14, 7, 45);
+    LeaveApp();
+    EXPECT_EQ(DateManager::ReadDate("fakeToday", DateTime()), ClockWorld::Local(2025, 2, 1, 7, 45));
 }

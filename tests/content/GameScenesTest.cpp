@@ -119,3 +119,18 @@ TEST_F(GameScenesTest, BootReservesTheTweenCapacity) {
     EXPECT_GE(tweens().TweenCapacity(), 5000u);
     EXPECT_GE(tweens().SequenceCapacity(), 100u);
 }
+
+TEST_F(GameScenesTest, SwitchingThereAndBackWithTheRealBoardsLogsNoError) {
+    prefs().SetInt("unlockedMapCountKey", 3);
+    engine::LogCapture log;
+    Boot();
+    for (const char* button : {"Transition.Next", "Transition.Next", "Transition.Previous"}) {
+        SCOPED_TRACE(button);
+        ASSERT_EQ(Press(button), engine::PressResult::Done);
+        RunUntilSwitchEnds();
+        Advance(0.5);
+    }
+    EXPECT_EQ(SceneController::CurrentMapIndex(), 1);
+    EXPECT_EQ(LoadedPaths().back(), "Scenes/Maps/Alt/AltMap2");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Text();
+}

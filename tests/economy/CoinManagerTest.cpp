@@ -12,7 +12,7 @@
 #include <limits>
 
 using CoinManagerTest = WalletWorld;
-using Report = RecordingGameAnalytics::Report;
+using Report = TransactionRecorder::Report;
 
 TEST_F(CoinManagerTest, AFirstStartWithAnEmptyStoreHasNothingAndWritesNothing) {
     CoinManager& wallet = Wallet();

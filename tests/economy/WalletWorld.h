@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-struct RecordingGameAnalytics final : engine::IGameAnalytics {
+struct TransactionRecorder final : engine::IGameAnalytics {
     struct Report {
         std::string currencyType;
         int level;
@@ -37,7 +37,7 @@ struct RecordingGameAnalytics final : engine::IGameAnalytics {
 struct WalletWorld : StoreWorld {
     engine::Engine engine;
     engine::Scene* scene = nullptr;
-    RecordingGameAnalytics analytics;
+    TransactionRecorder analytics;
 
     WalletWorld() {
         engine::Time::ResetStatics();

@@ -328,3 +328,33 @@ TEST_F(AdditiveSceneControllerTest, WithNothingRegisteredStartUpAndSwitchesCallN
     Frames(2);
     EXPECT_EQ(LoadedPaths(), (std::vector<std::string>{"Scenes/Main", "Scenes/AltB"}));
 }
+
+TEST_F(AdditiveSceneControllerTest, DamagedUnlockedCountBelowOneStillOwnsTheFirstMap) {
+    for (int stored : {0, -3}) {
+        SCOPED_TRACE(stored);
+        TearDown();
+        SetUp();
+        prefs->SetInt("unlockedMapCountKey", stored);
+        LogCapture log;
+        StartMain();
+        EXPECT_EQ(asc->UnlockedMapCount(), 1);
+        EXPECT_TRUE(log.Contains("unlockedMapCountKey"));
+    }
+}
+
+TEST_F(AdditiveSceneControllerTest, BuildWithoutMapsSaysSoAndStillStartsTheHooks) {
+    engine.scenes().SetBuildList({{"Scenes/Boot", nullptr},
+                                  {"Scenes/Main", [](Scene& s) {
+                                       s.CreateObject("Managers").AddComponent<AdditiveSceneController>();
+                                       s.CreateObject("hud").AddComponent<HookRecorder>("hud");
+                                   }}});
+    LogCapture log;
+    StartMain();
+    EXPECT_EQ(asc->firstTimeLoadOp, nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    Frames(2);
+    EXPECT_TRUE(asc->CustomUpdatesRunning());
+    EXPECT_TRUE(Has("hud.awake"));
+    EXPECT_FALSE(asc->SetScene(SceneTransitionType::Next));
+    EXPECT_FALSE(asc->SetScene(SceneTransitionType::Previous));
+}

@@ -64,3 +64,23 @@ TEST(PlayScript, ABadCommandLineOrScriptFileEndsWithCodeTwo) {
         std::string("'") + EXTRUDER_BINARY + "' --headless --script /nonexistent/x.txt 2>/dev/null";
     EXPECT_EQ(WEXITSTATUS(std::system(missingScript.c_str())), 2);
 }
+
+TEST(PlayScript, AnUnusableDataFolderOrMissingRemoteFileEndsWithCodeTwo) {
+    PlayRun run;
+    std::filesystem::create_directories(run.DataFolder().parent_path());
+    const auto inTheWay = run.DataFolder().parent_path() / "a-file";
+    std::ofstream(inTheWay) << "not a folder";
+    EXPECT_EQ(run.Run("state\n", "--data '" + inTheWay.string() + "'"), 2);
+    EXPECT_NE(run.Errors().find("a-file"), std::string::npos) << run.Errors();
+    EXPECT_EQ(run.Run("state\n", "--remote-config /nonexistent/remote.json"), 2);
+    EXPECT_NE(run.Errors().find("/nonexistent/remote.json"), std::string::npos) << run.Errors();
+}
+
+TEST(PlayScript, ABrokenRemoteFileIsReportedAndTheGameRunsOnItsDefaults) {
+    PlayRun run;
+    const auto broken = run.DataFolder().parent_path() / "broken.json";
+    std::ofstream(broken) << "{\"KnifeRotationPerSecond\": 0.1,\n oops}";
+    ASSERT_EQ(run.Run("advance 2\nstate\n", "--fresh --remote-config '" + broken.string() + "'"), 0) << run.Errors();
+    EXPECT_NE(run.Errors().find("broken.json"), std::string::npos) << run.Errors();
+    EXPECT_EQ(run.Lines().at(0)["unlockedMaps"], 1);
+}

@@ -21,10 +21,7 @@
 #include "platform/SqlitePrefsBackend.h"
 #include "platform/StaticResets.h"
 #include "platform/Time.h"
-#if __has_include("platform/TweenService.h")
 #include "platform/TweenService.h"
-#define EXTRUDER_HAS_TWEENS 1
-#endif
 
 #include <system_error>
 
@@ -46,9 +43,7 @@ struct GameApp::Parts {
     std::unique_ptr<engine::DebugConsole> debugConsole;
     std::unique_ptr<engine::Random> random;
     std::unique_ptr<engine::Engine> engine;
-#ifdef EXTRUDER_HAS_TWEENS
     std::unique_ptr<engine::TweenService> tweens;
-#endif
     std::unique_ptr<engine::PhysicsWorld> physics;
     engine::Subscription input;
     std::vector<engine::Subscription> hooks;
@@ -124,9 +119,7 @@ void GameApp::PublishServices() {
 void GameApp::CreateWorld() {
     Parts& p = *parts_;
     p.engine = std::make_unique<engine::Engine>();
-#ifdef EXTRUDER_HAS_TWEENS
     p.tweens = std::make_unique<engine::TweenService>(*p.engine);
-#endif
     p.physics = std::make_unique<engine::PhysicsWorld>(*p.engine);
     if (settings_.input) p.input = engine::Input::Attach(*p.engine, *settings_.input);
     p.engine->scenes().SetBuildList(content::GameScenes());
@@ -189,15 +182,15 @@ void GameApp::Crash() {
 
 void GameApp::TearDown() {
     Parts& p = *parts_;
+    // A dependency check still running completes into the game: let it finish while the game
+    // is still there.
+    p.appAnalytics->WaitForDependencyChecks();
     p.hooks.clear();
     p.input.Reset();
     p.engine->Shutdown();
     p.physics.reset();
-#ifdef EXTRUDER_HAS_TWEENS
     p.tweens.reset();
-#endif
     p.engine.reset();
-    p.appAnalytics->WaitForDependencyChecks();
     engine::Services::Reset();
     ResetClassState();
     parts_ = std::make_unique<Parts>();

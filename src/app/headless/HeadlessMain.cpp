@@ -3,6 +3,7 @@
 #include "app/headless/HeadlessRunner.h"
 #include "platform/DataFolder.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -13,6 +14,12 @@ int HeadlessMain(int argc, const char* const* argv) {
     auto options = RunnerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         std::cerr << "extruder: " << error << '\n' << RunnerOptions::Usage();
+        return 2;
+    }
+    // A remote-configuration file that is named but not there is a typo, not a wish for defaults.
+    std::error_code ec;
+    if (options->remoteConfigFile && !std::filesystem::is_regular_file(*options->remoteConfigFile, ec)) {
+        std::cerr << "extruder: no remote-configuration file " << *options->remoteConfigFile << '\n';
         return 2;
     }
     auto folder = engine::DataFolder::Prepare(options->dataFolder);

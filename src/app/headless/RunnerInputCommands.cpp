@@ -20,8 +20,12 @@ float Coordinate(const std::string& text, const char* what) {
     return static_cast<float>(*v);
 }
 
+// A finger is on the screen: the reference area, 1080 x 1920 from the lower-left corner.
 engine::Vector2 ReferencePoint(const std::string& x, const std::string& y) {
-    return engine::Input::ReferenceToScreen({Coordinate(x, "X"), Coordinate(y, "Y")});
+    const engine::Vector2 p{Coordinate(x, "X"), Coordinate(y, "Y")};
+    if (p.x < 0 || p.x > 1080 || p.y < 0 || p.y > 1920)
+        throw CommandError("the point (" + x + ", " + y + ") is off the screen (0..1080, 0..1920)");
+    return engine::Input::ReferenceToScreen(p);
 }
 
 } // namespace

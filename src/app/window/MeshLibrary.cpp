@@ -1,0 +1,66 @@
+#include "app/window/MeshLibrary.h"
+
+#include "app/window/MeshShapes.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace app {
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// Words of mesh names and the shape each means, the more specific first ("secondblade" before
+// "blade", "popup" before "cap"...).
+const std::pair<const char*, const char*> kWords[] = {
+    {"board", "disc"},    {"plate", "disc"},   {"ring", "ring"},       {"popup", "coin"},
+    {"coin", "coin"},     {"money", "coin"},   {"cap", "cap"},         {"blade", "bar"},
+    {"knife", "bar"},     {"sushi", "roll"},   {"blend", "flower"},    {"flower", "flower"},
+    {"spiral", "helix"},  {"rotating", "tile"}, {"flap", "tile"},     {"sphere", "sphere"},
+    {"cube", "box"},      {"box", "box"},
+};
+
+} // namespace
+
+MeshLibrary::MeshLibrary() {
+    auto add = [this](const char* name, MeshData data) { shapes_[name] = std::make_unique<GpuMesh>(data); };
+    // The board's up axis points into the plate: the plate lies behind its face (y from 0 to 1)
+    // and the ring marks stand out of that face towards the viewer (y from -1 to 0).
+    add("disc", MeshShapes::Shifted(MeshShapes::AlongY(MeshShapes::Cylinder(64)), {0, 0.5f, 0}));
+    add("ring", MeshShapes::Shifted(MeshShapes::AlongY(MeshShapes::Annulus(0.44f, 96)), {0, -0.5f, 0}));
+    add("cap", MeshShapes::AlongY(MeshShapes::Annulus(0.22f, 32)));
+    add("coin", MeshShapes::AlongY(MeshShapes::Cylinder(32)));
+    add("roll", MeshShapes::AlongY(MeshShapes::Cylinder(24)));
+    add("flower", MeshShapes::AlongY(MeshShapes::Flower(6)));
+    add("helix", MeshShapes::AlongY(MeshShapes::Helix()));
+    add("bar", MeshShapes::Bar());
+    add("tile", MeshShapes::Box());
+    add("box", MeshShapes::Box());
+    add("sphere", MeshShapes::Sphere());
+}
+
+const GpuMesh& MeshLibrary::Get(const std::string& name) {
+    if (auto it = resolved_.find(name); it != resolved_.end()) return *it->second;
+    const std::string lower = Lower(name);
+    const char* shape = nullptr;
+    for (const auto& [word, s] : kWords)
+        if (lower.find(word) != std::string::npos) {
+            shape = s;
+            break;
+        }
+    if (!shape) {
+        shape = "box";
+        if (reportedUnknown_.insert(name).second)
+            engine::Log::Warning("window: no mesh named \"" + name + "\"; drawing a box");
+    }
+    const GpuMesh* mesh = shapes_.at(shape).get();
+    resolved_[name] = mesh;
+    return *mesh;
+}
+
+} // namespace app

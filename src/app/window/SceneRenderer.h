@@ -1,0 +1,51 @@
+#pragma once
+// Draws the 3D scene into the game's viewport from the main camera (Camera::Main(), whose pose
+// the camera brain writes each frame, so a map switch shows the blend): a gradient sky, then
+// every active, enabled MeshRenderer (and SkinnedMeshRenderer, morphed by blend shape 0) with its
+// mesh from the MeshLibrary scaled by its size and its material's colour, pattern, golden
+// finish and emission, then the trails. Owns GL objects: make it after the window's context and
+// destroy it before. Record() runs once per game frame so trails follow the game's steps.
+
+#include "app/window/MeshLibrary.h"
+#include "app/window/ShaderProgram.h"
+#include "app/window/TrailRecorder.h"
+#include "app/window/Viewport.h"
+
+#include <memory>
+
+namespace engine {
+class Material;
+class MeshRenderer;
+} // namespace engine
+
+namespace app {
+
+class SceneRenderer {
+public:
+    // The sky when the scene names none.
+    static constexpr engine::Color kSkyTop{0.55f, 0.78f, 0.95f, 1};
+    static constexpr engine::Color kSkyBottom{0.98f, 0.92f, 0.80f, 1};
+
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    void Record(float unscaledDt);
+    void Draw(const Viewport& viewport);
+
+private:
+    void DrawSky();
+    void DrawMesh(engine::MeshRenderer& renderer);
+    void SetMaterial(const engine::Material* material);
+    void DrawTrails(engine::Vector3 cameraPosition);
+
+    ShaderProgram meshShader_;
+    ShaderProgram skyShader_;
+    MeshLibrary meshes_;
+    TrailRecorder trails_;
+    GpuMesh trailMesh_;
+    unsigned skyVao_ = 0;
+};
+
+} // namespace app

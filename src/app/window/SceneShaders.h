@@ -1,0 +1,13 @@
+#pragma once
+// GLSL 3.30 sources of the scene: the lit mesh shader (with one blend shape, procedural texture
+// patterns, the golden finish, and an unlit mode for trails whose fade comes in uv.x) and the
+// gradient sky drawn behind everything.
+
+namespace app::SceneShaders {
+
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+
+} // namespace app::SceneShaders

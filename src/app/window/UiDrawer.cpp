@@ -1,0 +1,253 @@
+#include "app/window/UiDrawer.h"
+
+#include "app/window/UiFonts.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+#include "platform/UIRegistry.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+namespace app {
+namespace {
+
+// The tint a control that cannot be pressed gets, as phone interfaces dim disabled buttons.
+constexpr float kDisabledShade = 0.6f;
+constexpr float kDisabledAlpha = 0.6f;
+constexpr float kHalfTurn = 3.14159265f;
+
+unsigned ToImColour(engine::Color c, bool dimmed) {
+    if (dimmed) c = {c.r * kDisabledShade, c.g * kDisabledShade, c.b * kDisabledShade, c.a * kDisabledAlpha};
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(engine::Clamp01(c.r), engine::Clamp01(c.g), engine::Clamp01(c.b),
+                                                 engine::Clamp01(c.a)));
+}
+
+// World units per fontSize point of a world-space label.
+constexpr float kWorldUnitsPerPoint = 0.01f;
+
+// Dimmed when the nearest control at or above the graphic cannot be pressed.
+bool IsDimmed(const engine::Graphic& g) {
+    for (const engine::Transform* t = &g.transform(); t; t = t->parent()) {
+        if (auto* b = t->gameObject().GetComponent<engine::Button>()) return !b->IsInteractable();
+        if (auto* s = t->gameObject().GetComponent<engine::Toggle>()) return !s->IsInteractable();
+    }
+    return false;
+}
+
+float HorizontalFactor(engine::TextAlignment a) {
+    switch (a) {
+    case engine::TextAlignment::UpperLeft:
+    case engine::TextAlignment::MiddleLeft:
+    case engine::TextAlignment::LowerLeft: return 0.0f;
+    case engine::TextAlignment::UpperRight:
+    case engine::TextAlignment::MiddleRight:
+    case engine::TextAlignment::LowerRight: return 1.0f;
+    default: return 0.5f;
+    }
+}
+
+float VerticalFactor(engine::TextAlignment a) {
+    switch (a) {
+    case engine::TextAlignment::UpperLeft:
+    case engine::TextAlignment::UpperCenter:
+    case engine::TextAlignment::UpperRight: return 0.0f;
+    case engine::TextAlignment::LowerLeft:
+    case engine::TextAlignment::LowerCenter:
+    case engine::TextAlignment::LowerRight: return 1.0f;
+    default: return 0.5f;
+    }
+}
+
+// Breaks `text` into the lines drawn: at its own line breaks and where a line passes `width`.
+std::vector<std::string_view> WrapLines(ImFont& font, float size, std::string_view text, float width) {
+    std::vector<std::string_view> lines;
+    const float scale = size / font.FontSize;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const char* s = text.data() + start;
+        const char* e = text.data() + end;
+        do {
+            const char* cut = width > 0 ? font.CalcWordWrapPositionA(scale, s, e, width) : e;
+            if (cut == s && s < e) ++cut; // a word wider than the box still advances
+            while (cut < e && (*cut & 0xC0) == 0x80) ++cut; // never inside a UTF-8 sequence
+            lines.emplace_back(s, static_cast<std::size_t>(cut - s));
+            s = cut;
+            while (s < e && *s == ' ') ++s;
+        } while (s < e);
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+UiDrawer::Box UiDrawer::ToBox(const engine::Rect& r) const {
+    // Screen rectangles count from the viewport's lower-left corner, y up; ImGui from the
+    // window's top-left corner, y down, in points.
+    const float left = static_cast<float>(viewport_.x) + r.x;
+    const float viewportTop = static_cast<float>(drawableHeight_ - (viewport_.y + viewport_.height));
+    const float top = viewportTop + static_cast<float>(viewport_.height) - (r.y + r.height);
+    return {left * pointsPerPixel_, top * pointsPerPixel_, (left + r.width) * pointsPerPixel_,
+            (top + r.height) * pointsPerPixel_};
+}
+
+void UiDrawer::Draw(const Viewport& viewport, int drawableHeight, float pointsPerPixel) {
+    viewport_ = viewport;
+    drawableHeight_ = drawableHeight;
+    pointsPerPixel_ = pointsPerPixel;
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    DrawWorldTexts(list);
+    for (engine::Graphic* g : engine::UIRegistry::DrawOrder()) {
+        engine::RectTransform* rt = g->rectTransform();
+        if (!rt) continue;
+        const Box box = ToBox(rt->screenRect());
+        const unsigned colour = ToImColour(g->color, IsDimmed(*g));
+        if (auto* image = dynamic_cast<engine::Image*>(g)) DrawImage(list, *image, box, colour);
+        else if (auto* text = dynamic_cast<engine::Text*>(g)) DrawText(list, *text, box, colour);
+        // A switch whose picture the game swaps shows its state by that; a plain one gets a knob.
+        auto* image = dynamic_cast<engine::Image*>(g);
+        if (auto* toggle = g->gameObject().GetComponent<engine::Toggle>(); toggle && image && image->sprite.empty())
+            DrawToggleKnob(list, toggle->isOn(), box);
+    }
+}
+
+void UiDrawer::DrawImage(ImDrawList& list, const engine::Image& image, const Box& b, unsigned colour) {
+    const ImVec2 min(b.left, b.top), max(b.right, b.bottom);
+    const float rounding = image.sprite.empty() ? 0.0f : std::min(b.right - b.left, b.bottom - b.top) * 0.2f;
+    const float fill = image.type == engine::ImageType::Filled ? image.fillAmount() : 1.0f;
+    if (fill >= 1.0f) {
+        list.AddRectFilled(min, max, colour, rounding);
+        DrawSpriteMark(list, image.sprite, b);
+        return;
+    }
+    if (fill <= 0.0f) return;
+    const float w = b.right - b.left, h = b.bottom - b.top;
+    using engine::FillMethod;
+    switch (image.fillMethod) {
+    case FillMethod::Horizontal:
+        if (image.fillOrigin == 1) list.AddRectFilled(ImVec2(b.right - w * fill, b.top), max, colour, rounding);
+        else list.AddRectFilled(min, ImVec2(b.left + w * fill, b.bottom), colour, rounding);
+        return;
+    case FillMethod::Vertical:
+        if (image.fillOrigin == 1) list.AddRectFilled(min, ImVec2(b.right, b.top + h * fill), colour, rounding);
+        else list.AddRectFilled(ImVec2(b.left, b.bottom - h * fill), max, colour, rounding);
+        return;
+    default: break;
+    }
+    // Radial fills: a pie about the centre (a corner for 90 degrees, an edge's middle for 180),
+    // clipped to the image. Angles in ImGui run clockwise on screen from the +x axis.
+    const float full = image.fillMethod == FillMethod::Radial90    ? kHalfTurn * 0.5f
+                       : image.fillMethod == FillMethod::Radial180 ? kHalfTurn
+                                                                   : kHalfTurn * 2.0f;
+    ImVec2 centre((b.left + b.right) * 0.5f, (b.top + b.bottom) * 0.5f);
+    if (image.fillMethod == FillMethod::Radial90) centre = ImVec2(b.left, b.bottom);
+    if (image.fillMethod == FillMethod::Radial180) centre = ImVec2(centre.x, b.bottom);
+    // Origin 0 starts at the bottom, then right, top, left for the full circle; up for the others.
+    const float starts[4] = {kHalfTurn * 0.5f, 0.0f, -kHalfTurn * 0.5f, kHalfTurn};
+    const float start = image.fillMethod == FillMethod::Radial360 ? starts[std::clamp(image.fillOrigin, 0, 3)]
+                        : image.fillMethod == FillMethod::Radial180 ? kHalfTurn
+                                                                    : -kHalfTurn * 0.5f;
+    const float sweep = full * fill * (image.fillClockwise ? 1.0f : -1.0f);
+    const float radius = std::sqrt(w * w + h * h);
+    list.PushClipRect(min, max, true);
+    list.PathLineTo(centre);
+    list.PathArcTo(centre, radius, start, start + sweep, 48);
+    list.PathFillConvex(colour);
+    list.PopClipRect();
+}
+
+void UiDrawer::DrawSpriteMark(ImDrawList& list, const std::string& sprite, const Box& b) {
+    // The pictures the game names are drawn as simple marks over the image's colour.
+    if (sprite.find("vibration") == std::string::npos) return;
+    const float w = b.right - b.left, h = b.bottom - b.top;
+    const ImVec2 c((b.left + b.right) * 0.5f, (b.top + b.bottom) * 0.5f);
+    const unsigned ink = IM_COL32(60, 60, 70, 255);
+    const float thick = std::max(1.0f, w * 0.05f);
+    list.AddRect(ImVec2(c.x - w * 0.16f, c.y - h * 0.3f), ImVec2(c.x + w * 0.16f, c.y + h * 0.3f), ink, w * 0.06f, 0, thick);
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = c.x + side * w * 0.26f, x2 = c.x + side * w * 0.36f;
+        list.AddLine(ImVec2(x, c.y - h * 0.15f), ImVec2(x, c.y + h * 0.15f), ink, thick);
+        list.AddLine(ImVec2(x2, c.y - h * 0.1f), ImVec2(x2, c.y + h * 0.1f), ink, thick);
+    }
+    if (sprite.find("off") != std::string::npos)
+        list.AddLine(ImVec2(b.left + w * 0.15f, b.bottom - h * 0.15f), ImVec2(b.right - w * 0.15f, b.top + h * 0.15f),
+                     IM_COL32(210, 50, 50, 255), thick * 1.5f);
+}
+
+void UiDrawer::DrawText(ImDrawList& list, const engine::Text& text, const Box& b, unsigned colour) {
+    ImFont* font = fonts_.label();
+    if (!font || text.text.empty()) return;
+    const engine::RectTransform* rt = text.rectTransform();
+    const engine::Vector2 units = rt->rectSize();
+    // Points per reference unit, including every scale above (the balance's pulse grows its text).
+    const float perUnit = units.y > 0 ? (b.bottom - b.top) / units.y : 1.0f;
+    const float size = static_cast<float>(text.fontSize) * perUnit;
+    if (size < 1.0f) return;
+    const float width = b.right - b.left;
+    const auto lines = WrapLines(*font, size, text.text, width);
+    const float lineHeight = size;
+    const float blockHeight = lineHeight * static_cast<float>(lines.size());
+    float y = b.top + (b.bottom - b.top - blockHeight) * VerticalFactor(text.alignment);
+    const float hx = HorizontalFactor(text.alignment);
+    for (std::string_view line : lines) {
+        const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.data(), line.data() + line.size());
+        const float x = b.left + (width - extent.x) * hx;
+        list.AddText(font, size, ImVec2(std::round(x), std::round(y)), colour, line.data(), line.data() + line.size());
+        y += lineHeight;
+    }
+}
+
+void UiDrawer::DrawToggleKnob(ImDrawList& list, bool on, const Box& b) {
+    const float h = b.bottom - b.top;
+    const float radius = h * 0.35f;
+    const float cx = on ? b.right - h * 0.5f : b.left + h * 0.5f;
+    const unsigned knob = on ? IM_COL32(255, 255, 255, 255) : IM_COL32(200, 200, 200, 255);
+    list.AddCircleFilled(ImVec2(cx, (b.top + b.bottom) * 0.5f), radius, knob, 32);
+}
+
+} // namespace app
+
+namespace app {
+
+void UiDrawer::DrawWorldTexts(ImDrawList& list) {
+    if (!engine::Engine::HasCurrent() || !fonts_.label()) return;
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera || !camera->isActiveAndEnabled()) return;
+    const engine::CameraPose pose = camera->pose();
+    const engine::Vector2 screen{static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
+    const float pixelsPerUnitAtUnitDepth = screen.y / (2.0f * std::tan(pose.fieldOfView * 0.5f * engine::kDeg2Rad));
+    for (engine::Text* text : engine::Engine::Current().FindAll<engine::Text>()) {
+        if (text->text.empty() || !text->isActiveAndEnabled() || engine::Canvas::FindCanvasOf(text->gameObject()))
+            continue;
+        const engine::Transform& t = text->transform();
+        const engine::Vector3 at = engine::Camera::WorldToScreenPoint(pose, screen, t.position());
+        if (at.z <= camera->nearClipPlane) continue;
+        const float worldHeight = static_cast<float>(text->fontSize) * kWorldUnitsPerPoint * std::fabs(t.lossyScale().y);
+        const float size = worldHeight * pixelsPerUnitAtUnitDepth / at.z * pointsPerPixel_;
+        if (size < 2.0f) continue;
+        const std::string_view s = text->text;
+        const ImVec2 extent = fonts_.label()->CalcTextSizeA(size, FLT_MAX, 0.0f, s.data(), s.data() + s.size());
+        const Box b = ToBox(engine::Rect{at.x, at.y, 0, 0});
+        const ImVec2 origin(std::round(b.left - extent.x * 0.5f), std::round(b.top - extent.y * 0.5f));
+        const float alpha = engine::Clamp01(text->color.a);
+        const float shadow = std::max(1.0f, size * 0.06f);
+        list.AddText(fonts_.label(), size, ImVec2(origin.x + shadow, origin.y + shadow),
+                     ImGui::ColorConvertFloat4ToU32(ImVec4(0, 0, 0, 0.5f * alpha)), s.data(), s.data() + s.size());
+        list.AddText(fonts_.label(), size, origin, ToImColour(text->color, false), s.data(), s.data() + s.size());
+    }
+}
+
+} // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+// The interface's fonts, built once into Dear ImGui's atlas with the FreeType builder: a large
+// face for the game's labels (drawn scaled to each label's size) and a small one for the debug
+// console, both with the common simplified Chinese glyphs so "关卡 ", "等级 ", "最大等级" and "/秒"
+// show as text. The face is the --font file, else the one fontconfig gives for Noto Sans CJK SC;
+// without either, ImGui's built-in font (Latin only) is used and a warning says so.
+// Load() runs after the ImGui layer is made and before its first frame.
+
+#include <optional>
+#include <string>
+
+struct ImFont;
+
+namespace app {
+
+class UiFonts {
+public:
+    static constexpr float kLabelPixels = 48.0f;
+    static constexpr float kConsolePixels = 16.0f;
+
+    void Load(const std::optional<std::string>& fontFile);
+
+    ImFont* label() const { return label_; }
+    ImFont* console() const { return console_; }
+
+private:
+    ImFont* label_ = nullptr;
+    ImFont* console_ = nullptr;
+};
+
+} // namespace app

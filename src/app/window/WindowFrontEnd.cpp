@@ -1,0 +1,186 @@
+#include "app/window/WindowFrontEnd.h"
+
+#include "app/window/DebugConsoleOverlay.h"
+#include "app/window/FrameLimiter.h"
+#include "app/window/Gl.h"
+#include "app/window/ImGuiLayer.h"
+#include "app/window/SceneRenderer.h"
+#include "app/window/Screenshot.h"
+#include "app/window/SdlInputSource.h"
+#include "app/window/UiDrawer.h"
+#include "app/window/UiFonts.h"
+#include "app/window/Window.h"
+#include "platform/Camera.h"
+#include "platform/DebugConsole.h"
+#include "platform/Engine.h"
+#include "platform/FakeClock.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/ScriptedInputSource.h"
+#include "platform/Services.h"
+#include "platform/SystemClock.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace app {
+namespace {
+
+// Where the screenshot mode's player taps to start: over the board, clear of the buttons
+// (reference units, the same spot the headless runner's bare `tap` uses).
+constexpr engine::Vector2 kStartTapSpot{540, 1000};
+constexpr double kStartTapTime = 0.5;
+
+} // namespace
+
+WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::path dataFolder)
+    : options_(options), dataFolder_(std::move(dataFolder)) {
+    const bool screenshot = options_.screenshotFile.has_value();
+    // The screenshot mode never waits for the display: its frames are steps, not real time.
+    window_ = std::make_unique<Window>(WindowSettings{options_.width, options_.height, options_.vsync && !screenshot});
+    imgui_ = std::make_unique<ImGuiLayer>(*window_);
+    fonts_ = std::make_unique<UiFonts>();
+    fonts_->Load(options_.fontFile);
+    uiDrawer_ = std::make_unique<UiDrawer>(*fonts_);
+    console_ = std::make_unique<DebugConsoleOverlay>(*fonts_);
+    scene_ = std::make_unique<SceneRenderer>();
+    pointer_ = std::make_unique<SdlInputSource>();
+    UpdateLayout();
+    StartGame();
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+    // The game goes first, in order, while everything it might log to or draw with stands.
+    if (game_) game_->Quit();
+    game_.reset();
+}
+
+void WindowFrontEnd::StartGame() {
+    GameAppSettings settings;
+    settings.dataFolder = dataFolder_;
+    if (options_.remoteConfigFile) settings.remoteConfigFile = *options_.remoteConfigFile;
+    settings.seed = options_.seed;
+    settings.freshStore = options_.fresh;
+    if (options_.screenshotFile) {
+        // A device clock that moves with the frames makes the screenshot the same on every run.
+        engine::SystemClock system;
+        fakeClock_ = std::make_unique<engine::FakeClock>();
+        fakeClock_->Set(system.UtcNow());
+        fakeClock_->SetUtcOffset(system.UtcOffset());
+        settings.clock = fakeClock_.get();
+    } else {
+        systemClock_ = std::make_unique<engine::SystemClock>();
+        settings.clock = systemClock_.get();
+    }
+    if (options_.screenshotFile) {
+        scriptedPointer_ = std::make_unique<engine::ScriptedInputSource>(pointer_->screenSize());
+        settings.input = scriptedPointer_.get();
+    } else {
+        settings.input = pointer_.get();
+    }
+    game_ = std::make_unique<GameApp>(settings);
+}
+
+int WindowFrontEnd::Run() { return options_.screenshotFile ? RunScreenshot() : RunInteractive(); }
+
+int WindowFrontEnd::RunInteractive() {
+    FrameLimiter limiter(options_.fps);
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (PumpEvents(true)) {
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        const float dt = std::min(static_cast<float>(static_cast<double>(now - last) / frequency), kMaxFrameStep);
+        last = now;
+        // Step: the game sees the frame's pointer events in its input phase.
+        UpdateLayout();
+        game_->Frame(dt);
+        scene_->Record(dt);
+        // Draw and present.
+        Draw();
+        window_->SwapBuffers();
+        limiter.Wait();
+    }
+    // Shut down: the orderly end of the run (focus loss, quit hooks, commit).
+    game_->Quit();
+    return 0;
+}
+
+int WindowFrontEnd::RunScreenshot() {
+    const auto frames = static_cast<long long>(std::ceil(options_.screenshotAfter / kFixedStep - 1e-6));
+    const auto tapFrame = static_cast<long long>(std::ceil(kStartTapTime / kFixedStep));
+    const auto step = std::chrono::duration_cast<engine::Ticks>(std::chrono::duration<double>(kFixedStep));
+    for (long long i = 0; i < frames; ++i) {
+        if (!PumpEvents(false)) break;
+        UpdateLayout();
+        if (i == tapFrame)
+            scriptedPointer_->Tap(engine::Input::ReferenceToScreen(kStartTapSpot, scriptedPointer_->screenSize()));
+        fakeClock_->Advance(step);
+        game_->Frame(kFixedStep);
+        scene_->Record(kFixedStep);
+    }
+    // Two draws: ImGui lays its windows out on the first frame it sees them.
+    for (int i = 0; i < 2; ++i) {
+        Draw();
+        if (i == 0) window_->SwapBuffers();
+    }
+    std::string error;
+    const bool written = Screenshot::WritePng(*options_.screenshotFile, drawableW_, drawableH_, error);
+    window_->SwapBuffers();
+    game_->Quit();
+    if (!written) {
+        engine::Log::Error("screenshot: " + error);
+        return 1;
+    }
+    return 0;
+}
+
+bool WindowFrontEnd::PumpEvents(bool interactive) {
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) open = false;
+        if (!interactive) continue;
+        imgui_->ProcessEvent(event);
+        if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                pointer_->CancelAll();
+                game_->SetFocus(false);
+            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game_->SetFocus(true);
+        }
+        pointer_->Handle(event);
+    }
+    pointer_->SetPressesBlocked(imgui_->WantsMouse());
+    return open;
+}
+
+void WindowFrontEnd::UpdateLayout() {
+    window_->DrawableSize(drawableW_, drawableH_);
+    window_->WindowSize(windowW_, windowH_);
+    viewport_ = Viewport::Letterbox(drawableW_, drawableH_);
+    pointer_->SetViewport(viewport_, windowW_, windowH_, drawableW_, drawableH_);
+    if (scriptedPointer_) scriptedPointer_->SetScreenSize(pointer_->screenSize());
+    // The game turns screen points into rays with the main camera: it must see the real screen.
+    if (game_ && !game_->Ended())
+        if (engine::Camera* camera = engine::Camera::Main()) {
+            camera->pixelWidth = static_cast<float>(viewport_.width);
+            camera->pixelHeight = static_cast<float>(viewport_.height);
+        }
+}
+
+void WindowFrontEnd::Draw() {
+    glViewport(0, 0, drawableW_, drawableH_);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scene_->Draw(viewport_);
+    glViewport(0, 0, drawableW_, drawableH_);
+    imgui_->BeginFrame();
+    const float pointsPerPixel = drawableW_ > 0 ? static_cast<float>(windowW_) / static_cast<float>(drawableW_) : 1.0f;
+    uiDrawer_->Draw(viewport_, drawableH_, pointsPerPixel);
+    console_->Draw(dynamic_cast<engine::DebugConsole*>(engine::Services::debugConsole));
+    imgui_->Render();
+}
+
+} // namespace app

@@ -1,0 +1,77 @@
+#pragma once
+// The desktop front end: one window showing one run of the game (GameApp) — the 3D board from
+// the main camera, the interface over it, the debug console in debug mode — with the pointer
+// from SDL. Interactive runs step the game by the real time between frames on the system clock;
+// the screenshot mode steps it at a fixed 1/60 s on a device clock that moves with the frames,
+// starts play with one tap over the board, and writes a PNG after the set time.
+//
+// Closing the window ends the run in order (focus loss, quit hooks, store committed), as does
+// the end of the screenshot mode.
+
+#include "app/headless/GameApp.h"
+#include "app/window/Viewport.h"
+#include "app/window/WindowOptions.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+class FakeClock;
+class IClock;
+class ScriptedInputSource;
+} // namespace engine
+
+namespace app {
+
+class DebugConsoleOverlay;
+class ImGuiLayer;
+class SceneRenderer;
+class SdlInputSource;
+class UiDrawer;
+class UiFonts;
+class Window;
+
+class WindowFrontEnd {
+public:
+    static constexpr float kFixedStep = 1.0f / 60.0f;
+    // Real frames longer than this (a stall, a dragged window) are played as this long, so the
+    // game never takes one huge step.
+    static constexpr float kMaxFrameStep = 0.1f;
+
+    // Opens the window and starts the game; throws std::runtime_error when the window cannot be
+    // made (no display, no OpenGL 3.3).
+    WindowFrontEnd(const WindowOptions& options, std::filesystem::path dataFolder);
+    ~WindowFrontEnd();
+    WindowFrontEnd(const WindowFrontEnd&) = delete;
+    WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+    // Plays until the window is closed, or runs the screenshot mode; returns the exit code.
+    int Run();
+
+private:
+    int RunInteractive();
+    int RunScreenshot();
+    // False once the window was asked to close.
+    bool PumpEvents(bool interactive);
+    void UpdateLayout();
+    void Draw();
+    void StartGame();
+
+    WindowOptions options_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<ImGuiLayer> imgui_;
+    std::unique_ptr<UiFonts> fonts_;
+    std::unique_ptr<UiDrawer> uiDrawer_;
+    std::unique_ptr<DebugConsoleOverlay> console_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<SdlInputSource> pointer_;
+    std::unique_ptr<engine::ScriptedInputSource> scriptedPointer_;
+    std::unique_ptr<engine::IClock> systemClock_;
+    std::unique_ptr<engine::FakeClock> fakeClock_;
+    std::unique_ptr<GameApp> game_;
+    Viewport viewport_;
+    int drawableW_ = 1, drawableH_ = 1, windowW_ = 1, windowH_ = 1;
+};
+
+} // namespace app

@@ -1,0 +1,122 @@
+#include "app/window/WindowOptions.h"
+
+#include "app/headless/ScriptLine.h"
+
+#include <string_view>
+
+namespace app {
+namespace {
+
+// Larger than any screen we know; a typo like 54000x960 would otherwise ask SDL for gigabytes.
+constexpr int kMaxSide = 16384;
+constexpr int kMaxFps = 1000;
+// A screenshot after more than a day of play is a typo, not a test.
+constexpr double kMaxAfter = 86400;
+
+bool ParseSize(const std::string& text, WindowOptions& o, std::string& error) {
+    const std::size_t x = text.find_first_of("xX");
+    auto w = x == std::string::npos ? std::nullopt : ParseInteger(std::string_view(text).substr(0, x));
+    auto h = x == std::string::npos ? std::nullopt : ParseInteger(std::string_view(text).substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide) {
+        error = "--size needs WIDTHxHEIGHT in pixels, like 540x960, not \"" + text + "\"";
+        return false;
+    }
+    o.width = static_cast<int>(*w);
+    o.height = static_cast<int>(*h);
+    return true;
+}
+
+bool ParseWholeNumber(const std::string& name, const std::string& text, long long max, long long& out,
+                      std::string& error) {
+    auto v = ParseInteger(text);
+    if (!v || *v < 0 || *v > max) {
+        error = name + " needs a whole number from 0 to " + std::to_string(max) + ", not \"" + text + "\"";
+        return false;
+    }
+    out = *v;
+    return true;
+}
+
+bool TakeValue(const std::string& name, const std::string& value, WindowOptions& o, std::string& error) {
+    if (value.empty()) {
+        error = name + " needs a value";
+        return false;
+    }
+    long long n = 0;
+    if (name == "--data") o.dataFolder = value;
+    else if (name == "--remote-config") o.remoteConfigFile = value;
+    else if (name == "--font") o.fontFile = value;
+    else if (name == "--screenshot") o.screenshotFile = value;
+    else if (name == "--size") return ParseSize(value, o, error);
+    else if (name == "--fps") {
+        if (!ParseWholeNumber(name, value, kMaxFps, n, error)) return false;
+        o.fps = static_cast<int>(n);
+    } else if (name == "--seed") {
+        if (!ParseWholeNumber(name, value, INT64_MAX, n, error)) return false;
+        o.seed = static_cast<std::uint64_t>(n);
+    } else if (name == "--vsync") {
+        auto on = ParseOnOff(value);
+        if (!on) {
+            error = "--vsync needs on or off, not \"" + value + "\"";
+            return false;
+        }
+        o.vsync = *on;
+    } else if (name == "--after") {
+        auto s = ParseNumber(value);
+        if (!s || !(*s >= 0) || *s > kMaxAfter) {
+            error = "--after needs seconds from 0 to a day, not \"" + value + "\"";
+            return false;
+        }
+        o.screenshotAfter = *s;
+    }
+    return true;
+}
+
+bool TakesValue(std::string_view name) {
+    for (std::string_view n : {"--data", "--remote-config", "--font", "--screenshot", "--size", "--fps", "--seed",
+                               "--vsync", "--after"})
+        if (name == n) return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    WindowOptions o;
+    bool afterGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const std::size_t eq = a.find('=');
+        const std::string name = a.substr(0, eq);
+        if (name == "--fresh" && eq == std::string::npos) {
+            o.fresh = true;
+            continue;
+        }
+        if (!TakesValue(name)) {
+            error = "unknown option \"" + a + "\"";
+            return std::nullopt;
+        }
+        std::string value;
+        if (eq != std::string::npos) value = a.substr(eq + 1);
+        else if (i + 1 < args.size()) value = args[++i];
+        else {
+            error = name + " needs a value";
+            return std::nullopt;
+        }
+        if (!TakeValue(name, value, o, error)) return std::nullopt;
+        afterGiven = afterGiven || name == "--after";
+    }
+    if (o.screenshotFile.has_value() != afterGiven) {
+        error = "--screenshot FILE and --after SECONDS go together";
+        return std::nullopt;
+    }
+    return o;
+}
+
+const char* WindowOptions::Usage() {
+    return "usage: extruder [--data DIR] [--remote-config FILE] [--fresh] [--seed N] [--size WxH]\n"
+           "                [--vsync on|off] [--fps N] [--font FILE] [--screenshot FILE --after SECONDS]\n"
+           "       extruder --headless ...   (see README.md)\n";
+}
+
+} // namespace app

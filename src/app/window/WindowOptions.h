@@ -1,0 +1,36 @@
+#pragma once
+// The window's command line: --data DIR, --remote-config FILE, --fresh, --seed N, --size WxH,
+// --vsync on|off, --fps N (0: no cap), --font FILE (the interface font; else the CJK font
+// fontconfig finds), --screenshot FILE with --after SECONDS (play that long at a fixed step,
+// write a PNG of the window and exit). Options take "--name VALUE" or "--name=VALUE".
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct WindowOptions {
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+    static constexpr int kDefaultFps = 60;
+
+    std::string dataFolder; // empty: the default data folder
+    std::optional<std::string> remoteConfigFile;
+    bool fresh = false;
+    std::uint64_t seed = 0;
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
+    bool vsync = true;
+    int fps = kDefaultFps;
+    std::optional<std::string> fontFile;
+    std::optional<std::string> screenshotFile;
+    double screenshotAfter = 0;
+
+    // Nothing, with a message in error, for an unknown option, a missing value or a bad value.
+    static std::optional<WindowOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+} // namespace app

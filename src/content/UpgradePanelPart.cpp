@@ -1,0 +1,83 @@
+// The upgrade panel at the bottom of the screen: three buttons (more caps, knife speed, income
+// per cut), each with its level, its price and an advertisement version over its price. Object
+// names are the ones scripts press and read: "Upgrade.Count", "Upgrade.Count.Ad",
+// "Upgrade.Count.Level", "Upgrade.Count.Price", "Upgrade.Count.Free", and the same for Speed and
+// Income. All three count into one daily key, so one mission can ask for upgrades of any kind.
+#include "content/MainSceneParts.h"
+#include "content/UiBuilder.h"
+#include "economy/UI_Income.h"
+#include "economy/UI_Speed.h"
+#include "economy/UI_Unlock.h"
+#include "economy/UI_UpgradePanel.h"
+#include "missions/MissionProgressKeyData.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+
+#include <memory>
+#include <string>
+
+namespace content {
+
+using engine::Color;
+
+namespace {
+constexpr Color kPanel{0.10f, 0.10f, 0.14f, 0.85f};
+constexpr Color kButton{0.95f, 0.62f, 0.18f, 1.0f};
+constexpr Color kAdButton{0.25f, 0.70f, 0.35f, 1.0f};
+// The panel's bottom edge sits above the banner.
+constexpr float kPanelBottom = 110.0f;
+constexpr float kPanelHeight = 340.0f;
+
+struct UpgradeSlot {
+    const char* name; // "Count" -> "Upgrade.Count"
+    const char* title;
+    float anchorX;
+};
+
+template <class Upgrade>
+void AddUpgrade(engine::GameObject& panel, const UpgradeSlot& slot, RewardedType type,
+                const std::shared_ptr<const MissionProgressKeyData>& key) {
+    const std::string name = std::string("Upgrade.") + slot.name;
+    engine::Button& purchase = MakeButton(panel, name, {slot.anchorX, 0.5f}, {320, 300}, {}, "", kButton);
+    engine::GameObject& face = purchase.gameObject();
+    MakeLabel(face, name + ".Title", {0.5f, 0.85f}, {300, 60}, {}, slot.title, 44);
+    engine::Text& level = MakeLabel(face, name + ".Level", {0.5f, 0.62f}, {300, 60}, {}, "", 40);
+    engine::Text& price = MakeLabel(face, name + ".Price", {0.5f, 0.22f}, {300, 80}, {}, "", 52);
+
+    // Over the price: the level stays readable while the advertisement is offered.
+    engine::Button& ad = MakeButton(face, name + ".Ad", {0.5f, 0.22f}, {300, 110}, {}, "", kAdButton);
+    engine::Text& free = MakeLabel(ad.gameObject(), name + ".Free", {0.5f, 0.5f}, {300, 110}, {}, "FREE", 48);
+    ad.gameObject().SetActive(false);
+
+    auto& upgrade = face.AddComponent<Upgrade>();
+    upgrade.rewardedType = type;
+    upgrade.purchaseButton = &purchase;
+    upgrade.adButton = &ad;
+    upgrade.levelText = &level;
+    upgrade.moneyText = &price;
+    upgrade.freeText = &free;
+    upgrade.keyData = key;
+}
+} // namespace
+
+void BuildUpgradePanel(MainSceneRoots& roots) {
+    engine::Image& background = MakePanel(roots.canvas, "UpgradePanel", {0.5f, kPanelBottom / 1920.0f},
+                                          {1080, kPanelHeight}, {}, kPanel);
+    // Pivot at the bottom edge, so the open panel stands at (0, 0) and the closed one below.
+    background.rectTransform()->pivot = {0.5f, 0.0f};
+    auto& panel = background.gameObject().AddComponent<UI_UpgradePanel>();
+    panel.tweenDuration = 0.5f;
+    panel.closedPosition = {0.0f, -(kPanelBottom + kPanelHeight + 20.0f)};
+
+    auto key = std::make_shared<MissionProgressKeyData>();
+    key->progressKey = "UpgradeCount";
+    engine::GameObject& row = background.gameObject();
+    AddUpgrade<UI_Unlock>(row, {"Count", "Caps", 1.0f / 6}, RewardedType::Count, key);
+    AddUpgrade<UI_Speed>(row, {"Speed", "Speed", 0.5f}, RewardedType::Speed, key);
+    AddUpgrade<UI_Income>(row, {"Income", "Income", 5.0f / 6}, RewardedType::Income, key);
+}
+
+} // namespace content

@@ -1,0 +1,55 @@
+#include "frame/LevelManager.h"
+#include "frame/IDataUser.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Mirel;
+
+namespace {
+std::vector<std::string> loads;
+
+struct NamedData : Data::LevelData {
+    std::string name;
+    explicit NamedData(std::string n) : name(std::move(n)) {}
+    void Load() override { loads.push_back(name); }
+};
+
+Data::Level LevelOf(std::initializer_list<const char*> names) {
+    Data::Level level;
+    for (const char* n : names) level.levelDatas.push_back(std::make_shared<NamedData>(n));
+    return level;
+}
+} // namespace
+
+TEST(LevelManager, LoadsTheChosenLevelsDataInOrderAndTestModeAlwaysTheFirst) {
+    engine::Engine engine;
+    engine.scenes().SetBuildList({{"Scenes/Main", nullptr}});
+    auto& manager = engine.scenes().LoadSceneNow(0)->CreateObject("Levels").AddComponent<Managers::LevelManager>();
+    manager.levels = {LevelOf({"a1", "a2"}), LevelOf({"b1", "b2", "b3"})};
+    struct Case {
+        bool testMode;
+        int index;
+        std::vector<std::string> loaded;
+        int errors;
+    };
+    const Case cases[] = {{false, 1, {"b1", "b2", "b3"}, 0},
+                          {true, 1, {"a1", "a2"}, 0},
+                          {false, 2, {}, 1},
+                          {false, -1, {}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        loads.clear();
+        engine::LogCapture log;
+        manager.testMode = c.testMode;
+        manager.LoadLevel(c.index);
+        EXPECT_EQ(loads, c.loaded);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), c.errors);
+    }
+    engine.Shutdown();
+}

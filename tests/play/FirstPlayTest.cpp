@@ -26,10 +26,12 @@ TEST(PlayFirstGame, TapToPlayCutsPayAndAnUpgradeIsBoughtAndKept) {
     EXPECT_GT(played["balance"]["m"].get<double>() * std::pow(10.0, played["balance"]["e"].get<double>()), 20.0);
     EXPECT_EQ(played["labels"]["Balance"], played["balance"]["text"]);
     EXPECT_EQ(played["board"]["caps"], 1);
+    EXPECT_EQ(played["upgrades"]["Count"], (nlohmann::json{{"level", 1}, {"price", "20"}, {"state", "affordable"}}));
 
     const auto& bought = lines[2];
     EXPECT_EQ(bought["board"]["caps"], 2);
     EXPECT_EQ(bought["labels"]["Upgrade.Count.Level"], "等级 2");
+    EXPECT_EQ(bought["upgrades"]["Count"]["level"], 2);
     EXPECT_NE(bought["balance"]["text"], played["balance"]["text"]);
 
     const auto& restarted = lines[3];

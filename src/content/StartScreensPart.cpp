@@ -38,30 +38,31 @@ void BuildStartScreen(engine::GameObject& interface) {
     play.gameObject().AddComponent<TapToPlayUI>().mainCanvas = start.GetComponent<engine::Canvas>();
 }
 
-// A card in the middle of the screen with a title and one button; starts hidden.
-engine::GameObject& BuildPanel(engine::GameObject& parent, const std::string& name, const std::string& title,
-                               const std::string& caption, Color buttonColor, engine::Button*& button) {
+struct Panel {
+    engine::GameObject& panel;
+    engine::Button& button;
+};
+
+// A card in the middle of the screen with a title and one button that closes it; starts hidden.
+Panel BuildPanel(engine::GameObject& parent, const std::string& name, const std::string& title,
+                 const std::string& buttonName, const std::string& caption, Color buttonColor) {
     engine::GameObject& panel = MakePanel(parent, name, {0.5f, 0.5f}, {860, 560}, {}, kCard).gameObject();
     MakeLabel(panel, name + ".Title", {0.5f, 0.7f}, {800, 140}, {}, title, 64).color = {0.2f, 0.15f, 0.1f, 1};
-    button = &MakeButton(panel, name + (name == "WinPanel" ? ".Next" : ".Retry"), {0.5f, 0.25f}, {520, 150}, {},
-                         caption, buttonColor);
+    engine::Button& button = MakeButton(panel, buttonName, {0.5f, 0.25f}, {520, 150}, {}, caption, buttonColor);
+    button.gameObject().AddComponent<PanelCloseButton>().panel = &panel;
     panel.SetActive(false);
-    return panel;
+    return {panel, button};
 }
 
 void BuildLevelTransition(engine::GameObject& interface) {
     engine::GameObject& holder = MakeCanvas(interface, "LevelTransition", kPanelOrder);
-    engine::Button* next = nullptr;
-    engine::Button* retry = nullptr;
-    engine::GameObject& win = BuildPanel(holder, "WinPanel", "New map unlocked!", "Next", kGo, next);
-    engine::GameObject& lose = BuildPanel(holder, "LosePanel", "Try again", "Retry", kRetry, retry);
+    Panel win = BuildPanel(holder, "WinPanel", "New map unlocked!", "WinPanel.Next", "Next", kGo);
+    Panel lose = BuildPanel(holder, "LosePanel", "Try again", "LosePanel.Retry", "Retry", kRetry);
     auto& ui = holder.AddComponent<Mirel::UI::LevelTransitionUI>();
-    ui.winPanel = &win;
-    ui.losePanel = &lose;
-    ui.nextButton = next;
-    ui.retryButton = retry;
-    next->gameObject().AddComponent<PanelCloseButton>().panel = &win;
-    retry->gameObject().AddComponent<PanelCloseButton>().panel = &lose;
+    ui.winPanel = &win.panel;
+    ui.losePanel = &lose.panel;
+    ui.nextButton = &win.button;
+    ui.retryButton = &lose.button;
 }
 } // namespace
 

@@ -135,10 +135,11 @@ inline LargeNumber operator+(const LargeNumber& a, const LargeNumber& b) {
     const bool aIsBig = a.exponent_ >= b.exponent_;
     const LargeNumber& big = aIsBig ? a : b;
     const LargeNumber& small = aIsBig ? b : a;
-    const std::int64_t gap = big.exponent_ - small.exponent_;
+    // Unsigned, so exponents read back from a damaged store cannot overflow the difference.
+    const std::uint64_t gap = static_cast<std::uint64_t>(big.exponent_) - static_cast<std::uint64_t>(small.exponent_);
     if (gap > 17) return big;
     const double m = LargeNumber::RoundHalfEven(
-        1e14 * big.mantissa_ + 1e14 * small.mantissa_ * LargeNumber::PowerOfTen(static_cast<int>(-gap)));
+        1e14 * big.mantissa_ + 1e14 * small.mantissa_ * LargeNumber::PowerOfTen(-static_cast<int>(gap)));
     // Without cancellation m is a whole number in [1e14, 2e15): its power is 14 or 15, and no
     // whole number below 1e15 divides by 1e14 to 10, so these are what Normalized gives.
     const double am = std::fabs(m);

@@ -39,6 +39,17 @@ Json ParametersJson(const AnalyticsParameters& parameters) {
     return list;
 }
 
+// A run killed in the middle of a write leaves a last line without its newline; the next run's
+// first event must not be glued onto it.
+bool EndsInsideALine(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) return false;
+    in.seekg(-1, std::ios::end);
+    char last = '\n';
+    in.get(last);
+    return in && last != '\n';
+}
+
 } // namespace
 
 EventLog::EventLog(std::filesystem::path path) : path_(std::move(path)), frameThread_(std::this_thread::get_id()) {
@@ -47,6 +58,7 @@ EventLog::EventLog(std::filesystem::path path) : path_(std::move(path)), frameTh
     errno = 0;
     if (!std::filesystem::is_directory(path_, ec)) file_.open(path_, std::ios::out | std::ios::app | std::ios::binary);
     open_ = file_.is_open();
+    if (open_ && EndsInsideALine(path_)) buffer_.push_back('\n');
     if (!open_) {
         const int err = errno;
         Log::Error("Event log: cannot open \"" + path_.string() + "\" for appending (" +

@@ -124,6 +124,14 @@ TEST(LargeNumber, AddsWithFifteenDigitsAndDropsWhatIsOverSeventeenOrdersSmaller)
     EXPECT_EQ(LargeNumber(7) - LargeNumber(3), LargeNumber(4));
 }
 
+TEST(LargeNumber, AddingValuesWithExponentsAtTheFarEndsKeepsTheBiggerOne) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(LargeNumber(2.0, kMax) + LargeNumber(3.0, kMin), LargeNumber(2.0, kMax));
+    EXPECT_EQ(LargeNumber(3.0, kMin) + LargeNumber(2.0, kMax), LargeNumber(2.0, kMax));
+    EXPECT_EQ(LargeNumber(-2.0, 5) + LargeNumber(3.0, kMin), LargeNumber(-2.0, 5));
+}
+
 TEST(LargeNumber, MultipliesAndDividesThroughTheReciprocal) {
     EXPECT_EQ(LargeNumber(2) * LargeNumber(3), LargeNumber(6));
     EXPECT_EQ(LargeNumber(5) * LargeNumber(4), LargeNumber(2.0, 1));

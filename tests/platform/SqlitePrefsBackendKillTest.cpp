@@ -3,13 +3,11 @@
 #include "platform/SqlitePrefsBackend.h"
 
 #include "TempDir.h"
+#include "support/KilledWriter.h"
 #include "platform/Prefs.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,12 +38,6 @@ std::string FrameKey(int k) { return "frame" + std::to_string(k); }
         if (write(reportFd, &k, sizeof k) != sizeof k) _exit(4);
     }
 }
-
-int LastReported(int fd) {
-    int last = 0, k = 0;
-    while (read(fd, &k, sizeof k) == sizeof k) last = k;
-    return last;
-}
 } // namespace
 
 TEST(SqlitePrefsBackend, AProcessKilledAtAnyMomentKeepsEveryCommittedFrame) {
@@ -53,23 +45,11 @@ TEST(SqlitePrefsBackend, AProcessKilledAtAnyMomentKeepsEveryCommittedFrame) {
     std::mt19937 rng(std::random_device{}());
     int previousLast = 0;
     for (int round = 0; round < 6; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            WriteFramesForever(dir.Path(), fds[1]);
-        }
-        close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(2000, 60000)(rng)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
+        const int lastReported = RunAndKillWriter([&](int fd) { WriteFramesForever(dir.Path(), fd); },
+                                          std::chrono::microseconds(std::uniform_int_distribution(2000, 60000)(rng)));
+        ASSERT_GE(lastReported, 0) << "the writer stopped by itself";
         // A writer killed before its first commit of the round leaves the previous round's frames.
-        const int reported = std::max(LastReported(fds[0]), previousLast);
-        close(fds[0]);
+        const int reported = std::max(lastReported, previousLast);
 
         Prefs prefs(SqlitePrefsBackend::OpenInFolder(dir.Path()));
         ASSERT_EQ(prefs.Backend().Describe(), (dir.Path() / SqlitePrefsBackend::kFileName).string());

@@ -153,3 +153,36 @@ TEST_F(TaskFixture, StoppedTaskNeverResumes) {
     Frames(3);
     EXPECT_FALSE(resumed);
 }
+
+namespace {
+struct PhaseWitness : Component {
+    std::vector<std::string>* out = nullptr;
+    void Start() override { out->push_back("Start"); }
+    void Update() override { out->push_back("Update"); }
+    void LateUpdate() override { out->push_back("LateUpdate"); }
+    void OnDestroy() override { out->push_back("Destroy"); }
+};
+} // namespace
+
+TEST_F(TaskFixture, OneFrameRunsItsPhasesInTheDocumentedOrder) {
+    std::vector<Subscription> hooks;
+    const std::pair<FramePhase, const char*> phases[] = {
+        {FramePhase::Input, "Input"}, {FramePhase::AfterUpdate, "AfterUpdate"}, {FramePhase::Tweens, "Tweens"},
+        {FramePhase::Physics, "Physics"}, {FramePhase::Late, "Late"}, {FramePhase::Flush, "Flush"}};
+    for (const auto& [phase, name] : phases) {
+        hooks.push_back(engine.AddPhaseHook(phase, [this, name = name] { log.push_back(name); }));
+    }
+    GameObject& doomed = host->gameObject().CreateChild("doomed");
+    doomed.AddComponent<PhaseWitness>().out = &log;
+    auto body = [](std::vector<std::string>& out) -> Task {
+        co_await NextFrame{};
+        out.push_back("NextFrameTask");
+        co_await EndOfFrame{};
+        out.push_back("EndOfFrameTask");
+    };
+    host->StartTask(body(log));
+    engine.Destroy(&doomed);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Input", "Start", "Update", "AfterUpdate", "NextFrameTask", "Tweens",
+                                             "Physics", "LateUpdate", "Late", "EndOfFrameTask", "Destroy", "Flush"}));
+}

@@ -51,7 +51,12 @@ std::optional<int> ToInt(const nlohmann::json& v) {
 }
 
 std::optional<float> ToFloat(const nlohmann::json& v) {
-    if (v.is_number()) return v.get<float>();
+    if (v.is_number()) {
+        // Beyond float range the conversion is undefined; the text form refuses it too.
+        const double d = v.get<double>();
+        if (std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+        return static_cast<float>(d);
+    }
     if (v.is_string()) return ReadWhole<float>(v.get_ref<const std::string&>());
     return std::nullopt;
 }

@@ -32,6 +32,19 @@ TEST(JsonRemoteConfig, ServesEachTypeFromTheFileAndDefaultsForTheRest) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
+TEST(JsonRemoteConfig, NumbersOutsideTheGettersRangeGiveTheDefault) {
+    JsonRemoteConfig config;
+    ASSERT_TRUE(config.LoadText(R"({"huge": 1e300, "tiny": -1e300, "big": 3000000000, "half": 2.5, "text": "1e60"})"));
+    LogCapture log;
+    EXPECT_EQ(config.GetFloat("huge", 0.5f), 0.5f);
+    EXPECT_EQ(config.GetFloat("tiny", 0.5f), 0.5f);
+    EXPECT_EQ(config.GetFloat("text", 0.5f), 0.5f);
+    EXPECT_EQ(config.GetInt("big", 7), 7);
+    EXPECT_EQ(config.GetInt("half", 7), 7);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 5);
+    EXPECT_FLOAT_EQ(config.GetFloat("big", 0), 3e9f);
+}
+
 TEST(JsonRemoteConfig, AFileThatIsNotJsonIsReportedWithPathAndLineAndServesNothing) {
     TempDir dir;
     const auto good = Write(dir, R"({"lives": 3})");

@@ -4,6 +4,7 @@
 #include "platform/Template.h"
 #include "platform/Time.h"
 
+#include <string>
 #include <typeinfo>
 
 namespace engine {
@@ -70,7 +71,16 @@ void Engine::Frame(float unscaledDt) {
     RunPhase(FramePhase::Flush);
 }
 
-void Engine::RunPhase(FramePhase p) { phaseHooks_[static_cast<int>(p)].Invoke(); }
+// A failing hook (an ad callback, a commit) costs the rest of that phase this frame, never the game.
+void Engine::RunPhase(FramePhase p) {
+    try {
+        phaseHooks_[static_cast<int>(p)].Invoke();
+    } catch (const std::exception& ex) {
+        Log::Error("frame phase " + std::to_string(static_cast<int>(p)) + " hook failed: " + ex.what());
+    } catch (...) {
+        Log::Error("frame phase " + std::to_string(static_cast<int>(p)) + " hook failed with an unknown error");
+    }
+}
 
 void Engine::RunStarts() {
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {

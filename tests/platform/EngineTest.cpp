@@ -127,6 +127,18 @@ TEST_F(EngineFixture, ExceptionInHookIsLoggedAndFrameGoesOn) {
     EXPECT_TRUE(cap.Contains("bad remote value"));
 }
 
+TEST_F(EngineFixture, AThrowingPhaseHookIsLoggedAndTheFrameGoesOn) {
+    auto bad = engine.AddPhaseHook(FramePhase::AfterUpdate, [] { throw std::runtime_error("ad callback failed"); });
+    int flushes = 0;
+    auto flush = engine.AddPhaseHook(FramePhase::Flush, [&] { ++flushes; });
+    LogCapture cap;
+    engine.Frame(0.016f);
+    engine.Frame(0.016f);
+    EXPECT_EQ(flushes, 2);
+    EXPECT_EQ(cap.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(cap.Contains("ad callback failed"));
+}
+
 TEST_F(EngineFixture, TimeScaleScalesGameTimeOnly) {
     engine.Frame(0.5f);
     Time::SetTimeScale(2);

@@ -171,17 +171,10 @@ void PastaManager::Update() {
         resetTimer = duration;
         return;
     }
-    if (!IsOverUI()) {
-        if (engine::Input::GetMouseButtonDown(0)) {
-            TapBoost(tapBoostSpeed);
-            resetTimer = duration;
-        }
-        for (int i = 0; i < engine::Input::touchCount(); ++i)
-            if (engine::Input::GetTouch(i).phase == engine::TouchPhase::Began) {
-                TapBoost(tapBoostSpeed);
-                resetTimer = duration;
-                break;
-            }
+    // The ray cast over the interface is the costly part, so it is asked only when a press began.
+    if (PressBegan() && !IsOverUI()) {
+        TapBoost(tapBoostSpeed);
+        resetTimer = duration;
     }
     if (resetTimer <= 0 && speedIncreased) {
         TweenSpeed(globalSpeedFactor - tapBoostSpeed, [this] { canBoost = true; });
@@ -209,6 +202,13 @@ void PastaManager::TweenSpeed(float to, std::function<void()> onComplete) {
     speedTween = engine::TweenService::Current().To(globalSpeedFactor, to, duration * 0.5f);
     speedTween.SetLink(gameObject());
     if (onComplete) speedTween.OnComplete(std::move(onComplete));
+}
+
+bool PastaManager::PressBegan() {
+    if (engine::Input::GetMouseButtonDown(0)) return true;
+    for (int i = 0; i < engine::Input::touchCount(); ++i)
+        if (engine::Input::GetTouch(i).phase == engine::TouchPhase::Began) return true;
+    return false;
 }
 
 bool PastaManager::IsOverUI() {

@@ -112,6 +112,7 @@ private:
     void UnlockKnife();
     void TapBoost(float amount);
     void CalculateIncome();
+    static bool PressBegan();
     bool IsOverUI();
     bool FindCameraManager();
     void ChangeCamera(int index);

@@ -1,5 +1,6 @@
-// The window's command line: a bad option stops before any window opens, with exit code 2 and a
-// message naming what is wrong (so no display is needed).
+// The window's command line: a bad option, or a named remote-configuration file that is not
+// there, stops before any window opens, with exit code 2 and a message naming what is wrong (so
+// no display is needed).
 #include "../platform/TempDir.h"
 #include "ChildProcess.h"
 
@@ -24,6 +25,7 @@ TEST(WindowOptions, ABadCommandLineIsRefusedWithTheOptionNamed) {
         {{"--screenshot", "out.png"}, "--screenshot FILE and --after SECONDS go together"},
         {{"--screenshot", "out.png", "--after", "-3"}, "--after"},
         {{"--wobble"}, "unknown option \"--wobble\""},
+        {{"--remote-config", "/no/such/remote-config.json"}, "no remote-configuration file"},
     };
     TempDir dir;
     for (const Case& c : cases) {

@@ -2,11 +2,21 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Time.h"
 
 #include <algorithm>
 
 namespace app {
+
+engine::Vector3 TrailRecorder::EmitPoint(const engine::TrailRenderer& trail) {
+    // A trail on a blade is left by its tip: the far end of the blade's mesh, which runs from
+    // the hub along its local y.
+    const engine::Transform& t = trail.transform();
+    if (auto* mesh = trail.gameObject().GetComponent<engine::MeshRenderer>(); mesh && mesh->isActiveAndEnabled())
+        return t.TransformPoint({0, mesh->size.y, 0});
+    return t.position();
+}
 
 void TrailRecorder::Record() {
     if (!engine::Engine::HasCurrent()) {
@@ -18,7 +28,7 @@ void TrailRecorder::Record() {
         History& h = trails_[trail];
         if (h.owner.Get() != trail) h = History{engine::Ref<engine::TrailRenderer>(trail), {}};
         if (trail->emitting && trail->isActiveAndEnabled()) {
-            const engine::Vector3 p = trail->transform().position();
+            const engine::Vector3 p = EmitPoint(*trail);
             // A blade standing still adds nothing new; the time of its newest point moves on.
             if (!h.points.empty() && (h.points.back().position - p).Magnitude() < 1e-4f) h.points.back().time = now_;
             else h.points.push_back({p, now_});

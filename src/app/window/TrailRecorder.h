@@ -1,6 +1,7 @@
 #pragma once
 // The recent paths of the scene's trail renderers (the knife's blades). Record runs once per game
-// frame: each emitting trail on an active object takes its object's position, and points older
+// frame: each emitting trail on an active object takes its object's position (a blade's tip when
+// the object also draws a blade mesh, which runs from the hub along local y), and points older
 // than the trail's `time` (game seconds) are dropped, so a trail fades behind the blade and
 // vanishes once it stops emitting. Ribbon builds the band drawn for one trail, facing the camera,
 // narrowing and fading towards its oldest point (the fade is in each vertex's uv.x).
@@ -33,6 +34,7 @@ private:
         engine::Ref<engine::TrailRenderer> owner;
         std::deque<Point> points;
     };
+    static engine::Vector3 EmitPoint(const engine::TrailRenderer& trail);
     MeshData Ribbon(const engine::TrailRenderer& trail, const std::deque<Point>& points, engine::Vector3 camera) const;
 
     double now_ = 0;

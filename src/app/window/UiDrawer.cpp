@@ -34,7 +34,7 @@ unsigned ToImColour(engine::Color c, bool dimmed) {
 }
 
 // World units per fontSize point of a world-space label.
-constexpr float kWorldUnitsPerPoint = 0.01f;
+constexpr float kWorldUnitsPerPoint = 0.015f;
 
 // Dimmed when the nearest control at or above the graphic cannot be pressed.
 bool IsDimmed(const engine::Graphic& g) {
@@ -188,14 +188,14 @@ void UiDrawer::DrawSpriteMark(ImDrawList& list, const std::string& sprite, const
 }
 
 void UiDrawer::DrawText(ImDrawList& list, const engine::Text& text, const Box& b, unsigned colour) {
-    ImFont* font = fonts_.label();
-    if (!font || text.text.empty()) return;
+    if (!fonts_.label() || text.text.empty()) return;
     const engine::RectTransform* rt = text.rectTransform();
     const engine::Vector2 units = rt->rectSize();
     // Points per reference unit, including every scale above (the balance's pulse grows its text).
     const float perUnit = units.y > 0 ? (b.bottom - b.top) / units.y : 1.0f;
     const float size = static_cast<float>(text.fontSize) * perUnit;
     if (size < 1.0f) return;
+    ImFont* font = fonts_.LabelFor(size / pointsPerPixel_);
     const float width = b.right - b.left;
     const auto lines = WrapLines(*font, size, text.text, width);
     const float lineHeight = size;
@@ -239,14 +239,15 @@ void UiDrawer::DrawWorldTexts(ImDrawList& list) {
         const float size = worldHeight * pixelsPerUnitAtUnitDepth / at.z * pointsPerPixel_;
         if (size < 2.0f) continue;
         const std::string_view s = text->text;
-        const ImVec2 extent = fonts_.label()->CalcTextSizeA(size, FLT_MAX, 0.0f, s.data(), s.data() + s.size());
+        ImFont* font = fonts_.LabelFor(size / pointsPerPixel_);
+        const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, s.data(), s.data() + s.size());
         const Box b = ToBox(engine::Rect{at.x, at.y, 0, 0});
         const ImVec2 origin(std::round(b.left - extent.x * 0.5f), std::round(b.top - extent.y * 0.5f));
         const float alpha = engine::Clamp01(text->color.a);
         const float shadow = std::max(1.0f, size * 0.06f);
-        list.AddText(fonts_.label(), size, ImVec2(origin.x + shadow, origin.y + shadow),
+        list.AddText(font, size, ImVec2(origin.x + shadow, origin.y + shadow),
                      ImGui::ColorConvertFloat4ToU32(ImVec4(0, 0, 0, 0.5f * alpha)), s.data(), s.data() + s.size());
-        list.AddText(fonts_.label(), size, origin, ToImColour(text->color, false), s.data(), s.data() + s.size());
+        list.AddText(font, size, origin, ToImColour(text->color, false), s.data(), s.data() + s.size());
     }
 }
 

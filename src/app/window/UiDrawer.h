@@ -9,7 +9,7 @@
 // presses reach the controls through Input and the event system, as in the headless runner.
 //
 // Texts under no canvas are world-space labels (the money pop-ups): drawn first, under the
-// interface, centred where the main camera sees their object, fontSize / 100 world units tall
+// interface, centred where the main camera sees their object, fontSize × 0.015 world units tall
 // times their object's scale, so a pop-up that shrinks or flies away gets smaller on screen.
 
 #include "app/window/Viewport.h"

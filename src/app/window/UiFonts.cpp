@@ -60,6 +60,7 @@ void UiFonts::Load(const std::optional<std::string>& fontFile) {
     atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
     if (auto face = ChooseFace(fontFile)) {
         label_ = AddFace(*face, kLabelPixels);
+        smallLabel_ = AddFace(*face, kSmallLabelPixels);
         console_ = AddFace(*face, kConsolePixels);
     }
     if (!label_ || !console_) {
@@ -70,6 +71,7 @@ void UiFonts::Load(const std::optional<std::string>& fontFile) {
         config.SizePixels = kConsolePixels;
         console_ = atlas.AddFontDefault(&config);
         label_ = console_;
+        smallLabel_ = nullptr;
     }
     ImGui::GetIO().FontDefault = console_;
     if (!atlas.Build()) engine::Log::Error("the interface font atlas could not be built");

@@ -1,5 +1,6 @@
 #include "app/window/WindowFrontEnd.h"
 
+#include "app/window/ControllerRumble.h"
 #include "app/window/DebugConsoleOverlay.h"
 #include "app/window/FrameLimiter.h"
 #include "app/window/Gl.h"
@@ -11,6 +12,7 @@
 #include "app/window/UiFonts.h"
 #include "app/window/Window.h"
 #include "platform/Camera.h"
+#include "platform/CountingHaptics.h"
 #include "platform/DebugConsole.h"
 #include "platform/Engine.h"
 #include "platform/FakeClock.h"
@@ -46,6 +48,7 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::pa
     console_ = std::make_unique<DebugConsoleOverlay>(*fonts_);
     scene_ = std::make_unique<SceneRenderer>();
     pointer_ = std::make_unique<SdlInputSource>();
+    rumble_ = std::make_unique<ControllerRumble>();
     UpdateLayout();
     StartGame();
 }
@@ -80,6 +83,9 @@ void WindowFrontEnd::StartGame() {
         settings.input = pointer_.get();
     }
     game_ = std::make_unique<GameApp>(settings);
+    game_->Haptics().SetRumbleHook([rumble = rumble_.get()](engine::HapticKind kind, float strength, std::uint32_t ms) {
+        rumble->Rumble(kind, strength, ms);
+    });
 }
 
 int WindowFrontEnd::Run() { return options_.screenshotFile ? RunScreenshot() : RunInteractive(); }
@@ -151,6 +157,7 @@ bool WindowFrontEnd::PumpEvents(bool interactive) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game_->SetFocus(true);
         }
         pointer_->Handle(event);
+        rumble_->Handle(event);
     }
     pointer_->SetPressesBlocked(imgui_->WantsMouse());
     return open;

@@ -23,6 +23,7 @@ class ScriptedInputSource;
 
 namespace app {
 
+class ControllerRumble;
 class DebugConsoleOverlay;
 class ImGuiLayer;
 class SceneRenderer;
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<DebugConsoleOverlay> console_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<SdlInputSource> pointer_;
+    std::unique_ptr<ControllerRumble> rumble_;
     std::unique_ptr<engine::ScriptedInputSource> scriptedPointer_;
     std::unique_ptr<engine::IClock> systemClock_;
     std::unique_ptr<engine::FakeClock> fakeClock_;

@@ -4,6 +4,7 @@
 #include "platform/DataFolder.h"
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 namespace app {
@@ -14,6 +15,12 @@ int WindowMain(int argc, const char* const* argv) {
     auto options = WindowOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         std::cerr << "extruder: " << error << '\n' << WindowOptions::Usage();
+        return 2;
+    }
+    // A remote-configuration file that is named but not there is a typo, not a wish for defaults.
+    std::error_code ec;
+    if (options->remoteConfigFile && !std::filesystem::is_regular_file(*options->remoteConfigFile, ec)) {
+        std::cerr << "extruder: no remote-configuration file " << *options->remoteConfigFile << '\n';
         return 2;
     }
     auto folder = engine::DataFolder::Prepare(options->dataFolder);

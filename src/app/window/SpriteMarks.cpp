@@ -1,3 +1,4 @@
+// Dear ImGui draw-list shapes for the named pictures.
 #include "app/window/SpriteMarks.h"
 
 #include <imgui.h>

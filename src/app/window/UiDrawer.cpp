@@ -1,3 +1,4 @@
+// Dear ImGui drawing of the interface model (background draw list).
 #include "app/window/UiDrawer.h"
 
 #include "app/window/SpriteMarks.h"

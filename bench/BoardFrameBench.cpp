@@ -1,10 +1,11 @@
 // What one frame of a map costs on one core, with the real board: the pasta manager, the knife
 // and its blade sweep over every cap, the pieces' tweens and physics, the cuts with their pay,
-// pop-ups, haptics and counts. Two boards: a full one (every slot capped, the speed upgrade at
-// its cap, every boost running: auto-tapping, coloured pasta, the second blade; every cap's piece
-// coming out, about 150 pieces in flight, pop-ups flying) and an ordinary mid-game one (ten caps,
-// a few speed levels, one blade). Each also reports heap allocations per frame, once the pools and the
-// tween reservation have warmed up.
+// pop-ups, haptics and counts. Three boards:
+// - full: every slot capped, the second blade out and coloured pasta on, at the board's own speed;
+// - full at top speed: the same with the speed upgrade at its cap and auto-tapping, so that
+//   about 150 pieces are in flight at once (the pools' advance fill) with pop-ups flying;
+// - an ordinary mid-game board: ten caps, a few speed levels, one blade.
+// Each reports heap allocations per frame once the pools and the tween reservation are warm.
 #include "../tests/board/BoardWorld.h"
 #include "AllocationCounter.h"
 
@@ -16,9 +17,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void FullLoad(BoardWorld& w) {
+void FullLoad(BoardWorld& w, bool autoTap) {
     auto& pm = *w.board;
-    pm.AutoClicker = true;
+    pm.AutoClicker = autoTap;
     // The coloured-pasta boost: golden pieces from every cap, and twice the pay.
     pm.ColoredPasta = true;
     pm.IncomeFactor *= 2;
@@ -26,14 +27,16 @@ void FullLoad(BoardWorld& w) {
     pm.ActiveKnife->OpenSecondKnife();
 }
 
-void RunBoard(benchmark::State& state, int unlockLevel, int speedLevel, bool full) {
+enum class Load { MidGame, Full, FullTopSpeed };
+
+void RunBoard(benchmark::State& state, int unlockLevel, int speedLevel, Load load) {
     BoardWorld w(0, [=](engine::Prefs& p) {
         p.SetInt("unlockKey0", unlockLevel);
         p.SetInt("speedKey0", speedLevel);
     });
     w.Step();
     w.StartGame();
-    if (full) FullLoad(w);
+    if (load != Load::MidGame) FullLoad(w, load == Load::FullTopSpeed);
     // Two revolutions: every cap has pieces coming out, being cut and falling, pop-ups flying.
     w.Run(2.0f * w.board->PastaSpeedInSeconds() / w.board->GlobalSpeedFactor(), kFrame);
     long cuts0 = w.board->Counter()->CurrentPastaCount();
@@ -48,12 +51,14 @@ void RunBoard(benchmark::State& state, int unlockLevel, int speedLevel, bool ful
     state.counters["second blade"] = w.board->ActiveKnife->SecondKnife()->gameObject().activeSelf() ? 1 : 0;
 }
 
-// The last speed level the upgrade button sells (its cap is 30) and every slot of map 0.
-void BM_FullBoardFrame(benchmark::State& state) { RunBoard(state, 27, 29, true); }
-void BM_MidGameBoardFrame(benchmark::State& state) { RunBoard(state, 9, 5, false); }
+// Every slot of map 0; top speed is the last level the speed button sells (its cap is 30).
+void BM_FullBoardFrame(benchmark::State& state) { RunBoard(state, 27, 0, Load::Full); }
+void BM_FullBoardTopSpeedFrame(benchmark::State& state) { RunBoard(state, 27, 29, Load::FullTopSpeed); }
+void BM_MidGameBoardFrame(benchmark::State& state) { RunBoard(state, 9, 5, Load::MidGame); }
 
 } // namespace
 
 BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_FullBoardTopSpeedFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_MidGameBoardFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK_MAIN();

@@ -1,7 +1,6 @@
 // One hour of ordinary mid-game play in the headless runner at the default step: map 0 with
 // twelve caps, the game started, a tap a second. The goal is under 5 s of wall time for the hour.
 #include "app/headless/HeadlessRunner.h"
-#include "frame/GameManager.h"
 #include "platform/Log.h"
 
 #include <benchmark/benchmark.h>
@@ -30,12 +29,11 @@ void HeadlessHourOfPlay(benchmark::State& state) {
         options.fresh = true;
         std::ostringstream out, err;
         app::HeadlessRunner runner(options, dir, out, err);
-        // Twelve caps: the count upgrade at level 11 on map 0, then a start on that store, past
-        // the start screen as the first tap would.
+        // Twelve caps: the count upgrade at level 11 on map 0, then a start on that store.
         Execute(runner, "pref unlockKey0 int 11");
         Execute(runner, "restart");
         Execute(runner, "advance 2");
-        Mirel::Managers::GameManager::GameStart();
+        Execute(runner, "press TapToPlay");
         state.ResumeTiming();
 
         for (int i = 0; i < kSecondsOfPlay; ++i) {

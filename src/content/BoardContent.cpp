@@ -157,7 +157,8 @@ std::vector<KnifeContent> ReadKnives(const BoardContentReader& r, const std::vec
 BoardContent ReadAll(const BoardContentReader& root) {
     BoardContent c;
     auto maps = root.Field("maps");
-    if (maps.Size() == 0) maps.Fail("must list the boards of the maps");
+    if (maps.Size() < BoardContent::kMapCount)
+        maps.Fail("must list a board for each of the " + std::to_string(BoardContent::kMapCount) + " maps");
     for (std::size_t i = 0; i < maps.Size(); ++i) c.maps.push_back(ReadMap(maps.Element(i), static_cast<int>(i)));
     CheckKinds(maps, c.maps);
 

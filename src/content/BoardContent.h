@@ -87,6 +87,8 @@ struct BoardContent {
 
     // Blade lengths must clear the ring by this much to pass over its caps.
     static constexpr float kBladeReach = 0.25f;
+    // The maps of the build: every one of them needs its board.
+    static constexpr int kMapCount = 7;
     static constexpr int kMinimumRings = 4;
     static constexpr int kMinimumKnifeSets = 3;
     static constexpr int kMinimumTrails = 4;

@@ -74,6 +74,9 @@ void IncomeCalculator::CustomUpdate() {
 // Runs for as long as this object stays active, across map switches. During a switch the map
 // index already names the new map, so the map being left is paid as one left behind.
 engine::Task IncomeCalculator::PayOtherMaps() {
+    // Awaited through a local: GCC 12 resumes a co_await on a reference member through a bad
+    // object address (the undefined-behaviour sanitizer catches it).
+    const engine::Seconds& wait = waitOneSecond;
     for (;;) {
         totalIncome = LargeNumber();
         const auto current = static_cast<std::size_t>(SceneController::CurrentMapIndex());
@@ -82,7 +85,7 @@ engine::Task IncomeCalculator::PayOtherMaps() {
         if (!coinManager) coinManager = engine::Engine::Current().FindFirst<CoinManager>();
         // Zero too: the wallet saves and tells its listeners all the same.
         if (coinManager) coinManager->TakeCoin(totalIncome);
-        co_await waitOneSecond;
+        co_await wait;
     }
 }
 

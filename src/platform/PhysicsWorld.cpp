@@ -41,10 +41,11 @@ void PhysicsWorld::Step(float dt) {
     FindDiscreteExits();
     for (const Entry& e : entries_)
         if (e.blade) FindBladeExits(e);
-    // Handlers may change the lists of colliders; the events hold checked handles only.
-    std::vector<Exit> exits;
-    exits.swap(exits_);
-    for (const Exit& e : exits) Deliver(e);
+    // Handlers may change the lists of colliders; the events hold checked handles only. The two
+    // lists trade places, so both keep their room and a steady frame allocates nothing.
+    delivering_.swap(exits_);
+    for (const Exit& e : delivering_) Deliver(e);
+    delivering_.clear();
 }
 
 void PhysicsWorld::Gather() {
@@ -140,10 +141,13 @@ void PhysicsWorld::Deliver(const Exit& e) {
 void PhysicsWorld::DeliverTo(Collider& self, Collider& other) {
     Ref<Collider> otherRef(&other);
     Ref<GameObject> owner(&self.gameObject());
-    std::vector<Ref<Component>> listeners;
+    // Handlers run no physics, so one list serves every delivery.
+    std::vector<Ref<Component>>& listeners = listeners_;
+    listeners.clear();
     for (auto& c : self.gameObject().components()) listeners.emplace_back(c.get());
     ++exitsDelivered_;
-    for (Ref<Component>& c : listeners) {
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        Ref<Component>& c = listeners[i];
         if (!otherRef || !owner) return;
         if (!owner->activeInHierarchy()) return;
         if (Component* target = c.Get())

@@ -13,6 +13,7 @@
 #include "platform/Collider.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
+#include "platform/NodePoolAllocator.h"
 
 #include <cstdint>
 #include <functional>
@@ -78,8 +79,14 @@ private:
             return a ^ (b + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2));
         }
     };
-    std::unordered_map<PairKey, PairState, PairHash> pairs_; // trigger pairs overlapping last step
+    // Trigger pairs overlapping last step; pieces pass through caps all the time, so the pairs'
+    // nodes are pooled.
+    using PairMap = std::unordered_map<PairKey, PairState, PairHash, std::equal_to<PairKey>,
+                                       NodePoolAllocator<std::pair<const PairKey, PairState>>>;
+    PairMap pairs_;
     std::vector<Exit> exits_;
+    std::vector<Exit> delivering_;
+    std::vector<Ref<Component>> listeners_;
     std::vector<Entry> entries_;
     std::vector<std::size_t> order_;
     std::uint64_t stepCount_ = 0;

@@ -25,7 +25,9 @@ void SweptBlade::TurnObject(GameObject& go, Vector3 point, Vector3 axis, float d
     Quaternion q = Quaternion::AngleAxis(degrees, axis);
     t.SetPosition(point + q * (t.position() - point));
     t.SetRotation(q * t.rotation());
-    std::vector<SweptBlade*> blades;
+    // Reused: a knife turns every frame, and the list calls no game code.
+    static thread_local std::vector<SweptBlade*> blades;
+    blades.clear();
     go.GetComponentsInChildren<SweptBlade>(blades, true);
     Vector3 a = axis.Normalized();
     for (SweptBlade* b : blades) {

@@ -1,8 +1,6 @@
-// The runner on the real game, started past the start screen as its first tap would: cuts pay,
-// the state shows it, and restarts and crashes keep what was saved.
+// The runner on the real game, started from the start screen: cuts pay, the state shows it, and
+// restarts and crashes keep what was saved.
 #include "RunnerTestSupport.h"
-
-#include "frame/GameManager.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -24,7 +22,7 @@ struct RunnerOnAStartedGame : ::testing::Test {
     }
     void StartPlaying() {
         Run("advance 2");
-        Mirel::Managers::GameManager::GameStart();
+        Run("press TapToPlay");
     }
     void Run(const std::string& line) { ASSERT_TRUE(runner->Execute(SplitScriptLine(line, 1))) << r.err.str(); }
     nlohmann::json State() {

@@ -112,10 +112,9 @@ TEST(HeadlessRunnerOnTheGame, ABareTapLandsOnTheBoardClearOfTheInterface) {
     RunnerUnderTest r;
     r.options.fresh = true;
     HeadlessRunner runner(r.options, r.dir.Path(), r.out, r.err);
-    // The first tap goes to the full-screen start button; after it the spot is the board's.
-    ASSERT_TRUE(runner.Execute(SplitScriptLine("advance 3", 1)));
-    ASSERT_TRUE(runner.Execute(SplitScriptLine("tap", 2)));
-    ASSERT_TRUE(runner.Execute(SplitScriptLine("advance 1", 3)));
+    for (const char* line : {"advance 3", "press TapToPlay", "advance 1"})
+        ASSERT_TRUE(runner.Execute(SplitScriptLine(line, 1))) << r.err.str();
+    ASSERT_TRUE(r.err.str().empty()) << r.err.str();
     ASSERT_NE(engine::EventSystem::current(), nullptr) << "the main scene has no event system";
     const auto hits =
         engine::EventSystem::current()->RaycastAll(engine::Input::ReferenceToScreen(HeadlessRunner::kDefaultTapSpot));

@@ -63,6 +63,7 @@ TEST(BoardContent, BrokenContentIsRefusedNamingTheFileAndField) {
         {"an unknown pasta kind", [](auto& j) { j["maps"][0]["pastaKind"] = "Ravioli"; },
          "maps[0].pastaKind: \"Ravioli\" is not one of"},
         {"a kind no board uses", [](auto& j) { j["maps"][3]["pastaKind"] = "MoneyPasta"; }, "maps[3].counter"},
+        {"a map without a board", [](auto& j) { j["maps"].erase(6); }, "maps: must list a board for each of the 7 maps"},
         {"too few trails", [](auto& j) { j["trailMaterials"] = nlohmann::json::array(); },
          "trailMaterials: at least 4 trail materials"},
         {"a text where a number goes", [](auto& j) { j["maps"][6]["duration"] = "fast"; },

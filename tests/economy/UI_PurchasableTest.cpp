@@ -229,3 +229,13 @@ TEST(UI_Purchasable, AButtonWhoseBoardWentAwayChangesNothing) {
     UpgradeWorld::Purchase(speed).Click();
     EXPECT_EQ(speed.ShownLevel(), 0);
 }
+
+TEST(UI_Purchasable, APaymentTheWalletRefusesBuysNothing) {
+    UpgradeWorld w;
+    w.Wallet().TakeCoin(LargeNumber(1.0, 1));
+    auto& income = w.Make<UI_Income>(RewardedType::Income);
+    income.PurchaseWithMoney(); // called past the button, which is not pressable at 10 of 20
+    EXPECT_EQ(w.Board().economy()->IncomeEconomyData().CurrentLevel(), 0);
+    EXPECT_EQ(w.Wallet().TotalCoins(), LargeNumber(1.0, 1));
+    EXPECT_TRUE(w.analytics.upgrades.empty());
+}

@@ -1,9 +1,30 @@
+#include "app/headless/GameApp.h"
 #include "app/headless/GameStateWriter.h"
+#include "economy/UI_Income.h"
+#include "economy/UI_Speed.h"
+#include "economy/UI_Unlock.h"
+#include "platform/Engine.h"
 
 namespace app {
+namespace {
 
-void WriteUpgradesState(GameApp&, StateJson& state) {
-    state["upgrades"] = StateJson::object();
+StateJson Upgrade(const UI_Purchasable& button) {
+    return {{"level", button.ShownLevel()}, {"price", button.PriceText()}, {"state", button.StateName()}};
+}
+
+template <class Button> void Add(engine::Engine& e, const char* kind, StateJson& upgrades) {
+    if (const Button* button = e.FindFirst<Button>()) upgrades[kind] = Upgrade(*button);
+}
+
+} // namespace
+
+// The three upgrade buttons as the player sees them: shown level, price text and look.
+void WriteUpgradesState(GameApp& app, StateJson& state) {
+    StateJson upgrades = StateJson::object();
+    Add<UI_Unlock>(app.Engine(), "Count", upgrades);
+    Add<UI_Speed>(app.Engine(), "Speed", upgrades);
+    Add<UI_Income>(app.Engine(), "Income", upgrades);
+    state["upgrades"] = std::move(upgrades);
 }
 
 } // namespace app

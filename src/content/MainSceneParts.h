@@ -29,7 +29,7 @@ void BuildPointer(MainSceneRoots& roots);
 // The wallet and its balance label ("Balance").
 void BuildWallet(MainSceneRoots& roots);
 
-// The start screen ("StartCanvas" with its full-screen "TapToPlay") and the win and lose panels
+// The start screen ("StartCanvas" with its button "TapToPlay") and the win and lose panels
 // ("WinPanel", "LosePanel").
 void BuildStartScreens(MainSceneRoots& roots);
 // The HUD labels: the map number ("LevelCounter") and the income meter ("IncomePerSecond").

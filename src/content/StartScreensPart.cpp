@@ -1,9 +1,9 @@
 // The screens that frame play: the start screen, and the win and lose panels.
 //
-// "StartCanvas" lies under every other control (its own canvas order below the interface's), so
-// a first press on the vibration switch or an upgrade reaches that control and starts nothing.
-// Its full-screen button "TapToPlay" starts the game; the canvas also carries MenuCanvasManager,
-// which would start it on a press that no control catches, and which hides with the canvas.
+// "StartCanvas" carries MenuCanvasManager: the first press on the board (anywhere no control
+// catches) starts the game. Its button "TapToPlay", above the upgrade panel, starts it too; a
+// press there counts as one over the interface, so the game starts once. Either way the whole
+// canvas hides. A first press on the vibration switch or an upgrade belongs to that control.
 //
 // "WinPanel" shows each time the next map is bought; its "WinPanel.Next" closes it.
 // "LosePanel" with "LosePanel.Retry" is wired to the failure event, which nothing raises.
@@ -24,9 +24,8 @@ namespace content {
 using engine::Color;
 
 namespace {
-constexpr int kStartOrder = -1; // below the interface canvas (order 0)
+constexpr int kStartOrder = 10; // over the HUD labels, under the panels
 constexpr int kPanelOrder = 50; // over the HUD, under the ad screens
-constexpr Color kVeil{0.0f, 0.0f, 0.0f, 0.25f};
 constexpr Color kCard{0.98f, 0.95f, 0.88f, 0.97f};
 constexpr Color kGo{0.20f, 0.65f, 0.30f, 1.0f};
 constexpr Color kRetry{0.85f, 0.35f, 0.25f, 1.0f};
@@ -34,36 +33,36 @@ constexpr Color kRetry{0.85f, 0.35f, 0.25f, 1.0f};
 void BuildStartScreen(engine::GameObject& interface) {
     engine::GameObject& start = MakeCanvas(interface, "StartCanvas", kStartOrder);
     start.AddComponent<MenuCanvasManager>();
-    engine::Image& area = MakeFullPanel(start, "TapToPlay", kVeil);
-    area.gameObject().AddComponent<engine::Button>();
-    area.gameObject().AddComponent<TapToPlayUI>().mainCanvas = start.GetComponent<engine::Canvas>();
-    MakeLabel(area.gameObject(), "TapToPlay.Hint", {0.5f, 0.3f}, {900, 140}, {}, "TAP TO PLAY", 72);
+    // Between the upgrade panel (up to y 450) and the middle of the board.
+    engine::Button& play = MakeButton(start, "TapToPlay", {0.5f, 0.0f}, {640, 180}, {0, 620}, "TAP TO PLAY", kGo);
+    play.gameObject().AddComponent<TapToPlayUI>().mainCanvas = start.GetComponent<engine::Canvas>();
 }
 
-// A card in the middle of the screen with a title and one button; starts hidden.
-engine::GameObject& BuildPanel(engine::GameObject& parent, const std::string& name, const std::string& title,
-                               const std::string& caption, Color buttonColor, engine::Button*& button) {
+struct Panel {
+    engine::GameObject& panel;
+    engine::Button& button;
+};
+
+// A card in the middle of the screen with a title and one button that closes it; starts hidden.
+Panel BuildPanel(engine::GameObject& parent, const std::string& name, const std::string& title,
+                 const std::string& buttonName, const std::string& caption, Color buttonColor) {
     engine::GameObject& panel = MakePanel(parent, name, {0.5f, 0.5f}, {860, 560}, {}, kCard).gameObject();
     MakeLabel(panel, name + ".Title", {0.5f, 0.7f}, {800, 140}, {}, title, 64).color = {0.2f, 0.15f, 0.1f, 1};
-    button = &MakeButton(panel, name + (name == "WinPanel" ? ".Next" : ".Retry"), {0.5f, 0.25f}, {520, 150}, {},
-                         caption, buttonColor);
+    engine::Button& button = MakeButton(panel, buttonName, {0.5f, 0.25f}, {520, 150}, {}, caption, buttonColor);
+    button.gameObject().AddComponent<PanelCloseButton>().panel = &panel;
     panel.SetActive(false);
-    return panel;
+    return {panel, button};
 }
 
 void BuildLevelTransition(engine::GameObject& interface) {
     engine::GameObject& holder = MakeCanvas(interface, "LevelTransition", kPanelOrder);
-    engine::Button* next = nullptr;
-    engine::Button* retry = nullptr;
-    engine::GameObject& win = BuildPanel(holder, "WinPanel", "New map unlocked!", "Next", kGo, next);
-    engine::GameObject& lose = BuildPanel(holder, "LosePanel", "Try again", "Retry", kRetry, retry);
+    Panel win = BuildPanel(holder, "WinPanel", "New map unlocked!", "WinPanel.Next", "Next", kGo);
+    Panel lose = BuildPanel(holder, "LosePanel", "Try again", "LosePanel.Retry", "Retry", kRetry);
     auto& ui = holder.AddComponent<Mirel::UI::LevelTransitionUI>();
-    ui.winPanel = &win;
-    ui.losePanel = &lose;
-    ui.nextButton = next;
-    ui.retryButton = retry;
-    next->gameObject().AddComponent<PanelCloseButton>().panel = &win;
-    retry->gameObject().AddComponent<PanelCloseButton>().panel = &lose;
+    ui.winPanel = &win.panel;
+    ui.losePanel = &lose.panel;
+    ui.nextButton = &win.button;
+    ui.retryButton = &lose.button;
 }
 } // namespace
 

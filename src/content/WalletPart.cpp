@@ -17,6 +17,7 @@ void BuildWallet(MainSceneRoots& roots) {
     rect.SetBox({0.5f, 1.0f}, {520, 120}, {0, -170});
     auto& text = balance.AddComponent<engine::Text>("0.00");
     text.fontSize = 72;
+    text.raycastTarget = false; // a tap on the balance is a tap on the board
     auto& label = balance.AddComponent<CoinTween>();
     label.coinText = &text;
     label.targetPos = &rect;

@@ -33,7 +33,6 @@ public:
     void OnDisable() override;
 
 private:
-    friend struct LevelTransitionUIProbe;
     void NextLevel();
     void Retry();
     void ShowWinUI();

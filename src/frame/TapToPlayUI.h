@@ -20,7 +20,6 @@ public:
     void Start() override;
 
 private:
-    friend struct TapToPlayUIProbe;
     void StartGame();
 
     engine::Ref<engine::Button> tapButton;

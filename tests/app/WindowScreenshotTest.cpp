@@ -65,7 +65,7 @@ protected:
                           output.Path() / ("after-" + seconds + ".err"));
         lastErrors = r.errors;
         if (r.errors.find("has no window") != std::string::npos) {
-            noWindow = true;
+            noWindow = true; // a build without the window: the test skips, nothing failed
             return {};
         }
         EXPECT_EQ(r.exitCode, 0) << r.errors;

@@ -1,11 +1,16 @@
-// The start screen in the real main scene: the first tap starts the game once and hides it; a
-// press on a control under it belongs to that control.
+// The start screen in the real main scene: the first tap, on its button or on the board, starts
+// the game once and hides the screen; a press on another control belongs to that control.
 #include "../support/GameFixture.h"
 #include "board/Knife.h"
 #include "frame/GameManager.h"
+#include "platform/EventSystem.h"
+#include "platform/Input.h"
+#include "platform/Selectable.h"
 #include "platform/Toggle.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using Mirel::Managers::GameManager;
 
@@ -21,6 +26,22 @@ struct TapToPlayUITest : GameFixture {
     void TapAndSettle(engine::Vector2 at) {
         Tap(at);
         Frames(3);
+    }
+    void ExpectOneStartFromATapAt(engine::Vector2 at) {
+        TapAndSettle(at);
+        EXPECT_EQ(starts, 1);
+        EXPECT_TRUE(GameManager::isGameStarted);
+        EXPECT_EQ(FindObject("StartCanvas"), nullptr);
+        EXPECT_NE(FindObject("StartCanvas", true), nullptr);
+        EXPECT_TRUE(KnifeTurning());
+        // Later taps land on the board; the game is not started again.
+        TapAndSettle(at);
+        TapAndSettle({200, 1300});
+        EXPECT_EQ(starts, 1);
+    }
+    std::string ControlNameAt(engine::Vector2 reference) {
+        auto* control = engine::EventSystem::current()->ControlAt(engine::Input::ReferenceToScreen(reference));
+        return control ? control->gameObject().name() : "";
     }
     bool KnifeTurning() {
         auto* knife = engine().FindFirst<Knife>();
@@ -38,19 +59,16 @@ TEST_F(TapToPlayUITest, AFreshGameWaitsOnTheStartScreenWithTheKnifeStill) {
     EXPECT_FALSE(KnifeTurning());
 }
 
-TEST_F(TapToPlayUITest, TheFirstTapStartsOnceHidesTheStartScreenAndTurnsTheKnife) {
+TEST_F(TapToPlayUITest, TheFirstTapOnTheButtonStartsOnceHidesTheScreenAndTurnsTheKnife) {
     BootCounting();
-    TapAndSettle({540, 960});
-    EXPECT_EQ(starts, 1);
-    EXPECT_TRUE(GameManager::isGameStarted);
-    EXPECT_EQ(FindObject("StartCanvas"), nullptr);
-    EXPECT_NE(FindObject("StartCanvas", true), nullptr);
-    EXPECT_TRUE(KnifeTurning());
+    ASSERT_EQ(ControlNameAt({540, 620}), "TapToPlay");
+    ExpectOneStartFromATapAt({540, 620});
+}
 
-    // Later taps land on the board; the game is not started again.
-    TapAndSettle({540, 960});
-    TapAndSettle({200, 400});
-    EXPECT_EQ(starts, 1);
+TEST_F(TapToPlayUITest, TheFirstTapOnTheBoardStartsOnceHidesTheScreenAndTurnsTheKnife) {
+    BootCounting();
+    ASSERT_EQ(ControlNameAt({540, 1000}), "");
+    ExpectOneStartFromATapAt({540, 1000});
 }
 
 TEST_F(TapToPlayUITest, PressingTheButtonByNameStartsAsATapDoes) {

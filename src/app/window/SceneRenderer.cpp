@@ -80,7 +80,8 @@ void SceneRenderer::Gather() {
         const engine::Vector3 scale = engine::Vector3::Scale(t.lossyScale(), r->size);
         const auto* skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(r);
         const float morph = skinned ? engine::Clamp01(skinned->GetBlendShapeWeight(0) / 100.0f) : 0.0f;
-        drawn_.push_back({r, Matrix4::TranslationRotationScale(t.position(), t.rotation(), scale), morph});
+        const engine::Quaternion turn = t.rotation() * MeshLibrary::BladeTurn(r->gameObject());
+        drawn_.push_back({r, Matrix4::TranslationRotationScale(t.position(), turn, scale), morph});
     }
 }
 

@@ -72,7 +72,8 @@ TEST(LevelManager, AnAssetWhoseUserWasUnloadedWithItsMapLoadsNothing) {
     engine::Engine engine;
     engine.scenes().SetBuildList({{"Scenes/Main", nullptr}, {"Scenes/Maps/Level1", nullptr}});
     auto& manager = engine.scenes().LoadSceneNow(0)->CreateObject("Levels").AddComponent<Managers::LevelManager>();
-    engine::GameObject& mapObject = engine.scenes().LoadSceneNow(1)->CreateObject("Settings");
+    engine::GameObject& mapObject =
+        engine.scenes().LoadSceneNow(1, engine::LoadSceneMode::Additive)->CreateObject("Settings");
     auto& user = mapObject.AddComponent<MapSettingsUser>();
     Data::Level level;
     level.levelDatas.push_back(std::make_shared<HandingData>(&user));

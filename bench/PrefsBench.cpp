@@ -6,27 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include "AllocationCounter.h"
+
 #include <filesystem>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<long> gAllocations{0};
-} // namespace
-
-// Counting replacements of the global allocator; GCC cannot see that the pair matches.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 namespace fs = std::filesystem;
@@ -50,10 +33,6 @@ private:
     std::unique_ptr<engine::Prefs> prefs_;
 };
 
-void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(gAllocations.load() - before),
-                                                       benchmark::Counter::kAvgIterations);
-}
 
 // Steady state: the key already exists (loaded or written earlier in the frame).
 void BM_SetIntInFrame(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include "board/PastaManager.h"
 #include "boosts/BuffEffect.h"
+#include "boosts/RewardedRequest.h"
 #include "boosts/Timer.h"
 #include "missions/MissionProgressKeyData.h"
 #include "platform/Button.h"
@@ -102,16 +103,7 @@ void RewardedBehaviours::ShowRewarded() {
         engine::Log::Warning("RewardedBehaviours: no advertising manager; the boost stays ready");
         return;
     }
-    // The callbacks may come after this boost is gone (the game closing during a video).
-    engine::Ref<RewardedBehaviours> self(this);
-    AdManager::instance->ShowRewarded(
-        [self] {
-            if (auto* b = self.Get()) b->RewardedWatched();
-        },
-        [self] {
-            if (auto* b = self.Get()) b->RewardedSkipped();
-        },
-        rewardedType);
+    RequestRewarded(*this, rewardedType);
 }
 
 void RewardedBehaviours::RewardedWatched() { RewardedWatched(0.0f); }

@@ -26,14 +26,17 @@ void BuildCameras(int mapIndex, const std::vector<RingCamera>& rings, engine::Ga
     engine::GameObject& holder = root.CreateChild("Cameras");
     auto& manager = holder.AddComponent<CameraManager>();
     manager.mapIndex = mapIndex;
-    for (std::size_t ring = 0; ring < rings.size(); ++ring) {
+    // Cameras of equal priority: the one enabled last goes live when the map loads. Ring 0's is
+    // made last so a fresh board opens on its first ring; the list stays in ring order.
+    manager.cameraList.resize(rings.size());
+    for (std::size_t ring = rings.size(); ring-- > 0;) {
         engine::GameObject& go = holder.CreateChild("Camera.Ring" + std::to_string(ring));
         go.transform().localPosition = rings[ring].offset;
         go.transform().localRotation = LookAlong(-rings[ring].offset);
         auto& cam = go.AddComponent<engine::VirtualCamera>();
         cam.fieldOfView = rings[ring].fieldOfView;
         go.AddComponent<VirtualCameraController>();
-        manager.cameraList.emplace_back(&cam);
+        manager.cameraList[ring] = &cam;
     }
 }
 } // namespace

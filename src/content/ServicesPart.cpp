@@ -1,4 +1,5 @@
-// The main scene's service components: the game clock among the managers, the app-analytics
+// The main scene's service components: the debug console switch, the version record and the game
+// clock among the managers, the app-analytics
 // controller on a root object of its own (it moves that object out of the scene to survive scene
 // loads, so it must not take the managers with it), and the vibration switch on the interface.
 #include "content/MainSceneParts.h"
@@ -9,6 +10,9 @@
 #include "platform/Scene.h"
 #include "platform/Toggle.h"
 #include "services/ControllerAppAnalytics.h"
+#include "services/DebugConsoleManager.h"
+#include "services/TimeScaleManager.h"
+#include "services/UpdateChecker.h"
 #include "services/UI_HapticController.h"
 
 namespace content {
@@ -27,6 +31,9 @@ void BuildVibrationSwitch(engine::GameObject& canvas) {
 } // namespace
 
 void BuildServices(MainSceneRoots& roots) {
+    roots.managers.CreateChild("DebugConsoleManager").AddComponent<DebugConsoleManager>();
+    roots.managers.CreateChild("UpdateChecker").AddComponent<UpdateChecker>();
+    roots.managers.CreateChild("TimeScaleManager").AddComponent<TimeScaleManager>();
     roots.managers.CreateChild("DateManager").AddComponent<DateManager>();
     roots.scene.CreateObject("AppAnalytics").AddComponent<ControllerAppAnalytics>();
     BuildVibrationSwitch(roots.canvas);

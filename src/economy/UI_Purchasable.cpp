@@ -1,6 +1,7 @@
 #include "economy/UI_Purchasable.h"
 
 #include "board/PastaManager.h"
+#include "boosts/RewardedRequest.h"
 #include "economy/CalcUtils.h"
 #include "economy/CoinManager.h"
 #include "economy/EconomyData.h"
@@ -123,16 +124,7 @@ void UI_Purchasable::ShowRewarded() {
         engine::Log::Warning("UI_Purchasable: no advertising manager; nothing is bought");
         return;
     }
-    // The callbacks may come after this button is gone (the game closing during a video).
-    engine::Ref<UI_Purchasable> self(this);
-    AdManager::instance->ShowRewarded(
-        [self] {
-            if (auto* b = self.Get()) b->RewardedWatched();
-        },
-        [self] {
-            if (auto* b = self.Get()) b->RewardedSkipped();
-        },
-        rewardedType);
+    RequestRewarded(*this, rewardedType);
 }
 
 void UI_Purchasable::RewardedWatched() { Purchase(false); }

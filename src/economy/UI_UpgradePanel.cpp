@@ -15,9 +15,15 @@ void UI_UpgradePanel::OnDisable() { levelOverSubscription.Reset(); }
 
 void UI_UpgradePanel::OnDestroy() { slide.Kill(); }
 
-void UI_UpgradePanel::CloseUpgradePanel() { SlideTo(closedPosition); }
+void UI_UpgradePanel::CloseUpgradePanel() {
+    open = false;
+    SlideTo(closedPosition);
+}
 
-void UI_UpgradePanel::OpenUpgradePanel() { SlideTo({0.0f, 0.0f}); }
+void UI_UpgradePanel::OpenUpgradePanel() {
+    open = true;
+    SlideTo({0.0f, 0.0f});
+}
 
 void UI_UpgradePanel::SlideTo(engine::Vector2 position) {
     auto* rect = rectTransform.Get();

@@ -21,6 +21,8 @@ public:
 
     void CloseUpgradePanel();
     void OpenUpgradePanel();
+    // Open from the start, closed from the moment it starts sliding away.
+    bool IsOpen() const { return open; }
 
     void Awake() override;
     void OnEnable() override;
@@ -33,4 +35,5 @@ private:
     engine::Ref<engine::RectTransform> rectTransform;
     engine::Subscription levelOverSubscription;
     engine::Tween slide;
+    bool open = true;
 };

@@ -66,6 +66,8 @@ public:
 
     template <class T> T* FindFirst(bool includeInactive = false);
     template <class T> std::vector<T*> FindAll(bool includeInactive = false);
+    // The first object with that name, in the same order; active ones unless asked.
+    GameObject* FindObject(std::string_view name, bool includeInactive = false);
 
     // Application hooks, to every live component.
     void SendApplicationFocus(bool focused);
@@ -136,6 +138,13 @@ template <class F> void Engine::VisitAll(F&& f, bool includeInactive) {
     };
     for (int i = 0; i < scenes_.sceneCount(); ++i) visitScene(*scenes_.GetSceneAt(i));
     visitScene(scenes_.PersistentScene());
+}
+
+inline GameObject* Engine::FindObject(std::string_view name, bool includeInactive) {
+    GameObject* found = nullptr;
+    VisitAll([&](GameObject& go) { if (!found && go.name() == name) found = &go; }, includeInactive);
+    if (found && !includeInactive && !found->activeInHierarchy()) return nullptr;
+    return found;
 }
 
 template <class T> T* Engine::FindFirst(bool includeInactive) {

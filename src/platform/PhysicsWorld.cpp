@@ -66,16 +66,16 @@ template <class E> bool SameBody(const E& a, const E& b) {
 
 void PhysicsWorld::FindDiscreteExits() {
     // Sort and sweep along x: only colliders whose extents overlap in x are looked at closely.
+    // The low ends are sorted with their entries' indexes, so the sort never touches the entries.
     order_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (!entries_[i].blade) order_.push_back(i);
-    auto low = [this](std::size_t i) { return entries_[i].bounds.center.x - entries_[i].bounds.radius; };
-    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) { return low(a) < low(b); });
+        if (!entries_[i].blade) order_.push_back({entries_[i].bounds.center.x - entries_[i].bounds.radius, i});
+    std::sort(order_.begin(), order_.end(), [](const SweepKey& a, const SweepKey& b) { return a.low < b.low; });
     for (std::size_t n = 0; n < order_.size(); ++n) {
-        const Entry& p = entries_[order_[n]];
+        const Entry& p = entries_[order_[n].index];
         float high = p.bounds.center.x + p.bounds.radius;
-        for (std::size_t m = n + 1; m < order_.size() && low(order_[m]) <= high; ++m) {
-            const Entry& q = entries_[order_[m]];
+        for (std::size_t m = n + 1; m < order_.size() && order_[m].low <= high; ++m) {
+            const Entry& q = entries_[order_[m].index];
             if (!p.collider->isTrigger && !q.collider->isTrigger) continue;
             float reach = p.bounds.radius + q.bounds.radius;
             Vector3 d = p.bounds.center - q.bounds.center;

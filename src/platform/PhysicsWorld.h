@@ -88,7 +88,11 @@ private:
     std::vector<Exit> delivering_;
     std::vector<Ref<Component>> listeners_;
     std::vector<Entry> entries_;
-    std::vector<std::size_t> order_;
+    struct SweepKey {
+        float low; // the x where the collider's bounds begin
+        std::size_t index;
+    };
+    std::vector<SweepKey> order_;
     std::uint64_t stepCount_ = 0;
     std::uint64_t exitsDelivered_ = 0;
 };

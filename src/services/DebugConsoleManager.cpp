@@ -3,7 +3,12 @@
 #include "economy/RemoteData.h"
 #include "platform/IDebugConsole.h"
 #include "platform/Services.h"
+#include "services/DebugOptions.h"
 
 void DebugConsoleManager::Awake() {
-    if (RemoteData::IsDebugMode && engine::Services::debugConsole) engine::Services::debugConsole->Initialize();
+    engine::IDebugConsole* console = engine::Services::debugConsole;
+    if (!console) return;
+    // The options exist for the whole run whether or not the console is shown.
+    if (!DebugOptions::Current()) DebugOptions::CreateAndRegister(*console);
+    if (RemoteData::IsDebugMode) console->Initialize();
 }

@@ -9,15 +9,17 @@
 using engine::AdScreen;
 using engine::HouseAdService;
 
-HouseAdService* HouseAdScreens::Service() {
-    auto* service = dynamic_cast<HouseAdService*>(engine::Services::ads);
-    return service && service->Mode() == engine::AdScreenMode::Interactive ? service : nullptr;
+HouseAdService* HouseAdScreens::Service() { return dynamic_cast<HouseAdService*>(engine::Services::ads); }
+
+bool HouseAdScreens::IsInteractive(const HouseAdService& service) {
+    return service.Mode() == engine::AdScreenMode::Interactive;
 }
 
 void HouseAdScreens::OnEnable() {
     interstitialClosed = FakeInterstitial::onFakeInterClosed.Subscribe([this] {
         interstitialOpen = false;
-        if (HouseAdService* service = Service()) service->CloseInterstitial();
+        HouseAdService* service = Service();
+        if (service && IsInteractive(*service)) service->CloseInterstitial();
     });
 }
 
@@ -26,9 +28,12 @@ void HouseAdScreens::OnDisable() { interstitialClosed.Reset(); }
 void HouseAdScreens::Update() {
     HouseAdService* service = Service();
     if (!service) return;
+    // The banner is pictures only, so it shows in the headless runner too; the full-screen ads
+    // wait for a player only in the window.
+    FollowBanner(*service);
+    if (!IsInteractive(*service)) return;
     FollowRewarded(*service);
     FollowInterstitial(*service);
-    FollowBanner(*service);
 }
 
 void HouseAdScreens::FollowRewarded(HouseAdService& service) {
@@ -38,7 +43,7 @@ void HouseAdScreens::FollowRewarded(HouseAdService& service) {
     // The screen's own callbacks stay empty: the reward comes through the service's result.
     screen->rewardedCallback = [this](FakeRewardedCallback choice) {
         rewardedOpen = false;
-        if (HouseAdService* s = Service()) {
+        if (HouseAdService* s = Service(); s && IsInteractive(*s)) {
             s->CompleteRewarded(choice == FakeRewardedCallback::Watched ? engine::RewardedResult::Finished
                                                                          : engine::RewardedResult::Skipped);
         }

@@ -3,8 +3,8 @@
 // or an interstitial it opens the matching fake screen, and the player's choice there goes back
 // to the service (CompleteRewarded, CloseInterstitial), which reports it to AdManager through
 // its one result callback. So a watched video pays exactly once and sends one claim event. The
-// banner pictures follow the service's banner. In the headless runner the service ends ads by
-// its policy and the screens stay closed.
+// banner pictures follow the service's banner in both front ends. In the headless runner the
+// service ends full-screen ads by its policy and their screens stay closed.
 
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -22,6 +22,7 @@ public:
 
 private:
     static engine::HouseAdService* Service();
+    static bool IsInteractive(const engine::HouseAdService& service);
     void FollowRewarded(engine::HouseAdService& service);
     void FollowInterstitial(engine::HouseAdService& service);
     void FollowBanner(engine::HouseAdService& service);

@@ -64,7 +64,10 @@ protected:
                            data.Path().string(), "--fresh", "--screenshot", png.string(), "--after", seconds},
                           output.Path() / ("after-" + seconds + ".err"));
         lastErrors = r.errors;
-        if (r.errors.find("has no window") != std::string::npos) noWindow = true;
+        if (r.errors.find("has no window") != std::string::npos) {
+            noWindow = true; // a build without the window: the test skips, nothing failed
+            return {};
+        }
         EXPECT_EQ(r.exitCode, 0) << r.errors;
         return Load(png);
     }

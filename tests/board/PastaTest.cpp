@@ -228,3 +228,19 @@ TEST(MoneyEffect, ShowsTheTextFliesGrowsShrinksAndGoesBack) {
     EXPECT_NEAR(effect->transform().position().z, -0.5f - fly, 1e-3f);
     EXPECT_EQ(pool->CountActive(), 0);
 }
+
+TEST(PastaPool, APoolWhoseComponentIsGoneIsMadeAgainRatherThanUsed) {
+    BoardWorld w;
+    w.Step();
+    auto templ = BoardAssets::ForMap(2)->piece;
+    auto& first = w.mainScene->CreateObject("ShortLived").AddComponent<PastaPool>();
+    auto stale = first.GetPoolType(templ);
+    w.engine->Destroy(&first.gameObject());
+    w.Step();
+    EXPECT_EQ(stale->Get(), nullptr) << "a pool without its component makes nothing";
+    auto& second = w.mainScene->CreateObject("LongLived").AddComponent<PastaPool>();
+    auto fresh = second.GetPoolType(templ);
+    ASSERT_NE(fresh, stale);
+    EXPECT_EQ(fresh->CountInactive(), 150);
+    EXPECT_NE(fresh->Get(), nullptr);
+}

@@ -3,7 +3,9 @@
 #include "content/GameScenes.h"
 #include "content/MapLayout.h"
 #include "frame/SceneController.h"
+#include "platform/CameraBrain.h"
 #include "platform/ISocialSdk.h"
+#include "platform/VirtualCamera.h"
 #include "platform/Log.h"
 
 #include <gtest/gtest.h>
@@ -133,4 +135,13 @@ TEST_F(GameScenesTest, SwitchingThereAndBackWithTheRealBoardsLogsNoError) {
     EXPECT_EQ(SceneController::CurrentMapIndex(), 1);
     EXPECT_EQ(LoadedPaths().back(), "Scenes/Maps/Alt/AltMap2");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Text();
+}
+
+TEST_F(GameScenesTest, AFreshBoardOpensOnItsFirstRingsCamera) {
+    Boot();
+    Advance(3.0f);
+    auto* brain = engine().FindFirst<engine::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    ASSERT_NE(brain->ActiveVirtualCamera(), nullptr);
+    EXPECT_EQ(brain->ActiveVirtualCamera()->gameObject().name(), "Camera.Ring0");
 }

@@ -43,12 +43,17 @@ struct DebugFixture : ::testing::Test {
 
 } // namespace
 
-TEST_F(DebugFixture, ConsoleStartsOnlyWhenTheRemoteFlagIsOnAtCreation) {
+TEST_F(DebugFixture, ConsoleStartsOnlyWhenTheRemoteFlagIsOnAtCreationAndTheOptionsExistEitherWay) {
     scene->CreateObject("off").AddComponent<DebugConsoleManager>();
     RemoteData::IsDebugMode = true; // too late for the one already made
     EXPECT_FALSE(console.IsInitialized());
+    ASSERT_NE(DebugOptions::Current(), nullptr);
+    EXPECT_TRUE(DebugOptions::Current()->IsAdsOn());
+    DebugOptions* first = DebugOptions::Current();
     scene->CreateObject("on").AddComponent<DebugConsoleManager>();
     EXPECT_TRUE(console.IsInitialized());
+    EXPECT_EQ(DebugOptions::Current(), first); // once per run
+    EXPECT_EQ(console.Options().size(), 1u);
 }
 
 TEST_F(DebugFixture, OptionsStartWithAdsOnAndDayOneAndEverySetterNotifiesWithItsName) {

@@ -1,9 +1,8 @@
 #include "app/headless/HeadlessMain.h"
 
 #include "app/headless/HeadlessRunner.h"
-#include "platform/DataFolder.h"
+#include "app/headless/RunFolders.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -16,14 +15,8 @@ int HeadlessMain(int argc, const char* const* argv) {
         std::cerr << "extruder: " << error << '\n' << RunnerOptions::Usage();
         return 2;
     }
-    // A remote-configuration file that is named but not there is a typo, not a wish for defaults.
-    std::error_code ec;
-    if (options->remoteConfigFile && !std::filesystem::is_regular_file(*options->remoteConfigFile, ec)) {
-        std::cerr << "extruder: no remote-configuration file " << *options->remoteConfigFile << '\n';
-        return 2;
-    }
-    auto folder = engine::DataFolder::Prepare(options->dataFolder);
-    if (!folder) return 2; // the reason is in the log
+    auto folder = PrepareRunFolders(options->remoteConfigFile, options->dataFolder);
+    if (!folder) return 2;
     std::ifstream file;
     if (options->scriptFile) {
         file.open(*options->scriptFile);

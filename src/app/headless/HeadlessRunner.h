@@ -1,6 +1,7 @@
 #pragma once
 // The headless front end: the game with no window, stepped at a fixed frame time and driven by a
-// script of one command a line (see Commands in HeadlessRunner.cpp). It plays the device around
+// script of one command a line (the table in Commands(), HeadlessRunner.cpp; the handlers are in
+// that file, RunnerInputCommands.cpp and RunnerDeviceCommands.cpp). It plays the device around
 // the game: the clock (which moves with every frame and with `clock`), the remote values served
 // at the next start, the house-ad policy, and the store in the data folder, which `restart` and
 // `crash` hand to the next start. `state` and `prefs` print one JSON line each to `out`; errors
@@ -12,9 +13,8 @@
 #include "platform/FakeClock.h"
 #include "platform/Math.h"
 
-#include <functional>
-
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>

@@ -66,6 +66,8 @@ void HeadlessRunner::Pref(const Args& args) {
     if (!prefs.Commit()) throw CommandError("the store did not take the entry (see the log)");
 }
 
+// What the store file holds: between frames that is everything the game has written except
+// what its boot wrote before the first frame ended (the same a crash would keep).
 void HeadlessRunner::PrintPrefs(const Args&) {
     engine::Prefs& prefs = Game().Prefs();
     out_ << PrefsToJson(prefs.Backend().LoadAll()).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)

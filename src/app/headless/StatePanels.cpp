@@ -1,9 +1,36 @@
+#include "app/headless/GameApp.h"
 #include "app/headless/GameStateWriter.h"
+#include "economy/UI_UpgradePanel.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "services/FakeInterstitial.h"
+#include "services/FakeRewarded.h"
+#include "services/UIBannerManager.h"
+
+#include <string_view>
 
 namespace app {
 
-void WritePanelsState(GameApp&, StateJson& state) {
-    state["panels"] = StateJson::object();
+namespace {
+// A panel built as a named object is open while it is active and under shown canvases.
+bool IsObjectOpen(engine::Engine& e, std::string_view name) {
+    const engine::GameObject* go = e.FindObject(name);
+    if (!go) return false;
+    const engine::Canvas* canvas = engine::Canvas::FindCanvasOf(*go);
+    return !canvas || canvas->isShown();
+}
+} // namespace
+
+void WritePanelsState(GameApp& app, StateJson& state) {
+    engine::Engine& e = app.Engine();
+    StateJson panels = StateJson::object();
+    for (const char* name : {"StartCanvas", "WinPanel", "LosePanel", "LoadingBar"}) panels[name] = IsObjectOpen(e, name);
+    if (const UI_UpgradePanel* upgrades = e.FindFirst<UI_UpgradePanel>()) panels["UpgradePanel"] = upgrades->IsOpen();
+    panels["FakeRewarded"] = FakeRewarded::instance && FakeRewarded::instance->IsOpen();
+    panels["FakeInterstitial"] = FakeInterstitial::instance && FakeInterstitial::instance->IsOpen();
+    panels["Banner"] = UIBannerManager::instance && UIBannerManager::instance->IsShowing();
+    state["panels"] = std::move(panels);
 }
 
 } // namespace app

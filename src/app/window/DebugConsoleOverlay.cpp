@@ -1,3 +1,4 @@
+// Dear ImGui window of the debug console.
 #include "app/window/DebugConsoleOverlay.h"
 
 #include "app/window/UiFonts.h"

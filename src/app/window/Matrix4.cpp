@@ -27,6 +27,21 @@ Matrix4 Matrix4::Perspective(float fovYDegrees, float aspect, float n, float f) 
     return p;
 }
 
+Matrix4 Matrix4::Orthographic(float hw, float hh, float n, float f) {
+    Matrix4 o;
+    o.at(0, 0) = 1.0f / hw;
+    o.at(1, 1) = 1.0f / hh;
+    o.at(2, 2) = -2.0f / (f - n);
+    o.at(2, 3) = -(f + n) / (f - n);
+    return o;
+}
+
+engine::Quaternion Matrix4::LookAlong(engine::Vector3 d) {
+    const float yaw = std::atan2(d.x, d.z) * engine::kRad2Deg;
+    const float pitch = std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)) * engine::kRad2Deg;
+    return engine::Quaternion::Euler(pitch, yaw, 0);
+}
+
 Matrix4 Matrix4::TranslationRotationScale(engine::Vector3 t, engine::Quaternion q, engine::Vector3 s) {
     const engine::Vector3 axes[3] = {q * engine::Vector3{s.x, 0, 0}, q * engine::Vector3{0, s.y, 0},
                                      q * engine::Vector3{0, 0, s.z}};

@@ -18,7 +18,12 @@ struct Matrix4 {
     Matrix4 operator*(const Matrix4& o) const;
 
     static Matrix4 Perspective(float fovYDegrees, float aspect, float nearPlane, float farPlane);
+    // Symmetric box of half extents `halfWidth` x `halfHeight`, depth from nearPlane to farPlane.
+    static Matrix4 Orthographic(float halfWidth, float halfHeight, float nearPlane, float farPlane);
     static Matrix4 View(const engine::CameraPose& pose);
+    // A rotation whose forward (+z) points along `direction` with no roll (as the game's cameras
+    // are turned to look at a point).
+    static engine::Quaternion LookAlong(engine::Vector3 direction);
     static Matrix4 TranslationRotationScale(engine::Vector3 t, engine::Quaternion r, engine::Vector3 s);
 };
 

@@ -1,10 +1,13 @@
 #include "app/window/MeshLibrary.h"
 
 #include "app/window/MeshShapes.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SweptBlade.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <utility>
 
 namespace app {
@@ -61,6 +64,18 @@ const GpuMesh& MeshLibrary::Get(const std::string& name) {
     const GpuMesh* mesh = shapes_.at(shape).get();
     resolved_[name] = mesh;
     return *mesh;
+}
+
+} // namespace app
+
+namespace app {
+
+engine::Quaternion MeshLibrary::BladeTurn(const engine::GameObject& object) {
+    const auto* blade = object.GetComponent<engine::SweptBlade>();
+    if (!blade) return engine::Quaternion::Identity();
+    const engine::Vector3 d = blade->direction;
+    if (std::fabs(d.x) < 1e-6f && std::fabs(d.y) < 1e-6f) return engine::Quaternion::Identity();
+    return engine::Quaternion::AngleAxis(std::atan2(-d.x, d.y) * engine::kRad2Deg, engine::Vector3::Forward());
 }
 
 } // namespace app

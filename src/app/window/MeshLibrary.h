@@ -10,11 +10,16 @@
 // unknown name draws a box and is logged once.
 
 #include "app/window/GpuMesh.h"
+#include "platform/Math.h"
 
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+
+namespace engine {
+class GameObject;
+}
 
 namespace app {
 
@@ -22,6 +27,10 @@ class MeshLibrary {
 public:
     MeshLibrary();
     const GpuMesh& Get(const std::string& name);
+
+    // The turn, about the object's local z, that lays a mesh's y axis along the blade on the same
+    // object (a SweptBlade's `direction`), so a blade is drawn where it cuts; identity elsewhere.
+    static engine::Quaternion BladeTurn(const engine::GameObject& object);
 
 private:
     std::map<std::string, std::unique_ptr<GpuMesh>> shapes_;

@@ -1,4 +1,4 @@
-// OpenGL 3.3 renderer of the game's 3D scene (sky, meshes, trails).
+// OpenGL 3.3 renderer of the game's 3D scene (shadow pass, sky, meshes, trails).
 #include "app/window/SceneRenderer.h"
 
 #include "app/window/Gl.h"
@@ -10,12 +10,17 @@
 #include "platform/MeshRenderer.h"
 #include "platform/SkinnedMeshRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace app {
 namespace {
 
-// From the surface towards the light, in the camera's frame: above, a little left, and from the
-// viewer's side, so the faces the camera sees are lit however the scene is turned.
-constexpr engine::Vector3 kLightInCamera{-0.35f, 0.6f, -0.72f};
+// From the surface towards the sun: above, a little left, and from the viewer's side (the maps'
+// cameras look along +z at boards facing -z).
+const engine::Vector3 kTowardSun = engine::Vector3{-0.35f, 0.6f, -0.72f}.Normalized();
+// The shadow map always covers at least this much, so a near-empty scene still gets a sane box.
+constexpr float kMinShadowRadius = 2.0f;
 
 } // namespace
 
@@ -30,13 +35,19 @@ SceneRenderer::~SceneRenderer() { glDeleteVertexArrays(1, &skyVao_); }
 void SceneRenderer::Record(float) { trails_.Record(); }
 
 void SceneRenderer::Draw(const Viewport& vp) {
+    engine::Camera* camera = engine::Engine::HasCurrent() ? engine::Camera::Main() : nullptr;
+    const bool live = camera && camera->isActiveAndEnabled();
+    drawn_.clear();
+    if (live) {
+        Gather();
+        DrawShadows();
+    }
     glViewport(vp.x, vp.y, vp.width, vp.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.x, vp.y, vp.width, vp.height);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawSky();
-    engine::Camera* camera = engine::Engine::HasCurrent() ? engine::Camera::Main() : nullptr;
-    if (camera && camera->isActiveAndEnabled()) {
+    if (live) {
         const engine::CameraPose pose = camera->pose();
         const float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
         const Matrix4 viewProjection =
@@ -50,14 +61,50 @@ void SceneRenderer::Draw(const Viewport& vp) {
         meshShader_.Use();
         meshShader_.Set("uViewProjection", viewProjection);
         meshShader_.Set("uCameraPosition", pose.position);
-        meshShader_.Set("uLightDirection", (pose.rotation * kLightInCamera).Normalized());
-        for (engine::MeshRenderer* r : engine::Engine::Current().FindAll<engine::MeshRenderer>())
-            if (r->isActiveAndEnabled()) DrawMesh(*r);
+        meshShader_.Set("uLightDirection", kTowardSun);
+        meshShader_.Set("uLightViewProjection", lightViewProjection_);
+        shadows_.Bind(1);
+        meshShader_.Set("uShadowMap", 1);
+        for (const Drawn& d : drawn_) DrawMesh(d);
         DrawTrails(pose.position);
         glDisable(GL_DEPTH_TEST);
     }
     glDisable(GL_SCISSOR_TEST);
     glUseProgram(0);
+}
+
+void SceneRenderer::Gather() {
+    for (engine::MeshRenderer* r : engine::Engine::Current().FindAll<engine::MeshRenderer>()) {
+        if (!r->isActiveAndEnabled()) continue;
+        const engine::Transform& t = r->transform();
+        const engine::Vector3 scale = engine::Vector3::Scale(t.lossyScale(), r->size);
+        const auto* skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(r);
+        const float morph = skinned ? engine::Clamp01(skinned->GetBlendShapeWeight(0) / 100.0f) : 0.0f;
+        const engine::Quaternion turn = t.rotation() * MeshLibrary::BladeTurn(r->gameObject());
+        drawn_.push_back({r, Matrix4::TranslationRotationScale(t.position(), turn, scale), morph});
+    }
+}
+
+void SceneRenderer::DrawShadows() {
+    // A box around everything drawn, seen from the sun.
+    engine::Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (const Drawn& d : drawn_) {
+        const engine::Vector3 p{d.model.at(0, 3), d.model.at(1, 3), d.model.at(2, 3)};
+        const engine::Vector3 s = engine::Vector3::Scale(d.renderer->transform().lossyScale(), d.renderer->size);
+        const float reach = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+        lo = {std::min(lo.x, p.x - reach), std::min(lo.y, p.y - reach), std::min(lo.z, p.z - reach)};
+        hi = {std::max(hi.x, p.x + reach), std::max(hi.y, p.y + reach), std::max(hi.z, p.z + reach)};
+    }
+    if (drawn_.empty()) lo = hi = {};
+    const engine::Vector3 centre = (lo + hi) * 0.5f;
+    const float radius = std::max(kMinShadowRadius, (hi - lo).Magnitude() * 0.5f);
+    const engine::CameraPose sun{centre + kTowardSun * (radius * 2.0f), Matrix4::LookAlong(-kTowardSun), 0};
+    lightViewProjection_ = Matrix4::Orthographic(radius, radius, 0.01f, radius * 4.0f) * Matrix4::View(sun);
+    shadows_.Begin(lightViewProjection_);
+    for (const Drawn& d : drawn_)
+        if (d.renderer->shadowCastingMode == engine::ShadowCastingMode::On)
+            shadows_.DrawCaster(d.model, d.morph, meshes_.Get(d.renderer->mesh));
+    shadows_.End();
 }
 
 void SceneRenderer::DrawSky() {
@@ -81,15 +128,12 @@ void SceneRenderer::SetMaterial(const engine::Material* material) {
     meshShader_.Set("uGolden", m.golden ? 1 : 0);
 }
 
-void SceneRenderer::DrawMesh(engine::MeshRenderer& r) {
-    const engine::Transform& t = r.transform();
-    const engine::Vector3 scale = engine::Vector3::Scale(t.lossyScale(), r.size);
-    meshShader_.Set("uModel", Matrix4::TranslationRotationScale(t.position(), t.rotation(), scale));
-    const auto* skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(&r);
-    meshShader_.Set("uMorph", skinned ? engine::Clamp01(skinned->GetBlendShapeWeight(0) / 100.0f) : 0.0f);
+void SceneRenderer::DrawMesh(const Drawn& d) {
+    meshShader_.Set("uModel", d.model);
+    meshShader_.Set("uMorph", d.morph);
     meshShader_.Set("uUnlit", 0);
-    SetMaterial(r.sharedMaterial.get());
-    meshes_.Get(r.mesh).Draw();
+    SetMaterial(d.renderer->sharedMaterial.get());
+    meshes_.Get(d.renderer->mesh).Draw();
 }
 
 void SceneRenderer::DrawTrails(engine::Vector3 cameraPosition) {

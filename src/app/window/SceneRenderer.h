@@ -3,15 +3,18 @@
 // the camera brain writes each frame, so a map switch shows the blend): a gradient sky, then
 // every active, enabled MeshRenderer (and SkinnedMeshRenderer, morphed by blend shape 0) with its
 // mesh from the MeshLibrary scaled by its size and its material's colour, pattern, golden
-// finish and emission, then the trails. Owns GL objects: make it after the window's context and
+// finish and emission, lit by a sun from the viewer's side whose shadows the casting meshes
+// throw on the board, then the trails. Owns GL objects: make it after the window's context and
 // destroy it before. Record() runs once per game frame so trails follow the game's steps.
 
 #include "app/window/MeshLibrary.h"
 #include "app/window/ShaderProgram.h"
+#include "app/window/ShadowMap.h"
 #include "app/window/TrailRecorder.h"
 #include "app/window/Viewport.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Material;
@@ -35,8 +38,15 @@ public:
     void Draw(const Viewport& viewport);
 
 private:
+    struct Drawn {
+        engine::MeshRenderer* renderer;
+        Matrix4 model;
+        float morph;
+    };
+    void Gather();
+    void DrawShadows();
     void DrawSky();
-    void DrawMesh(engine::MeshRenderer& renderer);
+    void DrawMesh(const Drawn& d);
     void SetMaterial(const engine::Material* material);
     void DrawTrails(engine::Vector3 cameraPosition);
 
@@ -45,6 +55,9 @@ private:
     MeshLibrary meshes_;
     TrailRecorder trails_;
     GpuMesh trailMesh_;
+    ShadowMap shadows_;
+    std::vector<Drawn> drawn_;
+    Matrix4 lightViewProjection_;
     unsigned skyVao_ = 0;
 };
 

@@ -38,7 +38,21 @@ uniform int uGolden;
 uniform int uUnlit;
 uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection; // towards the light
+uniform mat4 uLightViewProjection;
+uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
+
+// 1 in full light, 0 in shadow, softened over a 3 x 3 block of the map.
+float Sunlight() {
+    vec4 p = uLightViewProjection * vec4(vWorld, 1.0);
+    vec3 c = p.xyz / p.w * 0.5 + 0.5;
+    if (any(lessThan(c, vec3(0.0))) || any(greaterThan(c, vec3(1.0)))) return 1.0;
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, vec3(c.xy + vec2(x, y) * texel, c.z - 0.0015));
+    return sum / 9.0;
+}
 
 float Pattern(vec2 uv) {
     vec2 t = uv * uTexScale + uTexOffset;
@@ -65,9 +79,10 @@ void main() {
         shininess = 48.0;
         specularStrength = 0.9;
     }
-    float diffuse = max(dot(n, uLightDirection), 0.0);
+    float sun = Sunlight();
+    float diffuse = max(dot(n, uLightDirection), 0.0) * sun;
     vec3 h = normalize(uLightDirection + toCamera);
-    float specular = pow(max(dot(n, h), 0.0), shininess) * specularStrength;
+    float specular = pow(max(dot(n, h), 0.0), shininess) * specularStrength * sun;
     vec3 colour = base * (0.42 + 0.65 * diffuse) + vec3(specular) + uEmission;
     fragColor = vec4(colour, uColor.a);
 }

@@ -1,5 +1,7 @@
 #include "app/window/TrailRecorder.h"
 
+#include "app/window/MeshLibrary.h"
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
@@ -11,10 +13,10 @@ namespace app {
 
 engine::Vector3 TrailRecorder::EmitPoint(const engine::TrailRenderer& trail) {
     // A trail on a blade is left by its tip: the far end of the blade's mesh, which runs from
-    // the hub along its local y.
+    // the hub along its local y, laid along the blade's direction.
     const engine::Transform& t = trail.transform();
     if (auto* mesh = trail.gameObject().GetComponent<engine::MeshRenderer>(); mesh && mesh->isActiveAndEnabled())
-        return t.TransformPoint({0, mesh->size.y, 0});
+        return t.TransformPoint(MeshLibrary::BladeTurn(trail.gameObject()) * engine::Vector3{0, mesh->size.y, 0});
     return t.position();
 }
 

@@ -1,5 +1,7 @@
+// Dear ImGui drawing of the interface model (background draw list).
 #include "app/window/UiDrawer.h"
 
+#include "app/window/SpriteMarks.h"
 #include "app/window/UiFonts.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -129,8 +131,7 @@ void UiDrawer::DrawImage(ImDrawList& list, const engine::Image& image, const Box
     const float rounding = image.sprite.empty() ? 0.0f : std::min(b.right - b.left, b.bottom - b.top) * 0.2f;
     const float fill = image.type == engine::ImageType::Filled ? image.fillAmount() : 1.0f;
     if (fill >= 1.0f) {
-        list.AddRectFilled(min, max, colour, rounding);
-        DrawSpriteMark(list, image.sprite, b);
+        SpriteMarks::Draw(list, image.sprite, min, max, colour);
         return;
     }
     if (fill <= 0.0f) return;
@@ -167,24 +168,6 @@ void UiDrawer::DrawImage(ImDrawList& list, const engine::Image& image, const Box
     list.PathArcTo(centre, radius, start, start + sweep, 48);
     list.PathFillConvex(colour);
     list.PopClipRect();
-}
-
-void UiDrawer::DrawSpriteMark(ImDrawList& list, const std::string& sprite, const Box& b) {
-    // The pictures the game names are drawn as simple marks over the image's colour.
-    if (sprite.find("vibration") == std::string::npos) return;
-    const float w = b.right - b.left, h = b.bottom - b.top;
-    const ImVec2 c((b.left + b.right) * 0.5f, (b.top + b.bottom) * 0.5f);
-    const unsigned ink = IM_COL32(60, 60, 70, 255);
-    const float thick = std::max(1.0f, w * 0.05f);
-    list.AddRect(ImVec2(c.x - w * 0.16f, c.y - h * 0.3f), ImVec2(c.x + w * 0.16f, c.y + h * 0.3f), ink, w * 0.06f, 0, thick);
-    for (float side : {-1.0f, 1.0f}) {
-        const float x = c.x + side * w * 0.26f, x2 = c.x + side * w * 0.36f;
-        list.AddLine(ImVec2(x, c.y - h * 0.15f), ImVec2(x, c.y + h * 0.15f), ink, thick);
-        list.AddLine(ImVec2(x2, c.y - h * 0.1f), ImVec2(x2, c.y + h * 0.1f), ink, thick);
-    }
-    if (sprite.find("off") != std::string::npos)
-        list.AddLine(ImVec2(b.left + w * 0.15f, b.bottom - h * 0.15f), ImVec2(b.right - w * 0.15f, b.top + h * 0.15f),
-                     IM_COL32(210, 50, 50, 255), thick * 1.5f);
 }
 
 void UiDrawer::DrawText(ImDrawList& list, const engine::Text& text, const Box& b, unsigned colour) {

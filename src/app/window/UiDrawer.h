@@ -1,20 +1,18 @@
 #pragma once
 // Draws the game's interface model over the 3D view with Dear ImGui's background draw list:
 // every shown graphic in UIRegistry::DrawOrder, bottom first, at its RectTransform's screen
-// rectangle. Images are rectangles of their colour (rounded when they name a sprite), filled
-// images draw only their fillAmount (horizontal, vertical or radial); texts use the CJK label
-// font at their size, wrapped to their rectangle and aligned in it; a toggle's own graphic gets
-// its on/off knob unless the game shows the state by swapping its picture (pictures the game
-// names, like "vibration_on", are drawn as simple marks); controls that cannot be pressed are drawn dimmed. Nothing here takes input:
-// presses reach the controls through Input and the event system, as in the headless runner.
+// rectangle. Images are rectangles of their colour, or the shapes of SpriteMarks for the
+// pictures they name; filled images draw only their fillAmount (horizontal, vertical or radial);
+// texts use the CJK label font at their size, wrapped to their rectangle and aligned in it; a
+// toggle's own graphic gets its on/off knob unless the game shows the state by swapping its
+// picture; controls that cannot be pressed are drawn dimmed. Nothing here takes input: presses
+// reach the controls through Input and the event system, as in the headless runner.
 //
 // Texts under no canvas are world-space labels (the money pop-ups): drawn first, under the
 // interface, centred where the main camera sees their object, fontSize × 0.015 world units tall
 // times their object's scale, so a pop-up that shrinks or flies away gets smaller on screen.
 
 #include "app/window/Viewport.h"
-
-#include <string>
 
 struct ImDrawList;
 struct ImVec2;
@@ -46,7 +44,6 @@ private:
     void DrawImage(ImDrawList& list, const engine::Image& image, const Box& box, unsigned colour);
     void DrawText(ImDrawList& list, const engine::Text& text, const Box& box, unsigned colour);
     void DrawWorldTexts(ImDrawList& list);
-    void DrawSpriteMark(ImDrawList& list, const std::string& sprite, const Box& box);
     void DrawToggleKnob(ImDrawList& list, bool on, const Box& box);
 
     const UiFonts& fonts_;

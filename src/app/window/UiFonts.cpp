@@ -1,3 +1,4 @@
+// Dear ImGui font atlas built with its FreeType builder; the face found through fontconfig.
 #include "app/window/UiFonts.h"
 
 #include "platform/Log.h"

@@ -1,0 +1,15 @@
+#pragma once
+// The start-up checks both front ends make before a run: a remote-configuration file that is
+// named but not there is a typo, not a wish for defaults; and the data folder must exist or be
+// made. On failure the reason is on standard error (or in the log) and there is no folder.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+std::optional<std::filesystem::path> PrepareRunFolders(const std::optional<std::string>& remoteConfigFile,
+                                                       const std::string& dataFolder);
+
+} // namespace app

@@ -50,6 +50,7 @@ void AdditiveSceneController::Update() {
 engine::Task AdditiveSceneController::WaitForFirstLoad() {
     while (firstTimeLoadOp && !firstTimeLoadOp->isDone) co_await engine::NextFrame{};
     co_await engine::EndOfFrame{};
+    firstLoadEnded_ = true;
     ResumeCustomHooks();
 }
 
@@ -78,7 +79,7 @@ void AdditiveSceneController::ResumeCustomHooks() {
 
 bool AdditiveSceneController::SetScene(SceneTransitionType type) {
     if (type == SceneTransitionType::Next && SceneController::currentLevelIndex + 1 >= unlockedMapCount_) return false;
-    if (!canBlend || switchInProgress_) return false;
+    if (!canBlend || switchInProgress_ || !firstLoadEnded_) return false;
     SceneTransitionData data = SceneController::GetSceneTransitionData(type);
     if (!data.canLoad) return false;
     // An inactive controller could not run the switch's task.

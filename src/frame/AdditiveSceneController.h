@@ -46,7 +46,8 @@ public:
     int UnlockedMapCount() const { return unlockedMapCount_; }
 
     // Starts a switch to the neighbouring map; true when it was started. Refused when the next
-    // map is not bought, when a switch is already under way, or when there is no such map.
+    // map is not bought, when a switch is already under way, when there is no such map, or
+    // while the first map is still loading (its hooks have not run yet).
     bool SetScene(SceneTransitionType type);
     // The next map has been paid for: report it, own one more map, go there if possible, save.
     void OpenNextMap();
@@ -79,4 +80,7 @@ private:
     // Closed from the moment a switch is accepted until it ends, so two switches never overlap
     // (canBlend alone stays open while the new map loads).
     bool switchInProgress_ = false;
+    // Set once the first map has loaded and its awake and start hooks have run; a switch begun
+    // before that would unload a map that is still arriving.
+    bool firstLoadEnded_ = false;
 };

@@ -30,12 +30,20 @@ public:
         entries_.push_back(std::move(e));
     }
 
+    // Removes the first live entry of `user`. Entries of a destroyed object that never left are
+    // skipped and dropped on the way: a new object built at the same address must not take its
+    // place and stay registered after it leaves.
     void Unsubscribe(User* user) {
-        for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->user == user) {
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            if (it->user != user) {
+                ++it;
+            } else if (it->tracked && it->life.expired()) {
+                it = entries_.erase(it);
+            } else {
                 entries_.erase(it);
                 return;
             }
+        }
     }
 
     std::size_t Count() const { return entries_.size(); }

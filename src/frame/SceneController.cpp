@@ -87,7 +87,14 @@ SceneTransitionData SceneController::GetSceneTransitionData(SceneTransitionType 
     case SceneTransitionType::Next: return {CanLoad(type), LoadNextLevel()};
     case SceneTransitionType::Current: break;
     }
-    return {CanLoad(type), LoadCurrentScene()};
+    return {CanLoad(type), ReloadCurrentScene()};
+}
+
+engine::Task SceneController::ReloadCurrentScene() {
+    // The copy already shown is the one the switch unloads afterwards; without this the switch
+    // would unload whatever map an earlier switch left and keep two boards of this one.
+    previousLevelIndex = currentLevelIndex;
+    co_await LoadCurrentScene();
 }
 
 engine::Task SceneController::LoadNextLevel() {

@@ -47,6 +47,7 @@ private:
     static engine::Task LoadNextLevel();
     static engine::Task LoadPreviousLevel();
     static engine::Task LoadCurrentScene();
+    static engine::Task ReloadCurrentScene();
     static void GetCurrentPlayableScenes();
     static void GetLevelFromDisk();
     static void SaveLevelToDisk();

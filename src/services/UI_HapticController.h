@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Image.h"
+#include "platform/Object.h"
 
 #include <string_view>
 
@@ -37,8 +38,8 @@ private:
     void SaveSettings();
     void ShowIcon(bool on);
 
-    engine::Toggle* toggle = nullptr;
-    engine::Image* image = nullptr;
+    engine::Ref<engine::Toggle> toggle;
+    engine::Ref<engine::Image> image;
     bool hapticOn = true;
     engine::Subscription toggleListener;
 };

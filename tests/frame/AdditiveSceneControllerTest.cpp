@@ -214,6 +214,29 @@ TEST_F(AdditiveSceneControllerTest, SecondSwitchIsRefusedFromTheMomentTheFirstIs
     EXPECT_TRUE(asc->SetScene(SceneTransitionType::Next));
 }
 
+TEST_F(AdditiveSceneControllerTest, ReloadingTheShownMapAfterASwitchLeavesOneCopyOfIt) {
+    prefs->SetInt("unlockedMapCountKey", 2);
+    StartMain();
+    Frames(6);
+    ASSERT_TRUE(asc->SetScene(SceneTransitionType::Next));
+    RunUntilIdle();
+    ASSERT_TRUE(asc->SetScene(SceneTransitionType::Current));
+    RunUntilIdle();
+    EXPECT_EQ(SceneController::CurrentMapIndex(), 1);
+    EXPECT_EQ(LoadedPaths(), (std::vector<std::string>{"Scenes/Main", "Scenes/Maps/AltMap2"}));
+}
+
+TEST_F(AdditiveSceneControllerTest, NoSwitchStartsWhileTheFirstMapIsStillLoading) {
+    prefs->SetInt("unlockedMapCountKey", 2);
+    StartMain();
+    ASSERT_FALSE(asc->firstTimeLoadOp->isDone);
+    EXPECT_FALSE(asc->SetScene(SceneTransitionType::Next));
+    EXPECT_FALSE(asc->SwitchInProgress());
+    Frames(6);
+    EXPECT_EQ(LoadedPaths(), (std::vector<std::string>{"Scenes/Main", "Scenes/Maps/AltMap1"}));
+    EXPECT_TRUE(asc->SetScene(SceneTransitionType::Next));
+}
+
 TEST_F(AdditiveSceneControllerTest, SetSceneRefusalsTable) {
     struct Case {
         int storedMap, unlocked;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -139,4 +140,21 @@ TEST_F(CustomHookRegistryTest, DestroyedComponentThatNeverUnsubscribedIsDroppedN
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(AdditiveSceneController::CustomAwakeUsers().Count(), 0u);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+}
+
+TEST_F(CustomHookRegistryTest, NewUserAtTheAddressOfAForgottenOneLeavesWhenItUnsubscribes) {
+    struct Tracked : engine::Object, ICustomAwakeUser {
+        void CustomAwake() override { calls.push_back("tracked"); }
+    };
+    alignas(Tracked) unsigned char storage[sizeof(Tracked)];
+    auto* first = new (storage) Tracked;
+    ICustomAwakeUser::SubscribeToList(first);
+    first->~Tracked(); // destroyed without unsubscribing
+    auto* second = new (storage) Tracked; // same address
+    ICustomAwakeUser::SubscribeToList(second);
+    ICustomAwakeUser::UnsubscribeFromList(second);
+    EXPECT_EQ(AdditiveSceneController::CustomAwakeUsers().Count(), 0u);
+    WalkAwake();
+    EXPECT_TRUE(calls.empty());
+    second->~Tracked();
 }

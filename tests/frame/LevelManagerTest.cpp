@@ -53,3 +53,36 @@ TEST(LevelManager, LoadsTheChosenLevelsDataInOrderAndTestModeAlwaysTheFirst) {
     }
     engine.Shutdown();
 }
+
+namespace {
+// A map component that takes its settings from a level asset.
+struct MapSettingsUser : engine::Component, Data::IDataUser {
+    int uses = 0;
+    void UseData(Data::LevelData&) override { ++uses; }
+};
+struct HandingData : Data::LevelData {
+    explicit HandingData(Data::IDataUser* user) { myDataUser = user; }
+    void Load() override {
+        if (myDataUser) myDataUser->UseData(*this);
+    }
+};
+} // namespace
+
+TEST(LevelManager, AnAssetWhoseUserWasUnloadedWithItsMapLoadsNothing) {
+    engine::Engine engine;
+    engine.scenes().SetBuildList({{"Scenes/Main", nullptr}, {"Scenes/Maps/Level1", nullptr}});
+    auto& manager = engine.scenes().LoadSceneNow(0)->CreateObject("Levels").AddComponent<Managers::LevelManager>();
+    engine::GameObject& mapObject =
+        engine.scenes().LoadSceneNow(1, engine::LoadSceneMode::Additive)->CreateObject("Settings");
+    auto& user = mapObject.AddComponent<MapSettingsUser>();
+    Data::Level level;
+    level.levelDatas.push_back(std::make_shared<HandingData>(&user));
+    manager.levels = {level};
+
+    manager.LoadLevel(0);
+    EXPECT_EQ(user.uses, 1);
+    engine.Destroy(&mapObject);
+    engine.Frame(1.0f / 60);
+    manager.LoadLevel(0); // the asset's user is gone: nothing is called
+    engine.Shutdown();
+}

@@ -122,6 +122,8 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
     BladeSweep::Basis(axis, u, v);
     double level = Vector3::Dot(blade.transform().position() - pivot, axis);
     double inner = std::max(blade.innerRadius, 0.0f), outer = std::max(blade.outerRadius, blade.innerRadius);
+    // Most balls are nowhere near this step's turn; the cone tells without an arc tangent.
+    const BladeSweep::Cone cone = BladeSweep::ConeOf(sweep.from, sweep.to, 0.6);
 
     for (const Entry& o : entries_) {
         if (o.blade || (!blade.isTrigger && !o.collider->isTrigger) || SameBody(be, o)) continue;
@@ -135,6 +137,7 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
         if (rho - reach > outer) continue; // beyond the tip
         double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
         if (h < 0 || h >= kPiD) continue; // never meets, or never leaves: no exit either way
+        if (!BladeSweep::MayExit(cone, x, y, rho, h)) continue;
         int n = BladeSweep::CountExits(std::atan2(y, x), sweep.from, sweep.to, h);
         for (int k = 0; k < n; ++k) exits_.push_back({o.collider, &blade});
     }

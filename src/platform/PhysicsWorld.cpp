@@ -135,6 +135,9 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
         double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
         double rho = std::sqrt(x * x + y * y), reach = std::sqrt(reach2);
         if (rho - reach > outer) continue; // beyond the tip
+        // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most
+        // (reach / rho) pi / 2: enough to turn most balls away before the exact half-width.
+        if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) continue;
         double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
         if (h < 0 || h >= kPiD) continue; // never meets, or never leaves: no exit either way
         if (!BladeSweep::MayExit(cone, x, y, rho, h)) continue;

@@ -31,3 +31,15 @@ TEST(BladeSweepCone, IsNotUsedForATurnTooWideForIt) {
     EXPECT_FALSE(cone.usable);
     EXPECT_TRUE(BladeSweep::MayExit(cone, -1.0, 0.0, 1.0, 0.1));
 }
+
+// The physics step bounds a ball's half-width by (reach / rho) pi / 2 before working it out.
+TEST(BladeSweepHalfAngle, IsWithinTheBoundForABallClearOfThePivot) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int i = 0; i < 100000; ++i) {
+        double inner = unit(rng) * 2, outer = inner + unit(rng) * 8, rho = unit(rng) * 12;
+        double reach = rho * unit(rng);
+        double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
+        ASSERT_LE(h, reach / rho * (3.141592653589793 / 2)) << rho << " " << inner << " " << outer << " " << reach;
+    }
+}

@@ -42,10 +42,14 @@ Vector3 Transform::lossyScale() const {
     return p ? Vector3::Scale(p->lossyScale(), localScale) : localScale;
 }
 
+// Up the parents in a loop: the physics step asks it of every collider every step.
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 v = localRotation * Vector3::Scale(local, localScale) + localPosition;
-    Transform* p = parent();
-    return p ? p->TransformPoint(v) : v;
+    Vector3 v = local;
+    for (const GameObject* go = owner_; go; go = go->parent()) {
+        const Transform& t = go->transform();
+        v = t.localRotation * Vector3::Scale(v, t.localScale) + t.localPosition;
+    }
+    return v;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

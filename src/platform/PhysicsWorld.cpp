@@ -54,14 +54,14 @@ void PhysicsWorld::Gather() {
     for (Collider* c : Collider::Enabled()) {
         SweptBlade* blade = c->AsBlade();
         WorldShape shape = c->Shape();
-        entries_.push_back({c, blade, c->attachedRigidbody(), shape, shape.Bounds()});
+        entries_.push_back({c, &c->gameObject(), blade, c->attachedRigidbody(), shape, shape.Bounds(), c->isTrigger});
     }
 }
 
 namespace {
 // Two colliders of one object, or of one body, move together and never leave each other.
 template <class E> bool SameBody(const E& a, const E& b) {
-    return &a.collider->gameObject() == &b.collider->gameObject() || (a.body && a.body == b.body);
+    return a.owner == b.owner || (a.body && a.body == b.body);
 }
 } // namespace
 
@@ -83,7 +83,7 @@ void PhysicsWorld::FindDiscreteExits() {
     order_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i)
         if (!entries_[i].blade)
-            order_.push_back({entries_[i].bounds.center.x - entries_[i].bounds.radius, i, entries_[i].collider->isTrigger});
+            order_.push_back({entries_[i].bounds.center.x - entries_[i].bounds.radius, i, entries_[i].trigger});
     std::sort(order_.begin(), order_.end(), [](const SweepKey& a, const SweepKey& b) { return a.low < b.low; });
     const std::size_t count = order_.size();
     nextTrigger_.resize(count + 1);
@@ -126,7 +126,7 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
     const BladeSweep::Cone cone = BladeSweep::ConeOf(sweep.from, sweep.to, 0.6);
 
     for (const Entry& o : entries_) {
-        if (o.blade || (!blade.isTrigger && !o.collider->isTrigger) || SameBody(be, o)) continue;
+        if (o.blade || (!blade.isTrigger && !o.trigger)) continue;
         Vector3 rel = o.bounds.center - pivot;
         double z = Vector3::Dot(rel, axis) - level;
         double grown = double(o.bounds.radius) + blade.radius;
@@ -138,6 +138,7 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
         // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most
         // (reach / rho) pi / 2: enough to turn most balls away before the exact half-width.
         if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) continue;
+        if (SameBody(be, o)) continue;
         double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
         if (h < 0 || h >= kPiD) continue; // never meets, or never leaves: no exit either way
         if (!BladeSweep::MayExit(cone, x, y, rho, h)) continue;

@@ -57,10 +57,12 @@ private:
     // What a step needs of each live collider, taken once per step.
     struct Entry {
         Collider* collider;
+        const GameObject* owner;
         SweptBlade* blade; // null for the other shapes
         const Rigidbody* body;
         WorldShape shape;
         BoundingSphere bounds;
+        bool trigger;
     };
 
     void Gather();

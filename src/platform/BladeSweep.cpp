@@ -54,4 +54,24 @@ int BladeSweep::CountExits(double ballAngle, double from, double to, double h) {
     return static_cast<int>(std::ceil((a1 - h) / kTwoPi) - std::ceil((a0 - h) / kTwoPi));
 }
 
+BladeSweep::Cone BladeSweep::ConeOf(double from, double to, double spare) {
+    Cone c;
+    c.halfTurn = std::fabs(to - from) * 0.5;
+    c.limit = c.halfTurn + spare;
+    if (c.limit >= kPiD - 0.01) return c;
+    double middle = (from + to) * 0.5;
+    c.x = std::cos(middle);
+    c.y = std::sin(middle);
+    c.cosLimit = std::cos(c.limit);
+    c.usable = true;
+    return c;
+}
+
+// The ball's interval and the turn are apart when the ball is further from the turn's middle
+// than both half-widths together; the margin keeps clear of rounding in the exact count.
+bool BladeSweep::MayExit(const Cone& cone, double x, double y, double rho, double h) {
+    if (!cone.usable || h + cone.halfTurn + 1e-6 >= cone.limit) return true;
+    return x * cone.x + y * cone.y >= rho * cone.cosLimit;
+}
+
 } // namespace engine

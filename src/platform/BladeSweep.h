@@ -31,6 +31,20 @@ public:
     // `from` to `to` (the inside is closed, so a blade ending exactly on the edge leaves in the next
     // step). Successive steps that share their end and start angle count each pass once.
     static int CountExits(double ballAngle, double from, double to, double h);
+
+    // A cone round the middle of a step's turn that every pass ending in the step lies in, for
+    // balls whose half-width is under `spare`: a ball outside it is left without working out its
+    // angle. Not usable when the turn is too wide for a cone.
+    struct Cone {
+        double x = 1, y = 0; // the middle of the turn, along the two fixed axes
+        double cosLimit = -1;
+        double halfTurn = 0;
+        double limit = 0;
+        bool usable = false;
+    };
+    static Cone ConeOf(double from, double to, double spare);
+    // False only when a ball at (x, y), rho from the pivot, with half-width h cannot be passed.
+    static bool MayExit(const Cone& cone, double x, double y, double rho, double h);
 };
 
 } // namespace engine

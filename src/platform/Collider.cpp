@@ -26,9 +26,11 @@ void Collider::OnDisable() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (GameObject* go = &gameObject(); go; go = go->parent())
-        if (auto* body = go->GetComponent<Rigidbody>()) return body;
-    return nullptr;
+    if (bodyVersion_ == GameObject::StructureVersion()) return body_;
+    body_ = nullptr;
+    for (GameObject* go = &gameObject(); go && !body_; go = go->parent()) body_ = go->GetComponent<Rigidbody>();
+    bodyVersion_ = GameObject::StructureVersion();
+    return body_;
 }
 
 } // namespace engine

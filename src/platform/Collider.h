@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -73,6 +74,9 @@ protected:
 
 private:
     std::size_t enabledIndex_ = 0;
+    // The body found last, good while the hierarchy has not changed since.
+    mutable Rigidbody* body_ = nullptr;
+    mutable std::uint64_t bodyVersion_ = 0;
 };
 
 bool Overlaps(const WorldShape& a, const WorldShape& b);

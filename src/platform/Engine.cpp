@@ -206,6 +206,7 @@ void Engine::RunDestroys() {
             for (auto it = list.begin(); it != list.end(); ++it)
                 if (it->get() == c) {
                     list.erase(it);
+                    GameObject::NoteStructureChange();
                     break;
                 }
         }

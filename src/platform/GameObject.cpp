@@ -12,6 +12,7 @@ GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)),
 
 GameObject::~GameObject() {
     // Children first, then components, each without hooks: hooks ran in Engine::DestroyNow.
+    NoteStructureChange();
     children_.clear();
     components_.clear();
 }
@@ -61,6 +62,7 @@ void GameObject::ActivateComponent(Component& c) {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    NoteStructureChange();
     Component& ref = *c;
     components_.push_back(std::move(c));
     if (!unborn_ && activeInHierarchy()) ActivateComponent(ref);
@@ -81,6 +83,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
     parent_ = nullptr;
+    NoteStructureChange();
     return self;
 }
 
@@ -100,6 +103,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (!self) return;
     if (parent) {
         parent_ = parent;
+        NoteStructureChange();
         SetSceneRecursive(parent->scene_);
         parent->children_.push_back(std::move(self));
     } else {

@@ -44,6 +44,11 @@ public:
     GameObject& CreateChild(std::string name);
     void SetParent(GameObject* parent, bool worldPositionStays = true);
 
+    // Moves on whenever any object gains or loses a component or a parent, so what is looked up
+    // through the hierarchy every frame (a collider's body) can be kept until it does.
+    static std::uint64_t StructureVersion() { return structureVersion_; }
+    static void NoteStructureChange() { ++structureVersion_; }
+
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
@@ -95,6 +100,7 @@ private:
     bool unborn_ = false; // built inside a scene/template build; lifecycle waits for the build's end
     bool destroyQueued_ = false;
     std::uint64_t templateId_ = 0;
+    static inline std::uint64_t structureVersion_ = 1;
 };
 
 } // namespace engine

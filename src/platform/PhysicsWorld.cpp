@@ -14,6 +14,7 @@ namespace engine {
 
 namespace {
 PhysicsWorld* current = nullptr;
+constexpr double kPiD = 3.14159265358979323846;
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), previous_(current) {
@@ -53,40 +54,48 @@ void PhysicsWorld::Gather() {
     for (Collider* c : Collider::Enabled()) {
         SweptBlade* blade = c->AsBlade();
         WorldShape shape = c->Shape();
-        entries_.push_back({c, blade, c->attachedRigidbody(), shape, shape.Bounds()});
+        entries_.push_back({c, &c->gameObject(), blade, c->attachedRigidbody(), shape, shape.Bounds(), c->isTrigger});
     }
 }
 
 namespace {
 // Two colliders of one object, or of one body, move together and never leave each other.
 template <class E> bool SameBody(const E& a, const E& b) {
-    return &a.collider->gameObject() == &b.collider->gameObject() || (a.body && a.body == b.body);
+    return a.owner == b.owner || (a.body && a.body == b.body);
 }
 } // namespace
+
+void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
+    float reach = p.bounds.radius + q.bounds.radius;
+    Vector3 d = p.bounds.center - q.bounds.center;
+    if (Vector3::Dot(d, d) > reach * reach || SameBody(p, q) || !Overlaps(p.shape, q.shape)) return;
+    // In address order, so a pair keeps its key when a trigger flag changes (a cut piece).
+    Collider* t = std::min(p.collider, q.collider, std::less<>());
+    Collider* o = std::max(p.collider, q.collider, std::less<>());
+    PairState& s = pairs_[PairKey{t, o}];
+    if (s.first.Get() != t || s.second.Get() != o) s = {t, o, 0}; // new, or a reused address
+    s.seen = stepCount_;
+}
 
 void PhysicsWorld::FindDiscreteExits() {
     // Sort and sweep along x: only colliders whose extents overlap in x are looked at closely.
     // The low ends are sorted with their entries' indexes, so the sort never touches the entries.
     order_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (!entries_[i].blade) order_.push_back({entries_[i].bounds.center.x - entries_[i].bounds.radius, i});
+        if (!entries_[i].blade)
+            order_.push_back({entries_[i].bounds.center.x - entries_[i].bounds.radius, i, entries_[i].trigger});
     std::sort(order_.begin(), order_.end(), [](const SweepKey& a, const SweepKey& b) { return a.low < b.low; });
-    for (std::size_t n = 0; n < order_.size(); ++n) {
+    const std::size_t count = order_.size();
+    nextTrigger_.resize(count + 1);
+    nextTrigger_[count] = count;
+    for (std::size_t n = count; n-- > 0;) nextTrigger_[n] = order_[n].trigger ? n : nextTrigger_[n + 1];
+    for (std::size_t n = 0; n < count; ++n) {
         const Entry& p = entries_[order_[n].index];
+        const bool solid = !order_[n].trigger;
         float high = p.bounds.center.x + p.bounds.radius;
-        for (std::size_t m = n + 1; m < order_.size() && order_[m].low <= high; ++m) {
-            const Entry& q = entries_[order_[m].index];
-            if (!p.collider->isTrigger && !q.collider->isTrigger) continue;
-            float reach = p.bounds.radius + q.bounds.radius;
-            Vector3 d = p.bounds.center - q.bounds.center;
-            if (Vector3::Dot(d, d) > reach * reach || SameBody(p, q) || !Overlaps(p.shape, q.shape)) continue;
-            // In address order, so a pair keeps its key when a trigger flag changes (a cut piece).
-            Collider* t = std::min(p.collider, q.collider, std::less<>());
-            Collider* o = std::max(p.collider, q.collider, std::less<>());
-            PairState& s = pairs_[PairKey{t, o}];
-            if (s.first.Get() != t || s.second.Get() != o) s = {t, o, 0}; // new, or a reused address
-            s.seen = stepCount_;
-        }
+        for (std::size_t m = solid ? nextTrigger_[n + 1] : n + 1; m < count && order_[m].low <= high;
+             m = solid ? nextTrigger_[m + 1] : m + 1)
+            CheckPair(p, entries_[order_[m].index]);
     }
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         PairState& s = it->second;
@@ -113,9 +122,11 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
     BladeSweep::Basis(axis, u, v);
     double level = Vector3::Dot(blade.transform().position() - pivot, axis);
     double inner = std::max(blade.innerRadius, 0.0f), outer = std::max(blade.outerRadius, blade.innerRadius);
+    // Most balls are nowhere near this step's turn; the cone tells without an arc tangent.
+    const BladeSweep::Cone cone = BladeSweep::ConeOf(sweep.from, sweep.to, 0.6);
 
     for (const Entry& o : entries_) {
-        if (o.blade || (!blade.isTrigger && !o.collider->isTrigger) || SameBody(be, o)) continue;
+        if (o.blade || (!blade.isTrigger && !o.trigger)) continue;
         Vector3 rel = o.bounds.center - pivot;
         double z = Vector3::Dot(rel, axis) - level;
         double grown = double(o.bounds.radius) + blade.radius;
@@ -124,7 +135,13 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
         double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
         double rho = std::sqrt(x * x + y * y), reach = std::sqrt(reach2);
         if (rho - reach > outer) continue; // beyond the tip
+        // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most
+        // (reach / rho) pi / 2: enough to turn most balls away before the exact half-width.
+        if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) continue;
+        if (SameBody(be, o)) continue;
         double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
+        if (h < 0 || h >= kPiD) continue; // never meets, or never leaves: no exit either way
+        if (!BladeSweep::MayExit(cone, x, y, rho, h)) continue;
         int n = BladeSweep::CountExits(std::atan2(y, x), sweep.from, sweep.to, h);
         for (int k = 0; k < n; ++k) exits_.push_back({o.collider, &blade});
     }

@@ -57,14 +57,17 @@ private:
     // What a step needs of each live collider, taken once per step.
     struct Entry {
         Collider* collider;
+        const GameObject* owner;
         SweptBlade* blade; // null for the other shapes
         const Rigidbody* body;
         WorldShape shape;
         BoundingSphere bounds;
+        bool trigger;
     };
 
     void Gather();
     void FindDiscreteExits();
+    void CheckPair(const Entry& p, const Entry& q);
     void FindBladeExits(const Entry& blade);
     void Deliver(const Exit& e);
     void DeliverTo(Collider& self, Collider& other);
@@ -91,8 +94,12 @@ private:
     struct SweepKey {
         float low; // the x where the collider's bounds begin
         std::size_t index;
+        bool trigger;
     };
     std::vector<SweepKey> order_;
+    // For each place in order_, the first place at or after it holding a trigger: a solid
+    // collider only pairs with triggers, so it steps from one to the next.
+    std::vector<std::size_t> nextTrigger_;
     std::uint64_t stepCount_ = 0;
     std::uint64_t exitsDelivered_ = 0;
 };

@@ -70,9 +70,13 @@ void Rigidbody::Integrate(float dt, Vector3 gravity) {
 
     Transform& t = transform();
     t.SetPosition(t.position() + velocity * dt);
-    Quaternion q = Spin(angularVelocity, dt) * t.rotation();
+    // The parent's turn is the same on the way up and down: worked out once.
+    Transform* parent = t.parent();
+    Quaternion parentRotation = parent ? parent->rotation() : Quaternion::Identity();
+    Quaternion q = Spin(angularVelocity, dt) * (parent ? parentRotation * t.localRotation : t.localRotation);
     float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    t.SetRotation({q.x / n, q.y / n, q.z / n, q.w / n});
+    Quaternion world{q.x / n, q.y / n, q.z / n, q.w / n};
+    t.localRotation = parent ? parentRotation.Inverse() * world : world;
 }
 
 } // namespace engine

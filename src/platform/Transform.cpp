@@ -4,6 +4,21 @@
 
 namespace engine {
 
+namespace {
+constexpr int kShallow = 16;
+
+// This transform and its parents up to the root, nearest first, when there are few enough to keep
+// on the stack; -1 when deeper. World values that build from the root down walk it backwards.
+int Chain(const Transform& t, const Transform* (&out)[kShallow]) {
+    int n = 0;
+    for (const GameObject* go = &t.gameObject(); go; go = go->parent()) {
+        if (n == kShallow) return -1;
+        out[n++] = &go->transform();
+    }
+    return n;
+}
+} // namespace
+
 Transform* Transform::parent() const {
     GameObject* p = owner_->parent();
     return p ? &p->transform() : nullptr;
@@ -28,8 +43,12 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Quaternion Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * localRotation : localRotation;
+    const Transform* chain[kShallow];
+    int n = Chain(*this, chain);
+    if (n < 0) return parent()->rotation() * localRotation;
+    Quaternion r = chain[n - 1]->localRotation;
+    for (int i = n - 2; i >= 0; --i) r = r * chain[i]->localRotation;
+    return r;
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -38,19 +57,34 @@ void Transform::SetRotation(Quaternion world) {
 }
 
 Vector3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), localScale) : localScale;
+    const Transform* chain[kShallow];
+    int n = Chain(*this, chain);
+    if (n < 0) return Vector3::Scale(parent()->lossyScale(), localScale);
+    Vector3 s = chain[n - 1]->localScale;
+    for (int i = n - 2; i >= 0; --i) s = Vector3::Scale(s, chain[i]->localScale);
+    return s;
 }
 
+// Up the parents in a loop: the physics step asks it of every collider every step.
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 v = localRotation * Vector3::Scale(local, localScale) + localPosition;
-    Transform* p = parent();
-    return p ? p->TransformPoint(v) : v;
+    Vector3 v = local;
+    for (const GameObject* go = owner_; go; go = go->parent()) {
+        const Transform& t = go->transform();
+        v = t.localRotation * Vector3::Scale(v, t.localScale) + t.localPosition;
+    }
+    return v;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Transform* p = parent();
-    Vector3 v = p ? p->InverseTransformPoint(world) : world;
+    const Transform* chain[kShallow];
+    int n = Chain(*this, chain);
+    if (n < 0) return InverseLocal(parent()->InverseTransformPoint(world));
+    Vector3 v = world;
+    for (int i = n - 1; i >= 0; --i) v = chain[i]->InverseLocal(v);
+    return v;
+}
+
+Vector3 Transform::InverseLocal(Vector3 v) const {
     v = localRotation.Inverse() * (v - localPosition);
     auto safeDiv = [](float a, float s) { return s != 0 ? a / s : 0.0f; };
     return {safeDiv(v.x, localScale.x), safeDiv(v.y, localScale.y), safeDiv(v.z, localScale.z)};

@@ -45,6 +45,9 @@ public:
     Vector3 right() const { return rotation() * Vector3::Right(); }
 
 private:
+    // Undoes this transform's own position, rotation and scale (a zero scale gives 0).
+    Vector3 InverseLocal(Vector3 v) const;
+
     GameObject* owner_;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
+#include <ostream>
 #include <string>
 
 using Mirel::Managers::SceneController;
@@ -80,6 +81,12 @@ struct StoredMaps {
     const char* cost;
 };
 
+// Names each case after its store, for test names that stay the same from build to build.
+std::string CaseName(const ::testing::TestParamInfo<StoredMaps>& info) {
+    return "Own" + std::to_string(info.param.unlockedMaps) + "OnMap" + std::to_string(info.param.map);
+}
+void PrintTo(const StoredMaps& c, std::ostream* os) { *os << c.unlockedMaps << " maps owned, on map " << c.map; }
+
 struct UI_NextLevelMapsTest : UI_NextLevelTest, ::testing::WithParamInterface<StoredMaps> {};
 
 TEST_P(UI_NextLevelMapsTest, ShownOnlyOnTheLastMapBoughtWhenAnotherMapFollows) {
@@ -96,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(UI_NextLevel, UI_NextLevelMapsTest,
                                            StoredMaps{2, 1, 0, true, "750M"},   // last bought, whatever its rings
                                            StoredMaps{3, 1, 27, false, "750M"}, // before the last one bought
                                            StoredMaps{7, 6, 28, false, "24AD"}, // the last map of the game
-                                           StoredMaps{1, 0, 27, true, "750K"}));
+                                           StoredMaps{1, 0, 27, true, "750K"}),
+                         CaseName);
 
 TEST_F(UI_NextLevelTest, APurchasePaysOnceAndOpensTheNextMap) {
     Store(2, 1, 0);

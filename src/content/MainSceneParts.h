@@ -41,5 +41,8 @@ void BuildAdScreens(MainSceneRoots& roots);
 void BuildServices(MainSceneRoots& roots);
 // The three upgrade buttons on their sliding panel ("Upgrade.Count", "Upgrade.Speed.Ad"...).
 void BuildUpgradePanel(MainSceneRoots& roots);
+// The next-map offer ("NextMap" with its price "NextMap.Cost"); after the upgrade panel, whose
+// cap button it listens to.
+void BuildNextMap(MainSceneRoots& roots);
 
 } // namespace content

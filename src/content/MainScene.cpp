@@ -39,6 +39,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildServices(roots);
     BuildAdScreens(roots);
     BuildUpgradePanel(roots);
+    BuildBoosts(roots);
 }
 
 } // namespace content

@@ -41,5 +41,8 @@ void BuildAdScreens(MainSceneRoots& roots);
 void BuildServices(MainSceneRoots& roots);
 // The three upgrade buttons on their sliding panel ("Upgrade.Count", "Upgrade.Speed.Ad"...).
 void BuildUpgradePanel(MainSceneRoots& roots);
+// The four boost buttons in a column on the left ("Boost.AutoClick", "Boost.ColoredPasta",
+// "Boost.DoubleKnife", "Boost.DoubleIncome", each with its countdown "Boost.<name>.Timer").
+void BuildBoosts(MainSceneRoots& roots);
 
 } // namespace content

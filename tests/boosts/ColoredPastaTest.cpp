@@ -89,3 +89,19 @@ TEST_F(ColoredPastaTest, AMapSwitchTakesTheEffectOffTheMapLeftAndBringsItBackThe
     EXPECT_TRUE(Board().ColoredPasta);
     EXPECT_TRUE(AllCapsGolden(true));
 }
+
+TEST_F(ColoredPastaTest, ARewardGrantedDuringAMapSwitchNeverHalvesTheNextBoard) {
+    prefs().SetInt("unlockedMapCountKey", 2);
+    Boot();
+    StartGame();
+    auto& boost = Boost<ColoredPasta>("ColoredPasta");
+    ASSERT_EQ(Press("Transition.Next"), engine::PressResult::Done);
+    boost.RewardedWatched(); // the boost is still bound to the board being left
+    RunUntilSwitchEnds();
+    ASSERT_TRUE(boost.IsRewardActive());
+    EXPECT_EQ(Board().IncomeFactor, 1);
+    Advance(31.0);
+    EXPECT_FALSE(boost.IsRewardActive());
+    EXPECT_EQ(Board().IncomeFactor, 1) << "halved by a run that never doubled it";
+    EXPECT_FALSE(Board().ColoredPasta);
+}

@@ -33,7 +33,8 @@ constexpr Color kBoostButton{0.30f, 0.55f, 0.95f, 1.0f};
 constexpr Color kEffect{1.0f, 0.85f, 0.30f, 0.6f};
 constexpr Color kRadial{1.0f, 1.0f, 1.0f, 0.45f};
 constexpr float kSize = 150.0f;
-constexpr float kLeft = 110.0f;
+// Beside the map arrow on the left edge (x 30-190 at mid height), not over it.
+constexpr float kLeft = 270.0f;
 constexpr float kTop = 1330.0f;
 constexpr float kGap = 190.0f;
 

@@ -157,8 +157,9 @@ void RewardedBehaviours::UnlockRewardableParent(bool isUnlock) {
 }
 
 const char* RewardedBehaviours::StateName() const {
-    if (auto* parent = buttonsParent.Get(); parent && !parent->activeSelf()) return "locked";
     if (rewardActive) return "running";
+    // An unlocked row can be hidden too: double income waiting for its first offer.
+    if (auto* parent = buttonsParent.Get(); parent && !parent->activeSelf()) return isUnlocked ? "waiting" : "locked";
     const auto* b = button.Get();
     const auto* picture = image.Get();
     if (b && b->interactable && (!picture || picture->enabled())) return "ready";

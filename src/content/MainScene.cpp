@@ -40,6 +40,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildAdScreens(roots);
     BuildUpgradePanel(roots);
     BuildNextMap(roots);
+    BuildBoosts(roots);
 }
 
 } // namespace content

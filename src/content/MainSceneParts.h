@@ -44,5 +44,8 @@ void BuildUpgradePanel(MainSceneRoots& roots);
 // The next-map offer ("NextMap" with its price "NextMap.Cost"); after the upgrade panel, whose
 // cap button it listens to.
 void BuildNextMap(MainSceneRoots& roots);
+// The four boost buttons in a column on the left ("Boost.AutoClick", "Boost.ColoredPasta",
+// "Boost.DoubleKnife", "Boost.DoubleIncome", each with its countdown "Boost.<name>.Timer").
+void BuildBoosts(MainSceneRoots& roots);
 
 } // namespace content

@@ -1,0 +1,93 @@
+#include "boosts/DoubleIncome.h"
+
+#include "economy/RemoteData.h"
+#include "frame/GameManager.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+
+#include <algorithm>
+
+using Mirel::Managers::GameManager;
+
+int DoubleIncome::GetUnlockIndex() const { return RemoteData::DoubleIncomeUnlockIndex; }
+float DoubleIncome::GetButtonDuration() const { return RemoteData::DoubleIncomeDuration; }
+
+void DoubleIncome::OnEnable() {
+    RewardedBehaviours::OnEnable();
+    levelStartSubscription = GameManager::onLevelStart.Subscribe([this] { FirstActivation(); });
+}
+
+void DoubleIncome::OnDisable() {
+    levelStartSubscription.Reset();
+    RewardedBehaviours::OnDisable();
+}
+
+void DoubleIncome::CustomStart() {
+    RewardedBehaviours::CustomStart();
+    reactivationTime = RemoteData::DoubleIncomeReactivationTime;
+    temporaryTime = RemoteData::DoubleIncomeTemporaryTime;
+    fixTimeForRadial = RemoteData::DoubleIncomeTemporaryTime;
+}
+
+void DoubleIncome::UnlockRewardableParent(bool isUnlock) {
+    // The base stores the unlock; the row is hidden again below whatever it is.
+    RewardedBehaviours::UnlockRewardableParent(isUnlock);
+    if (GameManager::isGameStarted) FirstActivation();
+    if (auto* parent = buttonsParent.Get()) parent->SetActive(false);
+}
+
+void DoubleIncome::FirstActivation() {
+    if (IsUnlocked()) currentTimerAction = &DoubleIncome::ReactivationCount;
+}
+
+void DoubleIncome::GiveReward(float duration) {
+    RewardedBehaviours::GiveReward(duration);
+    // Shows the row in the running look, also when the window closed during the advertisement.
+    RewardedBehaviours::UnlockRewardableParent(true);
+    currentTimerAction = nullptr;
+    ShowRadial(false);
+    if (auto* picture = image.Get()) {
+        picture->SetEnabled(true);
+        picture->sprite = inactiveSprite;
+    }
+    if (PastaManager* board = effect.SwitchOn(pastaManager)) board->IncomeFactor *= 2;
+}
+
+void DoubleIncome::EndReward() {
+    RewardedBehaviours::EndReward();
+    DisableButton();
+    temporaryTime = RemoteData::DoubleIncomeTemporaryTime;
+    // reactivationTime still holds the full wait it was given when the button was last shown.
+    currentTimerAction = &DoubleIncome::ReactivationCount;
+    if (PastaManager* board = effect.SwitchOff()) board->IncomeFactor /= 2;
+}
+
+void DoubleIncome::Update() {
+    RewardedBehaviours::Update();
+    if (currentTimerAction) (this->*currentTimerAction)();
+}
+
+void DoubleIncome::ReactivationCount() {
+    reactivationTime -= engine::Time::deltaTime();
+    if (reactivationTime >= 0.0f) return;
+    ActivateButton();
+    ShowRadial(true);
+    reactivationTime = RemoteData::DoubleIncomeReactivationTime;
+    currentTimerAction = &DoubleIncome::WindowCount;
+}
+
+void DoubleIncome::WindowCount() {
+    temporaryTime -= engine::Time::deltaTime();
+    // A window of no length (a remote value of 0) shows an empty fill rather than no number.
+    lerpValue = fixTimeForRadial > 0.0f ? temporaryTime / fixTimeForRadial : 0.0f;
+    if (auto* radial = tempRadial.Get()) radial->SetFillAmount(std::clamp(lerpValue, 0.0f, 1.0f));
+    if (temporaryTime >= 0.0f) return;
+    DisableButton();
+    temporaryTime = RemoteData::DoubleIncomeTemporaryTime;
+    ShowRadial(false);
+    currentTimerAction = &DoubleIncome::ReactivationCount;
+}
+
+void DoubleIncome::ShowRadial(bool shown) {
+    if (auto* radial = tempRadial.Get()) radial->gameObject().SetActive(shown);
+}

@@ -1,5 +1,6 @@
 #include "app/headless/RunnerOptions.h"
 
+#include "app/headless/OptionValue.h"
 #include "app/headless/ScriptLine.h"
 
 #include <cmath>
@@ -62,12 +63,7 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
         else if (name == "--fresh" && eq == std::string::npos) o.fresh = true;
         else if (TakesValue(name)) {
             std::string value;
-            if (eq != std::string::npos) value = a.substr(eq + 1);
-            else if (i + 1 < args.size()) value = args[++i];
-            else {
-                error = name + " needs a value";
-                return std::nullopt;
-            }
+            if (!OptionValue(args, i, eq, name, value, error)) return std::nullopt;
             if (!TakeValue(name, o, value, error)) return std::nullopt;
         } else {
             error = "unknown option \"" + a + "\"";

@@ -1,5 +1,6 @@
 #include "app/window/WindowOptions.h"
 
+#include "app/headless/OptionValue.h"
 #include "app/headless/ScriptLine.h"
 
 #include <string_view>
@@ -97,12 +98,7 @@ std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>
             return std::nullopt;
         }
         std::string value;
-        if (eq != std::string::npos) value = a.substr(eq + 1);
-        else if (i + 1 < args.size()) value = args[++i];
-        else {
-            error = name + " needs a value";
-            return std::nullopt;
-        }
+        if (!OptionValue(args, i, eq, name, value, error)) return std::nullopt;
         if (!TakeValue(name, value, o, error)) return std::nullopt;
         afterGiven = afterGiven || name == "--after";
     }

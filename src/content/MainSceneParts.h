@@ -47,5 +47,7 @@ void BuildNextMap(MainSceneRoots& roots);
 // The four boost buttons in a column on the left ("Boost.AutoClick", "Boost.ColoredPasta",
 // "Boost.DoubleKnife", "Boost.DoubleIncome", each with its countdown "Boost.<name>.Timer").
 void BuildBoosts(MainSceneRoots& roots);
+// The sky of each map, faded over map switches.
+void BuildSky(MainSceneRoots& roots);
 
 } // namespace content

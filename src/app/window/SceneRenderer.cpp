@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
+#include "platform/RenderSettings.h"
 #include "platform/SkinnedMeshRenderer.h"
 
 #include <algorithm>
@@ -110,8 +111,10 @@ void SceneRenderer::DrawShadows() {
 void SceneRenderer::DrawSky() {
     glDisable(GL_DEPTH_TEST);
     skyShader_.Use();
-    skyShader_.Set("uTop", kSkyTop);
-    skyShader_.Set("uBottom", kSkyBottom);
+    const engine::Material* sky = engine::RenderSettings::skybox.get();
+    const bool authored = sky && sky->HasProperty("_Top") && sky->HasProperty("_Bottom");
+    skyShader_.Set("uTop", authored ? sky->GetColor("_Top") : kSkyTop);
+    skyShader_.Set("uBottom", authored ? sky->GetColor("_Bottom") : kSkyBottom);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
@@ -123,7 +126,9 @@ void SceneRenderer::SetMaterial(const engine::Material* material) {
     meshShader_.Set("uColor", m.color);
     meshShader_.Set("uEmission", engine::Vector3{m.emission.r, m.emission.g, m.emission.b});
     meshShader_.Set("uPattern", static_cast<int>(m.pattern));
-    meshShader_.Set("uTexOffset", m.mainTextureOffset);
+    // The patterns repeat every whole unit: hours of scrolling keep full float precision.
+    const engine::Vector2 offset = m.mainTextureOffset;
+    meshShader_.Set("uTexOffset", engine::Vector2{offset.x - std::floor(offset.x), offset.y - std::floor(offset.y)});
     meshShader_.Set("uTexScale", m.mainTextureScale);
     meshShader_.Set("uGolden", m.golden ? 1 : 0);
 }

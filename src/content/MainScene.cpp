@@ -42,6 +42,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildNextMap(roots);
     BuildBoosts(roots);
     BuildSky(roots);
+    BuildScreenLayout(roots);
 }
 
 } // namespace content

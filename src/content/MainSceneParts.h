@@ -49,5 +49,8 @@ void BuildNextMap(MainSceneRoots& roots);
 void BuildBoosts(MainSceneRoots& roots);
 // The sky of each map, faded over map switches.
 void BuildSky(MainSceneRoots& roots);
+// Portrait and landscape boxes of the interface, and the board's area ("BoardArea"); built
+// last, as it places what the other parts built.
+void BuildScreenLayout(MainSceneRoots& roots);
 
 } // namespace content

@@ -35,7 +35,7 @@ SceneRenderer::~SceneRenderer() { glDeleteVertexArrays(1, &skyVao_); }
 
 void SceneRenderer::Record(float) { trails_.Record(); }
 
-void SceneRenderer::Draw(const Viewport& vp) {
+void SceneRenderer::Draw(const Viewport& vp, const FramedView& view) {
     engine::Camera* camera = engine::Engine::HasCurrent() ? engine::Camera::Main() : nullptr;
     const bool live = camera && camera->isActiveAndEnabled();
     drawn_.clear();
@@ -49,9 +49,10 @@ void SceneRenderer::Draw(const Viewport& vp) {
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawSky();
     if (live) {
-        const engine::CameraPose pose = camera->pose();
+        const engine::CameraPose& pose = view.pose;
         const float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
         const Matrix4 viewProjection =
+            Matrix4::ShiftNdc(view.ndcShift) *
             Matrix4::Perspective(pose.fieldOfView, aspect, camera->nearClipPlane, camera->farClipPlane) *
             Matrix4::View(pose);
         glEnable(GL_DEPTH_TEST);

@@ -7,6 +7,7 @@
 // throw on the board, then the trails. Owns GL objects: make it after the window's context and
 // destroy it before. Record() runs once per game frame so trails follow the game's steps.
 
+#include "app/window/BoardFraming.h"
 #include "app/window/MeshLibrary.h"
 #include "app/window/ShaderProgram.h"
 #include "app/window/ShadowMap.h"
@@ -35,7 +36,8 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     void Record(float unscaledDt);
-    void Draw(const Viewport& viewport);
+    // Draws from `view`: the main camera's pose as the window fits it to the board.
+    void Draw(const Viewport& viewport, const FramedView& view);
 
 private:
     struct Drawn {

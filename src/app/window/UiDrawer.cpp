@@ -106,8 +106,9 @@ UiDrawer::Box UiDrawer::ToBox(const engine::Rect& r) const {
             (top + r.height) * pointsPerPixel_};
 }
 
-void UiDrawer::Draw(const Viewport& viewport, int drawableHeight, float pointsPerPixel) {
+void UiDrawer::Draw(const Viewport& viewport, int drawableHeight, float pointsPerPixel, const FramedView& view) {
     viewport_ = viewport;
+    view_ = view;
     drawableHeight_ = drawableHeight;
     pointsPerPixel_ = pointsPerPixel;
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
@@ -209,14 +210,16 @@ void UiDrawer::DrawWorldTexts(ImDrawList& list) {
     if (!engine::Engine::HasCurrent() || !fonts_.label()) return;
     engine::Camera* camera = engine::Camera::Main();
     if (!camera || !camera->isActiveAndEnabled()) return;
-    const engine::CameraPose pose = camera->pose();
+    const engine::CameraPose& pose = view_.pose;
     const engine::Vector2 screen{static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
     const float pixelsPerUnitAtUnitDepth = screen.y / (2.0f * std::tan(pose.fieldOfView * 0.5f * engine::kDeg2Rad));
     for (engine::Text* text : engine::Engine::Current().FindAll<engine::Text>()) {
         if (text->text.empty() || !text->isActiveAndEnabled() || engine::Canvas::FindCanvasOf(text->gameObject()))
             continue;
         const engine::Transform& t = text->transform();
-        const engine::Vector3 at = engine::Camera::WorldToScreenPoint(pose, screen, t.position());
+        engine::Vector3 at = engine::Camera::WorldToScreenPoint(pose, screen, t.position());
+        at.x += view_.ndcShift.x * screen.x * 0.5f;
+        at.y += view_.ndcShift.y * screen.y * 0.5f;
         if (at.z <= camera->nearClipPlane) continue;
         const float worldHeight = static_cast<float>(text->fontSize) * kWorldUnitsPerPoint * std::fabs(t.lossyScale().y);
         const float size = worldHeight * pixelsPerUnitAtUnitDepth / at.z * pointsPerPixel_;

@@ -12,6 +12,7 @@
 // interface, centred where the main camera sees their object, fontSize × 0.015 world units tall
 // times their object's scale, so a pop-up that shrinks or flies away gets smaller on screen.
 
+#include "app/window/BoardFraming.h"
 #include "app/window/Viewport.h"
 
 struct ImDrawList;
@@ -34,7 +35,7 @@ public:
 
     // `viewport` in drawable pixels, `drawableHeight` the whole drawable's height, and
     // `pointsPerPixel` ImGui's display points per drawable pixel (below 1 on HiDPI screens).
-    void Draw(const Viewport& viewport, int drawableHeight, float pointsPerPixel);
+    void Draw(const Viewport& viewport, int drawableHeight, float pointsPerPixel, const FramedView& view);
 
 private:
     struct Box {
@@ -48,6 +49,7 @@ private:
 
     const UiFonts& fonts_;
     Viewport viewport_;
+    FramedView view_;
     int drawableHeight_ = 1;
     float pointsPerPixel_ = 1;
 };

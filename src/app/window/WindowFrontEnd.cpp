@@ -40,7 +40,7 @@ constexpr double kStartTapTime = 0.5;
 
 WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::path dataFolder)
     : options_(options), dataFolder_(std::move(dataFolder)) {
-    const bool screenshot = options_.screenshotFile.has_value();
+    const bool screenshot = options_.screenshotFile.has_value() || options_.benchFrames > 0;
     // The screenshot mode never waits for the display: its frames are steps, not real time.
     window_ = std::make_unique<Window>(WindowSettings{options_.width, options_.height, options_.vsync && !screenshot});
     imgui_ = std::make_unique<ImGuiLayer>(*window_);
@@ -67,7 +67,7 @@ void WindowFrontEnd::StartGame() {
     if (options_.remoteConfigFile) settings.remoteConfigFile = *options_.remoteConfigFile;
     settings.seed = options_.seed;
     settings.freshStore = options_.fresh;
-    if (options_.screenshotFile) {
+    if (fixedSteps()) {
         // A device clock that moves with the frames makes the screenshot the same on every run.
         engine::SystemClock system;
         fakeClock_ = std::make_unique<engine::FakeClock>();
@@ -78,7 +78,7 @@ void WindowFrontEnd::StartGame() {
         systemClock_ = std::make_unique<engine::SystemClock>();
         settings.clock = systemClock_.get();
     }
-    if (options_.screenshotFile) {
+    if (fixedSteps()) {
         scriptedPointer_ = std::make_unique<engine::ScriptedInputSource>(pointer_->screenSize());
         settings.input = scriptedPointer_.get();
     } else {
@@ -90,7 +90,10 @@ void WindowFrontEnd::StartGame() {
     });
 }
 
-int WindowFrontEnd::Run() { return options_.screenshotFile ? RunScreenshot() : RunInteractive(); }
+int WindowFrontEnd::Run() {
+    if (options_.benchFrames > 0) return RunBench();
+    return options_.screenshotFile ? RunScreenshot() : RunInteractive();
+}
 
 int WindowFrontEnd::RunInteractive() {
     FrameLimiter limiter(options_.fps);

@@ -57,6 +57,9 @@ private:
     bool PumpEvents(bool interactive);
     // After each game frame: trails follow the step and the board view is fitted again.
     void AfterGameFrame(float dt);
+    // The screenshot and benchmark modes play at a fixed step on a clock of their own.
+    bool fixedSteps() const { return options_.screenshotFile.has_value() || options_.benchFrames > 0; }
+    int RunBench();
     engine::Vector2 StartTapPoint() const;
     void UpdateLayout();
     void Draw();

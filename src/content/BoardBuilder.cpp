@@ -108,8 +108,10 @@ GameObject* BoardBuilder::Build(int mapIndex, engine::Scene& scene, GameObject& 
     GameObject& board = root.CreateChild("Board");
     board.transform().SetRotation(BoardRotation());
     float plate = m->rings.back().radius * 2 + 1.0f;
-    board.CreateChild("Plate").AddComponent<engine::MeshRenderer>("Board", Vector3{plate, 0.2f, plate},
-                                                                  assets->plateMaterial);
+    // The plate takes the shadows; nothing stands behind it to take one of its own.
+    board.CreateChild("Plate")
+        .AddComponent<engine::MeshRenderer>("Board", Vector3{plate, 0.2f, plate}, assets->plateMaterial)
+        .shadowCastingMode = engine::ShadowCastingMode::Off;
 
     auto& pm = board.AddComponent<PastaManager>();
     pm.pastaRotationDegree = m->pastaRotationDegree;

@@ -14,6 +14,7 @@
 
 #include "app/window/BoardFraming.h"
 #include "app/window/Viewport.h"
+#include "app/window/WorldLabels.h"
 
 struct ImDrawList;
 struct ImVec2;
@@ -44,12 +45,12 @@ private:
     Box ToBox(const engine::Rect& screenRect) const;
     void DrawImage(ImDrawList& list, const engine::Image& image, const Box& box, unsigned colour);
     void DrawText(ImDrawList& list, const engine::Text& text, const Box& box, unsigned colour);
-    void DrawWorldTexts(ImDrawList& list);
     void DrawToggleKnob(ImDrawList& list, bool on, const Box& box);
 
     const UiFonts& fonts_;
     Viewport viewport_;
     FramedView view_;
+    WorldLabels labels_;
     int drawableHeight_ = 1;
     float pointsPerPixel_ = 1;
 };

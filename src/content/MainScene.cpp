@@ -41,6 +41,8 @@ void BuildMainScene(engine::Scene& scene) {
     BuildUpgradePanel(roots);
     BuildNextMap(roots);
     BuildBoosts(roots);
+    BuildSky(roots);
+    BuildScreenLayout(roots);
 }
 
 } // namespace content

@@ -1,6 +1,8 @@
 // Dear ImGui draw-list shapes for the named pictures.
 #include "app/window/SpriteMarks.h"
 
+#include "app/window/BoostPicture.h"
+
 #include <imgui.h>
 
 #include <algorithm>
@@ -23,6 +25,8 @@ void SpriteMarks::Draw(ImDrawList& list, const std::string& sprite, const ImVec2
         return;
     }
     list.AddRectFilled(min, max, colour, std::min(w, h) * 0.2f);
+    if (auto boost = BoostPicture::BoostOfSprite(sprite); !boost.empty())
+        BoostPicture::Draw(list, boost, min, max, (colour >> IM_COL32_A_SHIFT) & 0xFFu);
     if (sprite.find("vibration") != std::string::npos) Phone(list, sprite.find("off") != std::string::npos, min, max);
 }
 

@@ -6,6 +6,8 @@
 #include "boosts/DoubleIncome.h"
 #include "boosts/DoubleKnife.h"
 #include "economy/RemoteData.h"
+#include "platform/DebugConsole.h"
+#include "services/DebugOptions.h"
 #include "services/AdManager.h"
 
 #include <gtest/gtest.h>
@@ -163,4 +165,28 @@ TEST_F(FirstTimePanelTest, APanelOnlyListensToTheBoardShown) {
     EXPECT_EQ(Board().PastaCount(), 1) << "the new map starts with one cap";
     for (int i = 0; i < 5; ++i) Board().UnlockCap();
     EXPECT_TRUE(Panel("AutoClick").IsOpen()) << "the sixth cap of the map now shown";
+}
+
+TEST_F(FirstTimePanelTest, DoubleIncomeTakenWithAdsOffInDebugModeRunsInSightAndIsNotOfferedMeanwhile) {
+    engine::DebugConsole console;
+    console.Initialize();
+    BootWithCaps(16);
+    StartGame();
+    engine::Services::debugConsole = &console;
+    DebugOptions::CreateAndRegister(console);
+    DebugOptions::Current()->SetIsAdsOn(false);
+    Board().UnlockCap(); // seventeen
+    ASSERT_EQ(Press("FirstTime.DoubleIncome.Get"), engine::PressResult::Done);
+    auto& boost = Boost<DoubleIncome>("DoubleIncome");
+    EXPECT_STREQ(boost.StateName(), "running");
+    EXPECT_EQ(Board().IncomeFactor, 2);
+    Advance(20.0);
+    EXPECT_STREQ(boost.StateName(), "running") << "not offered again while it runs";
+    EXPECT_EQ(Press("Boost.DoubleIncome"), engine::PressResult::NotInteractable);
+    Advance(11.0);
+    EXPECT_EQ(Board().IncomeFactor, 1);
+    EXPECT_STREQ(boost.StateName(), "waiting");
+    Advance(15.5);
+    EXPECT_STREQ(boost.StateName(), "ready") << "the offer cycle after the run";
+    engine::Services::debugConsole = nullptr;
 }

@@ -100,12 +100,15 @@ void BoostPicture::Coin(ImDrawList& list, const Frame& f) {
     list.AddCircleFilled(c, f.Len(0.46f), f.Colour(175, 120, 15), 48);
     list.AddCircleFilled(c, f.Len(0.40f), f.Colour(250, 205, 50), 48);
     list.AddCircle(c, f.Len(0.32f), f.Colour(205, 150, 25), 48, f.Len(0.03f));
-    ImFont* font = ImGui::GetFont();
-    if (!font) return;
-    const char* mark = "x2";
-    const float size = f.Len(0.42f);
-    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, mark);
-    list.AddText(font, size, ImVec2(c.x - extent.x * 0.5f, c.y - extent.y * 0.5f), f.Colour(120, 70, 10), mark);
+    // "x2" in strokes: crisp at any size, unlike a scaled-up font.
+    const unsigned ink = f.Colour(120, 70, 10);
+    const float stroke = f.Len(0.055f);
+    list.AddLine(f.At(0.29f, 0.42f), f.At(0.43f, 0.60f), ink, stroke);
+    list.AddLine(f.At(0.43f, 0.42f), f.At(0.29f, 0.60f), ink, stroke);
+    list.PathArcTo(f.At(0.59f, 0.40f), f.Len(0.085f), 3.6f, 6.9f, 16);
+    list.PathLineTo(f.At(0.50f, 0.61f));
+    list.PathLineTo(f.At(0.69f, 0.61f));
+    list.PathStroke(ink, 0, stroke);
 }
 
 } // namespace app

@@ -25,8 +25,12 @@ void SpriteMarks::Draw(ImDrawList& list, const std::string& sprite, const ImVec2
         return;
     }
     list.AddRectFilled(min, max, colour, std::min(w, h) * 0.2f);
-    if (auto boost = BoostPicture::BoostOfSprite(sprite); !boost.empty())
-        BoostPicture::Draw(list, boost, min, max, (colour >> IM_COL32_A_SHIFT) & 0xFFu);
+    if (auto boost = BoostPicture::BoostOfSprite(sprite); !boost.empty()) {
+        // A running boost's picture steps back behind its countdown.
+        const unsigned alpha = (colour >> IM_COL32_A_SHIFT) & 0xFFu;
+        const bool running = sprite.find(".Inactive") != std::string::npos;
+        BoostPicture::Draw(list, boost, min, max, running ? alpha / 3 : alpha);
+    }
     if (sprite.find("vibration") != std::string::npos) Phone(list, sprite.find("off") != std::string::npos, min, max);
 }
 

@@ -77,6 +77,8 @@ Card BuildCard(engine::GameObject& parent, const std::string& name, const std::s
     Label(card, name + ".Header", {0.5f, 0.91f}, {size.x - 60, 110}, header, 64);
     engine::Button& get = MakeButton(card, name + ".Get", {0.5f, 0.19f}, {560, 140}, {}, "Watch ad", kGet);
     engine::Button& close = MakeButton(card, name + ".Close", {0.5f, 0.065f}, {400, 96}, {}, "No thanks", kClose);
+    for (engine::Button* b : {&get, &close})
+        if (auto* caption = b->GetComponentInChildren<engine::Text>(true)) caption->fontSize = b == &get ? 54 : 44;
     return {root, card, get, close};
 }
 

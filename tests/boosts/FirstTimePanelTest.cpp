@@ -30,6 +30,7 @@ struct Introduction {
     int capsBefore; // one short of the default unlock index
     RewardedType type;
 };
+void PrintTo(const Introduction& c, std::ostream* os) { *os << c.boost; }
 const Introduction kIntroductions[] = {
     {"AutoClick", "FirstTimeAutoClick", 5, RewardedType::AutoClick},
     {"ColoredPasta", "FirstTimeColored", 9, RewardedType::SpecialPasta},

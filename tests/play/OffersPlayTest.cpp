@@ -51,6 +51,8 @@ TEST(PlayOffers, FromAFreshStoreEveryBoostIsIntroducedOnceAndThenTheComboIsTaken
 
     EXPECT_TRUE(OpenOffers(lines[1]).empty()) << "seven caps open nothing";
     EXPECT_EQ(lines[1]["boosts"]["Boost.AutoClick"]["state"], "ready") << "declined, still unlocked";
+    EXPECT_FALSE(lines[1]["labels"].contains("FirstTime.AutoClick.Name")) << "a closed panel's labels are not on screen";
+    EXPECT_FALSE(lines[1]["labels"].contains("Popup.Combo.Header"));
 
     EXPECT_EQ(OpenOffers(lines[2]), std::vector<std::string>{"FirstTime.ColoredPasta"});
     EXPECT_EQ(lines[3]["boosts"]["Boost.ColoredPasta"]["state"], "ready") << "a skipped ad still unlocks";

@@ -43,6 +43,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildBoosts(roots);
     BuildSky(roots);
     BuildScreenLayout(roots);
+    BuildOffers(roots);
 }
 
 } // namespace content

@@ -47,5 +47,8 @@ void BuildNextMap(MainSceneRoots& roots);
 // The four boost buttons in a column on the left ("Boost.AutoClick", "Boost.ColoredPasta",
 // "Boost.DoubleKnife", "Boost.DoubleIncome", each with its countdown "Boost.<name>.Timer").
 void BuildBoosts(MainSceneRoots& roots);
+// The daily mission board ("Missions", rows "Mission.<row>") and its button "Missions.Open" with
+// the badge "Missions.Badge"; content/missions.json.
+void BuildMissions(MainSceneRoots& roots);
 
 } // namespace content

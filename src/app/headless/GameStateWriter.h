@@ -34,5 +34,7 @@ void WriteUpgradesState(GameApp& app, StateJson& state);
 void WriteBoostsState(GameApp& app, StateJson& state);
 // "panels": {name: open}.
 void WritePanelsState(GameApp& app, StateJson& state);
+// "missions": {"next", "due", "claimable", "progress"}.
+void WriteMissionsState(GameApp& app, StateJson& state);
 
 } // namespace app

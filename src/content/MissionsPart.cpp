@@ -145,6 +145,47 @@ engine::Text& Label(GameObject& parent, const std::string& name, engine::Vector2
     return text;
 }
 
+constexpr float kTextX = 110.0f + kTextWidth * 0.5f;
+
+// The progress look: the bar and its fill.
+void BuildBar(GameObject& row, const std::string& name, DailyMission& mission) {
+    GameObject& progress = row.CreateChild(name + ".ProgressVersion");
+    progress.AddComponent<engine::RectTransform>().StretchToParent();
+    GameObject& bar = MakePanel(progress, name + ".Bar", {0.0f, 0.5f}, {kTextWidth, 36}, {kTextX, -34}, kBar).gameObject();
+    engine::Image& fill = MakeFullPanel(bar, name + ".Fill", kFill);
+    fill.type = engine::ImageType::Filled;
+    fill.fillMethod = engine::FillMethod::Horizontal;
+    fill.raycastTarget = false;
+    fill.SetFillAmount(0);
+    mission.fillImage = &fill;
+    mission.progressVersion = &progress;
+}
+
+// The reward's picture, with the set's or trail's name on it, and the money amount.
+void BuildReward(GameObject& row, const std::string& name, const MissionDayContent& day, DailyMission& mission) {
+    engine::Image& icon = MakePanel(row, name + ".Icon", {1.0f, 0.5f}, {130, 116}, {-250, 0}, RewardColour(day.reward));
+    icon.raycastTarget = false;
+    mission.missionIcon = &icon;
+    if (const std::string caption = RewardCaption(day); !caption.empty())
+        Label(icon.gameObject(), name + ".Icon.Caption", {0.5f, 0.5f}, {130, 116}, {}, 26).text = caption;
+    mission.rewardMoneyText = &Label(row, name + ".Reward", {1.0f, 0.5f}, {130, 116}, {-250, 0}, 36);
+}
+
+// The claim look (a full bar and the claim button) and the tick of a claimed row.
+void BuildClaim(GameObject& row, const std::string& name, DailyMission& mission) {
+    GameObject& claim = row.CreateChild(name + ".ClaimVersion");
+    claim.AddComponent<engine::RectTransform>().StretchToParent();
+    MakePanel(claim, name + ".Full", {0.0f, 0.5f}, {kTextWidth, 36}, {kTextX, -34}, kFill).raycastTarget = false;
+    mission.claimButton = &MakeButton(claim, name + ".Claim", {1.0f, 0.5f}, {150, 100}, {-90, 0}, "Claim", kClaim);
+    claim.SetActive(false);
+    mission.claimVersion = &claim;
+    engine::Image& tick = MakePanel(row, name + ".Tick", {1.0f, 0.5f}, {100, 100}, {-90, 0}, kClaim);
+    tick.sprite = "tick";
+    tick.raycastTarget = false;
+    tick.gameObject().SetActive(false);
+    mission.completeTickImage = &tick;
+}
+
 // Day | task text over its bar | reward picture | claim button or tick.
 void BuildRow(GameObject& card, const MissionDayContent& day, int index) {
     const std::string name = "Mission." + std::to_string(index + 1);
@@ -155,44 +196,17 @@ void BuildRow(GameObject& card, const MissionDayContent& day, int index) {
     AddReward(row, day);
     auto& mission = row.AddComponent<DailyMission>();
     mission.uiMissionData = FaceOf(day);
-
-    const float textX = 110.0f + kTextWidth * 0.5f;
     mission.dayText = &Label(row, name + ".Day", {0.0f, 0.5f}, {90, 120}, {55, 0}, 64);
-    mission.informationText = &Label(row, name + ".Text", {0.0f, 0.5f}, {kTextWidth, 70}, {textX, 28}, 34,
+    mission.informationText = &Label(row, name + ".Text", {0.0f, 0.5f}, {kTextWidth, 70}, {kTextX, 28}, 34,
                                      engine::TextAlignment::MiddleLeft);
-
-    GameObject& progress = row.CreateChild(name + ".ProgressVersion");
-    progress.AddComponent<engine::RectTransform>().StretchToParent();
-    GameObject& bar = MakePanel(progress, name + ".Bar", {0.0f, 0.5f}, {kTextWidth, 36}, {textX, -34}, kBar).gameObject();
-    engine::Image& fill = MakeFullPanel(bar, name + ".Fill", kFill);
-    fill.type = engine::ImageType::Filled;
-    fill.fillMethod = engine::FillMethod::Horizontal;
-    fill.raycastTarget = false;
-    fill.SetFillAmount(0);
-    mission.fillImage = &fill;
-    mission.progressVersion = &progress;
-    engine::Text& readout = Label(row, name + ".Progress", {0.0f, 0.5f}, {kTextWidth, 36}, {textX, -34}, 28);
+    BuildBar(row, name, mission);
+    BuildReward(row, name, day, mission);
+    BuildClaim(row, name, mission);
+    // Last, so it reads over the bar in either look.
+    engine::Text& readout = Label(row, name + ".Progress", {0.0f, 0.5f}, {kTextWidth, 36}, {kTextX, -34}, 28);
     auto& fillLabel = readout.gameObject().AddComponent<FillAmountLabel>();
-    fillLabel.source = &fill;
+    fillLabel.source = mission.fillImage;
     fillLabel.label = &readout;
-
-    engine::Image& icon = MakePanel(row, name + ".Icon", {1.0f, 0.5f}, {130, 116}, {-250, 0}, RewardColour(day.reward));
-    icon.raycastTarget = false;
-    mission.missionIcon = &icon;
-    if (const std::string caption = RewardCaption(day); !caption.empty())
-        Label(icon.gameObject(), name + ".Icon.Caption", {0.5f, 0.5f}, {130, 116}, {}, 26).text = caption;
-    mission.rewardMoneyText = &Label(row, name + ".Reward", {1.0f, 0.5f}, {130, 116}, {-250, 0}, 36);
-
-    GameObject& claim = row.CreateChild(name + ".ClaimVersion");
-    claim.AddComponent<engine::RectTransform>().StretchToParent();
-    mission.claimButton = &MakeButton(claim, name + ".Claim", {1.0f, 0.5f}, {150, 100}, {-90, 0}, "Claim", kClaim);
-    claim.SetActive(false);
-    mission.claimVersion = &claim;
-    engine::Image& tick = MakePanel(row, name + ".Tick", {1.0f, 0.5f}, {100, 100}, {-90, 0}, kClaim);
-    tick.sprite = "tick";
-    tick.raycastTarget = false;
-    tick.gameObject().SetActive(false);
-    mission.completeTickImage = &tick;
 }
 
 DailyMissionManager& BuildBoard(GameObject& interface, const MissionContent& chain) {

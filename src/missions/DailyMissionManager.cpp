@@ -5,10 +5,13 @@
 #include "missions/DailyMission.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
 #include "platform/StaticResets.h"
 #include "services/AnalyticsManager.h"
+
+#include <string>
 
 engine::DateTime DailyMissionManager::lastClaimedDate = engine::DateTime::MinValue();
 
@@ -33,6 +36,12 @@ void DailyMissionManager::Awake() {
     gameObject().GetComponentsInChildren<DailyMission>(rows, true);
     for (DailyMission* row : rows) missions.emplace_back(row);
     nextIndexToClaim = engine::Services::prefs ? engine::Services::prefs->GetInt(nextClaimIndexKey, 0) : 0;
+    // A damaged store must not leave the chain with no open mission for good.
+    if (nextIndexToClaim < 0) {
+        engine::Log::Warning("DailyMissionManager: \"" + std::string(nextClaimIndexKey) + "\" holds " +
+                             std::to_string(nextIndexToClaim) + ", no mission index; the chain starts at day 1");
+        nextIndexToClaim = 0;
+    }
     lastClaimedDate = DateManager::ReadDate(lastClaimedDateKey, engine::DateTime::MinValue());
 }
 

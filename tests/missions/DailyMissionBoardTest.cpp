@@ -169,3 +169,13 @@ TEST_F(DailyMissionBoardTest, WithEveryMissionClaimedTheBoardStaysClosed) {
     }
     EXPECT_FALSE(Shown("Missions.Badge"));
 }
+
+TEST_F(DailyMissionBoardTest, ADamagedClaimIndexStartsTheChainAtDayOne) {
+    prefs().SetInt("claimIndexKey", -3);
+    Boot();
+    EXPECT_EQ(Board().NextIndexToClaim(), 0);
+    EXPECT_TRUE(Board().IsMissionDue());
+    prefs().SetInt("UpgradeCount", 75);
+    Frames(2);
+    EXPECT_TRUE(Board().CompletedProgress());
+}

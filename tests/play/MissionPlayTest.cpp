@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 double Balance(const nlohmann::json& state) {
@@ -75,4 +78,28 @@ TEST(PlayMissions, DayOneIsClaimedThenDayTwoOnTheNextDay) {
     EXPECT_EQ(lines[5]["board"]["knifeSet"], 1); // Copper, day 2's reward
     EXPECT_EQ(lines[6]["claimIndexKey"], 2);
     EXPECT_EQ(lines[6]["knifeKey"], 1);
+}
+
+TEST(PlayMissions, ABrokenMissionFileIsNamedAndTheGameRunsWithoutTheBoard) {
+    TempDir content;
+    for (const char* file : {"boards.json", "maps.json"})
+        std::filesystem::copy_file(std::filesystem::path(EXTRUDER_SOURCE_DIR) / "content" / file, content.Path() / file);
+    nlohmann::json chain;
+    std::ifstream(std::filesystem::path(EXTRUDER_SOURCE_DIR) / "content" / "missions.json") >> chain;
+    chain["missions"][3]["reward"]["trail"] = "Rainbow";
+    std::ofstream(content.Path() / "missions.json") << chain.dump();
+
+    PlayRun run;
+    ::setenv("EXTRUDER_CONTENT_DIR", content.Path().c_str(), 1);
+    const int code = run.Run("advance 1\npress TapToPlay\nadvance 1\nstate\n", "--fresh --strict");
+    ::unsetenv("EXTRUDER_CONTENT_DIR");
+    ASSERT_EQ(code, 0) << run.Errors();
+    EXPECT_NE(run.Errors().find("missions.json: missions[3].reward.trail: \"Rainbow\" is no trail of the boards"),
+              std::string::npos)
+        << run.Errors();
+    auto lines = run.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["missions"], nlohmann::json::object());
+    EXPECT_FALSE(lines[0]["buttons"].contains("Missions.Open"));
+    EXPECT_EQ(lines[0]["started"], true);
 }

@@ -1,4 +1,5 @@
 // Each reward of the shipped chain pays what it says, on the board of the map on screen.
+#include "../economy/WalletWorld.h"
 #include "../support/GameFixture.h"
 #include "board/KnifeManager.h"
 #include "economy/CoinManager.h"
@@ -64,4 +65,19 @@ TEST_F(RewardGiverTest, TheSpeedGiftTurnsTheKnifeFasterUntilTheNextStart) {
     EXPECT_FLOAT_EQ(RemoteData::KnifeRotationPerSecond, before + 0.01f);
     Restart();
     EXPECT_FLOAT_EQ(RemoteData::KnifeRotationPerSecond, before);
+}
+
+// Between the maps of a switch no board is on screen; the claim still keeps its reward.
+using RewardWithoutBoard = WalletWorld;
+
+TEST_F(RewardWithoutBoard, KnifeAndTrailChoicesAreStoredForTheNextBoard) {
+    engine::GameObject& row = scene->CreateObject("Row");
+    auto& knife = row.AddComponent<KnifeRewardGiver>();
+    auto& trail = row.AddComponent<TrailRewardGiver>();
+    knife.knifeIndex = 3;
+    trail.knifeIndex = 4;
+    knife.GiveReward();
+    trail.GiveReward();
+    EXPECT_EQ(prefs->GetInt("knifeKey"), 3);
+    EXPECT_EQ(prefs->GetInt("trailKey"), 4);
 }

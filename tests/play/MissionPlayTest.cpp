@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 double Balance(const nlohmann::json& state) {
@@ -78,6 +80,15 @@ TEST(PlayMissions, DayOneIsClaimedThenDayTwoOnTheNextDay) {
     EXPECT_EQ(lines[5]["board"]["knifeSet"], 1); // Copper, day 2's reward
     EXPECT_EQ(lines[6]["claimIndexKey"], 2);
     EXPECT_EQ(lines[6]["knifeKey"], 1);
+
+    // One "Daily Mission" event per claim, with the number of missions claimed so far.
+    std::ifstream events(run.DataFolder() / "events.jsonl");
+    std::vector<int> levels;
+    for (std::string line; std::getline(events, line);) {
+        auto event = nlohmann::json::parse(line);
+        if (event["name"] == "Daily Mission") levels.push_back(event["level"]);
+    }
+    EXPECT_EQ(levels, (std::vector<int>{1, 2}));
 }
 
 TEST(PlayMissions, ABrokenMissionFileIsNamedAndTheGameRunsWithoutTheBoard) {

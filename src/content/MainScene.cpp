@@ -44,6 +44,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildSky(roots);
     BuildScreenLayout(roots);
     BuildOffers(roots);
+    BuildMissions(roots);
 }
 
 } // namespace content

@@ -47,5 +47,7 @@ void BuildNextMap(MainSceneRoots& roots);
 // The four boost buttons in a column on the left ("Boost.AutoClick", "Boost.ColoredPasta",
 // "Boost.DoubleKnife", "Boost.DoubleIncome", each with its countdown "Boost.<name>.Timer").
 void BuildBoosts(MainSceneRoots& roots);
+// The settings panel with the save's export and import ("Settings.Open", "Settings", ...).
+void BuildSettings(MainSceneRoots& roots);
 
 } // namespace content

@@ -7,6 +7,7 @@
 #include "app/window/ImGuiLayer.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/Screenshot.h"
+#include "app/window/SdlClipboard.h"
 #include "app/window/SdlInputSource.h"
 #include "app/window/UiDrawer.h"
 #include "app/window/UiFonts.h"
@@ -49,6 +50,7 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::pa
     scene_ = std::make_unique<SceneRenderer>();
     pointer_ = std::make_unique<SdlInputSource>();
     rumble_ = std::make_unique<ControllerRumble>();
+    clipboard_ = std::make_unique<SdlClipboard>();
     UpdateLayout();
     StartGame();
 }
@@ -65,6 +67,9 @@ void WindowFrontEnd::StartGame() {
     if (options_.remoteConfigFile) settings.remoteConfigFile = *options_.remoteConfigFile;
     settings.seed = options_.seed;
     settings.freshStore = options_.fresh;
+    settings.clipboard = clipboard_.get();
+    settings.backupEverySeconds = options_.backups.everySeconds;
+    settings.backupsKept = options_.backups.kept;
     if (options_.screenshotFile) {
         // A device clock that moves with the frames makes the screenshot the same on every run.
         engine::SystemClock system;
@@ -88,6 +93,14 @@ void WindowFrontEnd::StartGame() {
     });
 }
 
+void WindowFrontEnd::RestartIfAsked() {
+    if (!game_->RestartRequested()) return;
+    game_.reset();
+    // The second run starts as any launch does: no --fresh over the save just imported.
+    options_.fresh = false;
+    StartGame();
+}
+
 int WindowFrontEnd::Run() { return options_.screenshotFile ? RunScreenshot() : RunInteractive(); }
 
 int WindowFrontEnd::RunInteractive() {
@@ -101,6 +114,7 @@ int WindowFrontEnd::RunInteractive() {
         // Step: the game sees the frame's pointer events in its input phase.
         UpdateLayout();
         game_->Frame(dt);
+        RestartIfAsked();
         scene_->Record(dt);
         // Draw and present.
         Draw();
@@ -123,6 +137,7 @@ int WindowFrontEnd::RunScreenshot() {
             scriptedPointer_->Tap(engine::Input::ReferenceToScreen(kStartTapSpot, scriptedPointer_->screenSize()));
         fakeClock_->Advance(step);
         game_->Frame(kFixedStep);
+        RestartIfAsked();
         scene_->Record(kFixedStep);
     }
     // Two draws: ImGui lays its windows out on the first frame it sees them.

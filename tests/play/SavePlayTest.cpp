@@ -191,3 +191,19 @@ TEST(PlaySave, TheSettingsPanelCarriesASaveThroughTheClipboard) {
     EXPECT_NE(to.Errors().find("Imported a save of"), std::string::npos) << to.Errors();
     EXPECT_FALSE(Backups(to.DataFolder()).empty()) << "the replaced game is kept";
 }
+
+TEST(PlaySave, TheSaveCommandSaysWhatIsWrong) {
+    PlayRun run;
+    const fs::path scratch = run.DataFolder().parent_path();
+    const Command usage = Save("", scratch);
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_NE(usage.err.find("usage: extruder save export"), std::string::npos) << usage.err;
+    EXPECT_EQ(Save("export --bogus", scratch).exitCode, 2);
+    const Command none = Save("export --data " + Quote(scratch / "nothing-here"), scratch);
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_NE(none.err.find("no saved game"), std::string::npos) << none.err;
+    const Command missing = Save("import " + Quote(scratch / "absent.txt") + " --data " + Quote(run.DataFolder()), scratch);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+    EXPECT_FALSE(fs::exists(run.DataFolder())) << "a refused import makes nothing";
+}

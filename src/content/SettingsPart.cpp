@@ -19,7 +19,8 @@ using engine::Color;
 
 namespace {
 constexpr int kSettingsOrder = 60;
-constexpr Color kCard{0.98f, 0.95f, 0.88f, 0.98f};
+constexpr Color kCard{0.98f, 0.95f, 0.88f, 1.0f};
+constexpr engine::Vector2 kCardSize{900, 900};
 constexpr Color kInk{0.2f, 0.15f, 0.1f, 1};
 constexpr Color kAction{0.30f, 0.55f, 0.95f, 1.0f};
 constexpr Color kDanger{0.85f, 0.35f, 0.25f, 1.0f};
@@ -37,11 +38,13 @@ engine::Text& Wrapped(engine::Text& text) {
 }
 
 engine::GameObject& BuildConfirm(engine::GameObject& canvas, SettingsPanel& settings) {
-    engine::GameObject& card = MakePanel(canvas, "ImportConfirm", {0.5f, 0.5f}, {900, 600}, {0, -40}, kCard).gameObject();
-    settings.confirmText = &Wrapped(MakeLabel(card, "ImportConfirm.Text", {0.5f, 0.68f}, {820, 260}, {}, "", 40));
-    OnPress(MakeButton(card, "ImportConfirm.Replace", {0.28f, 0.2f}, {360, 140}, {}, "Replace", kDanger), settings,
+    // Over the whole settings card, so only its two answers can be pressed.
+    engine::GameObject& card = MakePanel(canvas, "ImportConfirm", {0.5f, 0.5f}, kCardSize, {}, kCard).gameObject();
+    Wrapped(MakeLabel(card, "ImportConfirm.Title", {0.5f, 0.88f}, {800, 120}, {}, "Import this save?", 60));
+    settings.confirmText = &Wrapped(MakeLabel(card, "ImportConfirm.Text", {0.5f, 0.6f}, {820, 300}, {}, "", 40));
+    OnPress(MakeButton(card, "ImportConfirm.Replace", {0.28f, 0.22f}, {360, 140}, {}, "Replace", kDanger), settings,
             &SettingsPanel::ConfirmImport);
-    OnPress(MakeButton(card, "ImportConfirm.Cancel", {0.72f, 0.2f}, {360, 140}, {}, "Cancel", kQuiet), settings,
+    OnPress(MakeButton(card, "ImportConfirm.Cancel", {0.72f, 0.22f}, {360, 140}, {}, "Cancel", kQuiet), settings,
             &SettingsPanel::CancelImport);
     card.SetActive(false);
     return card;
@@ -55,7 +58,7 @@ void BuildSettings(MainSceneRoots& roots) {
     OnPress(MakeButton(canvas, "Settings.Open", {1.0f, 1.0f}, {140, 140}, {-100, -420}, "Save", kQuiet), settings,
             &SettingsPanel::Open);
 
-    engine::GameObject& card = MakePanel(canvas, "Settings", {0.5f, 0.5f}, {900, 900}, {}, kCard).gameObject();
+    engine::GameObject& card = MakePanel(canvas, "Settings", {0.5f, 0.5f}, kCardSize, {}, kCard).gameObject();
     Wrapped(MakeLabel(card, "Settings.Title", {0.5f, 0.88f}, {800, 120}, {}, "Your saved game", 60));
     OnPress(MakeButton(card, "Settings.Export", {0.5f, 0.68f}, {640, 140}, {}, "Copy save to clipboard", kAction),
             settings, &SettingsPanel::Export);

@@ -39,11 +39,12 @@ std::string UtcStamp() {
 
 // Checked before SQLite touches the file: on a failed open SQLite deletes the write-ahead log,
 // which belongs with the damaged file.
-// An empty file counts as damaged too: SQLite writes the header with the schema when a store
-// is made, so an empty store is one whose contents were lost.
+// An empty file is a first start killed before the schema was written, unless backups exist:
+// then the store had contents, and they were lost.
 bool HasForeignHeader(const fs::path& path) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return false;
+    if (fs::file_size(path, ec) == 0) return !StoreBackups(StoreBackups::FolderFor(path)).List().empty();
     char header[16] = {};
     std::ifstream in(path, std::ios::binary);
     in.read(header, sizeof header);

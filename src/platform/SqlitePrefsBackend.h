@@ -6,7 +6,8 @@
 // the file. Durable commits (focus loss, quit) switch to synchronous=FULL for that one
 // transaction so they reach the disk. Owned by `Prefs`; frame thread only.
 //
-// A file that is not a valid store (it does not open, is empty, or fails PRAGMA integrity_check)
+// A file that is not a valid store (it does not open, fails PRAGMA integrity_check, or is empty
+// while backups exist)
 // is never written over: it is renamed to "<name>.corrupt-<UTC time>" (its write-ahead log
 // beside it), and the newest backup in "backups/" beside it that passes the check takes its
 // place (StoreBackups), or a fresh store when there is none. One error line names the damaged

@@ -141,6 +141,22 @@ TEST(StoreBackups, WithNoGoodBackupADamagedStoreStartsFresh) {
     EXPECT_EQ(Aside(dir.Path()).size(), 1u);
 }
 
+TEST(StoreBackups, AnEmptyStoreIsAFirstStartUnlessBackupsExist) {
+    TempDir dir;
+    WriteFile(StoreIn(dir.Path()), "");
+    {
+        engine::LogCapture log;
+        auto prefs = OpenStore(dir.Path());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << "a first start killed before it wrote anything";
+        EXPECT_TRUE(Aside(dir.Path()).empty());
+        WriteGeneration(*prefs, 5);
+        ASSERT_TRUE(StoreBackups(StoreBackups::FolderFor(StoreIn(dir.Path()))).Make(prefs->Backend()));
+    }
+    WriteFile(StoreIn(dir.Path()), "");
+    EXPECT_EQ(OpenStore(dir.Path())->GetInt("generation"), 5);
+    EXPECT_EQ(Aside(dir.Path()).size(), 1u);
+}
+
 namespace {
 // Backs up a changing store again and again, reporting each finished backup. Never returns.
 [[noreturn]] void BackUpForever(const fs::path& dir, int reportFd) {
@@ -162,7 +178,7 @@ TEST(StoreBackups, AKillDuringBackupsNeverLeavesADamagedBackup) {
     int made = 0;
     for (int round = 0; round < 8; ++round) {
         const int last = RunAndKillWriter([&](int fd) { BackUpForever(dir.Path(), fd); },
-                                          std::chrono::microseconds(std::uniform_int_distribution(3000, 40000)(rng)));
+                                          std::chrono::microseconds(std::uniform_int_distribution(5000, 80000)(rng)));
         ASSERT_GE(last, 0) << "the backing-up process stopped by itself";
         made = std::max(made, last);
         const auto list = StoreBackups(StoreBackups::FolderFor(StoreIn(dir.Path())), 3).List();

@@ -41,6 +41,9 @@ void BuildMainScene(engine::Scene& scene) {
     BuildUpgradePanel(roots);
     BuildNextMap(roots);
     BuildBoosts(roots);
+    BuildSky(roots);
+    BuildScreenLayout(roots);
+    BuildOffers(roots);
 }
 
 } // namespace content

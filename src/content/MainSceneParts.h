@@ -47,5 +47,13 @@ void BuildNextMap(MainSceneRoots& roots);
 // The four boost buttons in a column on the left ("Boost.AutoClick", "Boost.ColoredPasta",
 // "Boost.DoubleKnife", "Boost.DoubleIncome", each with its countdown "Boost.<name>.Timer").
 void BuildBoosts(MainSceneRoots& roots);
+// The sky of each map, faded over map switches.
+void BuildSky(MainSceneRoots& roots);
+// Portrait and landscape boxes of the interface, and the board's area ("BoardArea"); built
+// last, as it places what the other parts built.
+void BuildScreenLayout(MainSceneRoots& roots);
+// The first-time panels ("FirstTime.<boost>"), the pop-up offers ("Popup.Combo",
+// "Popup.Extended") and their controller; after the boosts, which it finds by name.
+void BuildOffers(MainSceneRoots& roots);
 
 } // namespace content

@@ -67,6 +67,8 @@ struct GameAppSettings {
     // and at every orderly quit; the newest backupsKept stay.
     double backupEverySeconds = 600;
     int backupsKept = 5;
+    // events.jsonl moves to events.1.jsonl at this size (0: never).
+    std::uintmax_t eventLogLimitBytes = 10u * 1024u * 1024u;
 };
 
 class GameApp final : public engine::ISaveHost {

@@ -1,5 +1,6 @@
 #include "app/headless/RunnerOptions.h"
 
+#include "app/headless/EventLogOption.h"
 #include "app/headless/OptionValue.h"
 #include "app/headless/ScriptLine.h"
 
@@ -39,6 +40,7 @@ bool TakeValue(const std::string& name, RunnerOptions& o, const std::string& val
     else if (name == "--step") return ParseStep(value, o, error);
     else if (name == "--seed") return ParseSeed(value, o, error);
     else if (IsBackupOption(name)) return ParseBackupOption(name, value, o.backups, error);
+    else if (IsEventLogOption(name)) return ParseEventLogOption(value, o.eventLogLimit, error);
     if (value.empty()) {
         error = name + " needs a value";
         return false;
@@ -48,7 +50,7 @@ bool TakeValue(const std::string& name, RunnerOptions& o, const std::string& val
 
 bool TakesValue(std::string_view name) {
     return name == "--script" || name == "--data" || name == "--remote-config" || name == "--step" ||
-           name == "--seed" || IsBackupOption(name);
+           name == "--seed" || IsBackupOption(name) || IsEventLogOption(name);
 }
 
 } // namespace
@@ -77,6 +79,7 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
 const char* RunnerOptions::Usage() {
     return "usage: extruder --headless [--script FILE] [--step SECONDS] [--strict] [--data DIR] [--fresh]\n"
            "                          [--remote-config FILE] [--seed N] [--backup-every DURATION] [--backups-kept N]\n"
+           "                          [--event-log-limit SIZE]\n"
            "Reads one command a line from FILE or standard input; '#' starts a comment.\n";
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The headless runner's command line: --script FILE (else standard input), --step SECONDS,
 // --strict, --data DIR, --fresh, --remote-config FILE, --seed N, and the backup settings
-// (--backup-every DURATION, --backups-kept N). "--headless" itself is the
+// (--backup-every DURATION, --backups-kept N), --event-log-limit SIZE. "--headless" itself is the
 // front-end switch and is accepted and ignored here. Options take "--name VALUE" or
 // "--name=VALUE".
 
@@ -25,6 +25,7 @@ struct RunnerOptions {
     std::optional<std::string> remoteConfigFile;
     std::uint64_t seed = 0;
     BackupOptions backups;
+    std::uintmax_t eventLogLimit = 10u * 1024u * 1024u; // --event-log-limit
 
     // Nothing, with a message in error, for an unknown option, a missing value or a bad number.
     static std::optional<RunnerOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -32,6 +32,7 @@ struct WindowOptions {
     std::optional<std::string> screenshotFile;
     double screenshotAfter = 0;
     BackupOptions backups;
+    std::uintmax_t eventLogLimit = 10u * 1024u * 1024u; // --event-log-limit
     int benchFrames = 0; // 0: no benchmark
 
     // Nothing, with a message in error, for an unknown option, a missing value or a bad value.

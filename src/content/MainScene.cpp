@@ -43,9 +43,10 @@ void BuildMainScene(engine::Scene& scene) {
     BuildBoosts(roots);
     BuildSettings(roots);
     BuildSky(roots);
-    BuildScreenLayout(roots);
     BuildOffers(roots);
     BuildMissions(roots);
+    // Last: it places what every part above has built.
+    BuildScreenLayout(roots);
 }
 
 } // namespace content

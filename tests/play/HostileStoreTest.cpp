@@ -81,6 +81,13 @@ std::vector<HostileCase> Cases() {
         {"CutCountAtTheLimit", {{"MoneyPastaCount", kInt, "2147483647"}}, "", "MoneyPastaCount"},
         {"CutCountNegative", {{"MoneyPastaCount", kInt, "-1"}}, "\"MoneyPastaCount\" holds the day's count -1"},
         {"CutCountAsFloat", {{"MoneyPastaCount", kFloat, "1e30"}}, "\"MoneyPastaCount\" holds a float"},
+        {"SpeedLevelNegative", {{"speedKey0", kInt, "-5"}}, "\"speedKey0\" holds level -5"},
+        {"CountLevelHuge", {{"unlockKey0", kInt, "2147483647"}}, "\"unlockKey0\" holds level 2147483647"},
+        {"IncomeLevelAsText", {{"incomeKey0", kString, "'30'"}}, "\"incomeKey0\" holds a string"},
+        {"ClaimIndexHuge", {{"claimIndexKey", kInt, "1000000"}}, "\"claimIndexKey\" holds 1000000"},
+        {"ClaimIndexNegative", {{"claimIndexKey", kInt, "-1"}}, "\"claimIndexKey\" holds -1"},
+        {"ClaimIndexAsText", {{"claimIndexKey", kString, "'3'"}}, "\"claimIndexKey\" holds a string"},
+        {"ClaimedDateNoDate", {{"lastClaimedDate_lowBits", kInt, "-1"}, {"lastClaimedDate_highBits", kInt, "-1"}}, "lastClaimedDate"},
         {"HapticOdd", {{"hapticKey", kInt, "7"}}, ""},
         {"HapticAsText", {{"hapticKey", kString, "'on'"}}, "\"hapticKey\" holds a string"},
         {"VersionAsInt", {{"appVersionKey", kInt, "5"}}, ""},
@@ -128,6 +135,12 @@ void ExpectReachable(const nlohmann::json& state) {
     EXPECT_GE(board["trail"].get<int>(), 0);
     EXPECT_LT(board["trail"].get<int>(), 100);
     EXPECT_GE(board["caps"].get<int>(), 1);
+    if (state.contains("missions") && state["missions"].contains("next")) {
+        const auto& missions = state["missions"];
+        EXPECT_GE(missions["next"].get<int>(), 0);
+        EXPECT_LE(missions["next"].get<int>(), 100);
+        EXPECT_GE(missions["progress"].get<double>(), 0.0);
+    }
 }
 
 class HostileStore : public ::testing::TestWithParam<HostileCase> {};

@@ -11,6 +11,7 @@
 // is a single current instance): end the old run before starting the next.
 
 #include "platform/HouseAdService.h"
+#include "platform/IReviewService.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -57,6 +58,9 @@ struct GameAppSettings {
     engine::IInputSource* input = nullptr;
     engine::AdScreenMode adMode = engine::AdScreenMode::Automatic;
     engine::AdPolicy adPolicy;
+    // How the review service answers its requests and launches (the runner's `review` command).
+    engine::ReviewError reviewRequestOutcome = engine::ReviewError::None;
+    engine::ReviewError reviewLaunchOutcome = engine::ReviewError::None;
 };
 
 class GameApp {
@@ -84,6 +88,7 @@ public:
     engine::Prefs& Prefs();
     engine::HouseAdService& Ads();
     engine::CountingHaptics& Haptics();
+    engine::RecordingReviewService& Review();
     engine::EventLog& EventLog();
     const GameAppSettings& Settings() const { return settings_; }
 

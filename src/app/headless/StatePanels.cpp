@@ -30,6 +30,7 @@ void WritePanelsState(GameApp& app, StateJson& state) {
     panels["FakeRewarded"] = FakeRewarded::instance && FakeRewarded::instance->IsOpen();
     panels["FakeInterstitial"] = FakeInterstitial::instance && FakeInterstitial::instance->IsOpen();
     panels["Banner"] = UIBannerManager::instance && UIBannerManager::instance->IsShowing();
+    panels["Offline"] = IsObjectOpen(e, "Offline");
     state["panels"] = std::move(panels);
 }
 

@@ -1,0 +1,62 @@
+// The offline-earnings panel "Offline": a canvas of its own over the HUD, the boosts and the
+// start screen, under the ad screens (a rewarded video asked for here covers it). A dark backdrop
+// catches every press, so a tap beside the card never reaches the board. On the card, top down:
+// the hours away ("Offline.Hours"), the amount ("Offline.Earning"), the receipt line that explains
+// it ("Offline.Receipt"), the advertisement button ("Offline.Claim", "CLAIM 2x") and the plain one
+// ("Offline.GetOnly", "Get Only 10.5K"). OfflineEarning fills the texts when it opens the panel.
+#include "boosts/OfflineEarning.h"
+#include "content/MainSceneParts.h"
+#include "content/UiBuilder.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+
+namespace content {
+
+using engine::Color;
+
+namespace {
+constexpr int kOfflineOrder = 60; // over the HUD and the other panels, under the ad screens (100)
+constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Color kCard{0.98f, 0.95f, 0.88f, 0.98f};
+constexpr Color kInk{0.20f, 0.15f, 0.10f, 1.0f};
+constexpr Color kGold{0.80f, 0.55f, 0.05f, 1.0f};
+constexpr Color kMuted{0.45f, 0.40f, 0.35f, 1.0f};
+constexpr Color kClaim{0.20f, 0.65f, 0.30f, 1.0f};
+constexpr Color kGetOnly{0.78f, 0.74f, 0.66f, 1.0f};
+
+engine::Text& CaptionOf(engine::Button& button, int fontSize) {
+    auto& caption = *button.gameObject().GetComponentInChildren<engine::Text>(true);
+    caption.fontSize = fontSize;
+    return caption;
+}
+} // namespace
+
+void BuildOffline(MainSceneRoots& roots) {
+    engine::GameObject& panel = MakeCanvas(roots.canvas, "Offline", kOfflineOrder);
+    MakeFullPanel(panel, "Offline.Backdrop", kBackdrop);
+    engine::GameObject& card = MakePanel(panel, "Offline.Card", {0.5f, 0.5f}, {940, 860}, {0, 40}, kCard).gameObject();
+
+    engine::Text& hours = MakeLabel(card, "Offline.Hours", {0.5f, 0.86f}, {880, 130}, {}, "", 54);
+    hours.color = kInk;
+    engine::Text& amount = MakeLabel(card, "Offline.Earning", {0.5f, 0.66f}, {880, 170}, {}, "", 120);
+    amount.color = kGold;
+    engine::Text& receipt = MakeLabel(card, "Offline.Receipt", {0.5f, 0.49f}, {900, 110}, {}, "", 30);
+    receipt.color = kMuted;
+
+    engine::Button& claim = MakeButton(card, "Offline.Claim", {0.5f, 0.29f}, {620, 150}, {}, "CLAIM 2x", kClaim);
+    engine::Button& getOnly = MakeButton(card, "Offline.GetOnly", {0.5f, 0.10f}, {560, 100}, {}, "Get Only", kGetOnly);
+
+    auto& offline = panel.AddComponent<OfflineEarning>();
+    offline.hourText = &hours;
+    offline.earningText = &amount;
+    offline.receiptText = &receipt;
+    offline.claimText = &CaptionOf(claim, 60);
+    offline.getOnlyText = &CaptionOf(getOnly, 40);
+    offline.getOnlyText->color = kInk;
+    offline.claimButton = &claim;
+    offline.getOnlyButton = &getOnly;
+}
+
+} // namespace content

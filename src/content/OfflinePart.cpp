@@ -19,7 +19,7 @@ using engine::Color;
 namespace {
 constexpr int kOfflineOrder = 60; // over the HUD and the other panels, under the ad screens (100)
 constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Color kCard{0.98f, 0.95f, 0.88f, 0.98f};
+constexpr Color kCard{0.98f, 0.95f, 0.88f, 1.0f};
 constexpr Color kInk{0.20f, 0.15f, 0.10f, 1.0f};
 constexpr Color kGold{0.80f, 0.55f, 0.05f, 1.0f};
 constexpr Color kMuted{0.45f, 0.40f, 0.35f, 1.0f};
@@ -42,7 +42,7 @@ void BuildOffline(MainSceneRoots& roots) {
     hours.color = kInk;
     engine::Text& amount = MakeLabel(card, "Offline.Earning", {0.5f, 0.66f}, {880, 170}, {}, "", 120);
     amount.color = kGold;
-    engine::Text& receipt = MakeLabel(card, "Offline.Receipt", {0.5f, 0.49f}, {900, 110}, {}, "", 30);
+    engine::Text& receipt = MakeLabel(card, "Offline.Receipt", {0.5f, 0.49f}, {900, 110}, {}, "", 32);
     receipt.color = kMuted;
 
     engine::Button& claim = MakeButton(card, "Offline.Claim", {0.5f, 0.29f}, {620, 150}, {}, "CLAIM 2x", kClaim);

@@ -51,15 +51,16 @@ void OfflineEarning::Start() { StartTask(OfflineEarnings()); }
 
 engine::Task OfflineEarning::OfflineEarnings() {
     if (auto* c = canvas.Get()) c->SetEnabled(false);
+    const std::optional<DateTime> since = AwaySince();
     while (!AdManager::instance || !AdManager::instance->IsInitialized()) co_await engine::NextFrame{};
     // Awaited through a local (see IncomeCalculator::PayOtherMaps).
     const engine::Seconds& wait = waitTime;
     co_await wait;
-    SetUpPanel();
+    SetUpPanel(since);
 }
 
-void OfflineEarning::SetUpPanel() {
-    const std::optional<double> hours = HoursAway();
+void OfflineEarning::SetUpPanel(std::optional<DateTime> since) {
+    const std::optional<double> hours = since ? std::optional<double>(HoursSince(*since)) : std::nullopt;
     if (!hours || *hours < 1.0) {
         gameObject().SetActive(false);
         return;
@@ -74,7 +75,7 @@ void OfflineEarning::SetUpPanel() {
     if (auto* c = canvas.Get()) c->SetEnabled(true);
 }
 
-std::optional<double> OfflineEarning::HoursAway() {
+std::optional<DateTime> OfflineEarning::AwaySince() {
     const engine::IClock& clock = DateManager::DeviceClock();
     DateTime from = DateManager::GetLastSeenDate();
     if (const std::optional<DateTime> latest = LastSeenMax::Stored()) {
@@ -87,7 +88,11 @@ std::optional<double> OfflineEarning::HoursAway() {
         }
         from = std::max(from, clock.ToLocal(*latest));
     }
-    const auto away = DateManager::GetNow() - from;
+    return from;
+}
+
+double OfflineEarning::HoursSince(DateTime since) {
+    const auto away = DateManager::GetNow() - since;
     return static_cast<double>(away.count()) / (3600.0 * static_cast<double>(DateTime::kTicksPerSecond));
 }
 

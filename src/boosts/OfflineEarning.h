@@ -8,13 +8,16 @@
 //
 // Beside the amount a receipt line says how it was reached (OfflineReceipt). The time away is
 // measured from the later of "lastSeen" and "lastSeenMax" (LastSeenMax.h): a device clock that
-// stands before the latest moment the game has seen gives no panel, with one log line.
+// stands before the latest moment the game has seen gives no panel, with one log line. Both are
+// read when the component starts, before the wait: a focus loss during the wait stores a new
+// "lastSeen", which would otherwise make the absence before this start look like none.
 //
 // Lives on the panel's own object in the main scene, with the canvas that shows it.
 
 #include "boosts/IRewardedImplement.h"
 #include "economy/LargeNumber.h"
 #include "platform/Component.h"
+#include "platform/DateTime.h"
 #include "platform/Event.h"
 #include "platform/Object.h"
 #include "platform/Task.h"
@@ -60,10 +63,12 @@ public:
     // Bound to the claim button. No advertisement available: nothing happens, the panel stays.
     void ShowRewarded() override;
 
-    // Hours from the later of "lastSeen" and "lastSeenMax" to now (GetNow of DateManager, so the
-    // faked date in debug mode); negative when "lastSeen" lies ahead. Nothing when the device
-    // clock stands before "lastSeenMax", which is logged.
-    static std::optional<double> HoursAway();
+    // The later of "lastSeen" and "lastSeenMax", as local time: where the time away is measured
+    // from. Nothing when the device clock stands before "lastSeenMax", which is logged.
+    static std::optional<engine::DateTime> AwaySince();
+    // Hours from `since` to GetNow() of DateManager (the faked date in debug mode); negative
+    // when `since` lies ahead.
+    static double HoursSince(engine::DateTime since);
     // "You have been away for {0} hours!" with the hours rounded half to even.
     static std::string HourText(double hoursAway);
     // "CLAIM {0}x" with the factor in its shortest plain form (2 gives "CLAIM 2x").
@@ -78,7 +83,7 @@ public:
 
 private:
     engine::Task OfflineEarnings();
-    void SetUpPanel();
+    void SetUpPanel(std::optional<engine::DateTime> since);
     // Pays once and closes the panel for the rest of the run.
     void Give(const LargeNumber& amount);
 

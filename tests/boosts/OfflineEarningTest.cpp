@@ -103,6 +103,18 @@ TEST_F(OfflineEarningGame, WithoutAnAdvertisingServiceThePanelNeverOpens) {
     EXPECT_TRUE(Balance().IsZero());
 }
 
+// The player leaves again while the panel waits: the absence before this start still counts.
+TEST_F(OfflineEarningGame, AFocusLossDuringTheWaitKeepsTheOffer) {
+    LeftAgo(180min);
+    Boot();
+    Frames(3);
+    engine().SendApplicationFocus(false);
+    engine().SendApplicationFocus(true);
+    Advance(6);
+    ASSERT_TRUE(PanelOpen());
+    EXPECT_EQ(engine::UIRegistry::FindLabel("Offline.Hours")->text, "You have been away for 3 hours!");
+}
+
 TEST_F(OfflineEarningGame, UnderAnHourTheObjectGoesForTheRun) {
     LeftAgo(59min);
     Boot();

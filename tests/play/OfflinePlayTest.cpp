@@ -130,3 +130,18 @@ TEST(PlayOffline, ASkippedVideoPaysThePlainAmountAndAMissingOneLeavesThePanelOpe
     EXPECT_FALSE(Open(lines[4]));
     EXPECT_NEAR(Balance(lines[4]), 2 * plain, 20);
 }
+
+// The panel is modal: a tap beside the card neither reaches the board nor starts the game.
+TEST(PlayOffline, ATapWhileThePanelIsOpenDoesNotStartTheGame) {
+    PlayRun run;
+    ASSERT_EQ(run.Run(kHundredPerSecond + AwayFor("+2h") + "tap\nadvance 1\nstate\npress Offline.GetOnly\nadvance 1\n"
+                                                        "tap\nadvance 1\nstate\n",
+                      kOptions),
+              0)
+        << run.Errors();
+    auto lines = run.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_FALSE(lines[1]["started"].get<bool>());
+    EXPECT_TRUE(Open(lines[1]));
+    EXPECT_TRUE(lines[2]["started"].get<bool>());
+}

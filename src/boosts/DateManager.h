@@ -6,7 +6,8 @@
 // the stored faked date instead of the running clock, until the next focus loss stores a new one.
 //
 // Beside "lastSeen" it keeps "lastSeenMax" (LastSeenMax.h), the latest moment the game knows has
-// passed, which a device clock set back cannot move back.
+// passed, which a device clock set back cannot move back; the instance holds where this run's
+// count of play for it starts, the one thing kept in memory.
 //
 // Dates are kept in their binary form as two int entries (key + "_lowBits", key + "_highBits");
 // the mission board's "lastClaimedDate" uses ReadDate/WriteDate for the same form.

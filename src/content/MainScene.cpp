@@ -42,6 +42,9 @@ void BuildMainScene(engine::Scene& scene) {
     BuildNextMap(roots);
     BuildBoosts(roots);
     BuildOffline(roots);
+    BuildSky(roots);
+    BuildScreenLayout(roots);
+    BuildOffers(roots);
 }
 
 } // namespace content

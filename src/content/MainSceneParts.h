@@ -50,5 +50,13 @@ void BuildBoosts(MainSceneRoots& roots);
 // The offline-earnings panel ("Offline", with "Offline.Claim", "Offline.GetOnly" and the labels
 // "Offline.Hours", "Offline.Earning", "Offline.Receipt"); after the wallet and the income meter.
 void BuildOffline(MainSceneRoots& roots);
+// The sky of each map, faded over map switches.
+void BuildSky(MainSceneRoots& roots);
+// Portrait and landscape boxes of the interface, and the board's area ("BoardArea"); built
+// last, as it places what the other parts built.
+void BuildScreenLayout(MainSceneRoots& roots);
+// The first-time panels ("FirstTime.<boost>"), the pop-up offers ("Popup.Combo",
+// "Popup.Extended") and their controller; after the boosts, which it finds by name.
+void BuildOffers(MainSceneRoots& roots);
 
 } // namespace content

@@ -1,6 +1,8 @@
 // Dear ImGui draw-list shapes for the named pictures.
 #include "app/window/SpriteMarks.h"
 
+#include "app/window/BoostPicture.h"
+
 #include <imgui.h>
 
 #include <algorithm>
@@ -23,6 +25,12 @@ void SpriteMarks::Draw(ImDrawList& list, const std::string& sprite, const ImVec2
         return;
     }
     list.AddRectFilled(min, max, colour, std::min(w, h) * 0.2f);
+    if (auto boost = BoostPicture::BoostOfSprite(sprite); !boost.empty()) {
+        // A running boost's picture steps back behind its countdown.
+        const unsigned alpha = (colour >> IM_COL32_A_SHIFT) & 0xFFu;
+        const bool running = sprite.find(".Inactive") != std::string::npos;
+        BoostPicture::Draw(list, boost, min, max, running ? alpha / 3 : alpha);
+    }
     if (sprite.find("vibration") != std::string::npos) Phone(list, sprite.find("off") != std::string::npos, min, max);
 }
 

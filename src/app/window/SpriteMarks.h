@@ -2,7 +2,8 @@
 // The pictures the game names for its images, drawn as simple shapes in the image's colour: the
 // map arrows ("arrow_left", "arrow_right") as arrow heads, the pointer's "hand" as a dot, the
 // vibration switch ("vibration_on", "vibration_off") as a card with a phone on it (crossed out
-// when off). Any other name is a rounded card, and an image without a picture a plain rectangle.
+// when off), a boost's pictures ("Boost.<name>.Active", ".Popup"...) as a card with the boost's
+// drawing (BoostPicture). Any other name is a rounded card, and an image without a picture a plain rectangle.
 
 #include <string>
 

@@ -36,13 +36,13 @@ engine::Text& CaptionOf(engine::Button& button, int fontSize) {
 void BuildOffline(MainSceneRoots& roots) {
     engine::GameObject& panel = MakeCanvas(roots.canvas, "Offline", kOfflineOrder);
     MakeFullPanel(panel, "Offline.Backdrop", kBackdrop);
-    engine::GameObject& card = MakePanel(panel, "Offline.Card", {0.5f, 0.5f}, {940, 860}, {0, 40}, kCard).gameObject();
+    engine::GameObject& card = MakePanel(panel, "Offline.Card", {0.5f, 0.5f}, {880, 860}, {0, 40}, kCard).gameObject();
 
-    engine::Text& hours = MakeLabel(card, "Offline.Hours", {0.5f, 0.86f}, {880, 130}, {}, "", 54);
+    engine::Text& hours = MakeLabel(card, "Offline.Hours", {0.5f, 0.86f}, {840, 130}, {}, "", 54);
     hours.color = kInk;
-    engine::Text& amount = MakeLabel(card, "Offline.Earning", {0.5f, 0.66f}, {880, 170}, {}, "", 120);
+    engine::Text& amount = MakeLabel(card, "Offline.Earning", {0.5f, 0.66f}, {840, 170}, {}, "", 120);
     amount.color = kGold;
-    engine::Text& receipt = MakeLabel(card, "Offline.Receipt", {0.5f, 0.49f}, {900, 110}, {}, "", 32);
+    engine::Text& receipt = MakeLabel(card, "Offline.Receipt", {0.5f, 0.49f}, {850, 110}, {}, "", 32);
     receipt.color = kMuted;
 
     engine::Button& claim = MakeButton(card, "Offline.Claim", {0.5f, 0.29f}, {620, 150}, {}, "CLAIM 2x", kClaim);

@@ -10,6 +10,7 @@
 #include "boosts/DoubleIncome.h"
 #include "boosts/DoubleKnife.h"
 #include "boosts/Timer.h"
+#include "content/DailyCountKeys.h"
 #include "content/MainSceneParts.h"
 #include "content/UiBuilder.h"
 #include "missions/MissionProgressKeyData.h"
@@ -81,7 +82,7 @@ Boost& AddBoost(engine::GameObject& canvas, const char* shortName, int row, Rewa
 
 void BuildBoosts(MainSceneRoots& roots) {
     auto key = std::make_shared<MissionProgressKeyData>();
-    key->progressKey = "BoostCount";
+    key->progressKey = kBoostCountKey;
     engine::GameObject& canvas = roots.canvas;
     AddBoost<AutoClick>(canvas, "AutoClick", 0, RewardedType::AutoClick, key, false);
     AddBoost<ColoredPasta>(canvas, "ColoredPasta", 1, RewardedType::SpecialPasta, key, false);

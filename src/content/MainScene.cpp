@@ -45,6 +45,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildSky(roots);
     BuildScreenLayout(roots);
     BuildOffers(roots);
+    BuildMissions(roots);
 }
 
 } // namespace content

@@ -58,5 +58,8 @@ void BuildScreenLayout(MainSceneRoots& roots);
 // The first-time panels ("FirstTime.<boost>"), the pop-up offers ("Popup.Combo",
 // "Popup.Extended") and their controller; after the boosts, which it finds by name.
 void BuildOffers(MainSceneRoots& roots);
+// The daily mission board ("Missions", rows "Mission.<row>") and its button "Missions.Open" with
+// the badge "Missions.Badge"; content/missions.json.
+void BuildMissions(MainSceneRoots& roots);
 
 } // namespace content

@@ -12,6 +12,7 @@ StateJson WriteGameState(GameApp& app) {
     WriteBoostsState(app, state);
     WritePanelsState(app, state);
     WriteOffersState(app, state);
+    WriteMissionsState(app, state);
     return state;
 }
 

@@ -36,5 +36,7 @@ void WriteBoostsState(GameApp& app, StateJson& state);
 void WritePanelsState(GameApp& app, StateJson& state);
 // The offer panels into "panels"; "offers": {"combo": [boost, boost] | null, "extended": boost | null}.
 void WriteOffersState(GameApp& app, StateJson& state);
+// "missions": {"next", "due", "claimable", "progress"}.
+void WriteMissionsState(GameApp& app, StateJson& state);
 
 } // namespace app

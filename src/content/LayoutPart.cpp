@@ -61,7 +61,8 @@ void AddHud(ScreenLayout& l, engine::GameObject& c) {
 void AddBoard(ScreenLayout& l, engine::GameObject& c) {
     engine::GameObject& area = c.CreateChild("BoardArea");
     auto& rt = area.AddComponent<engine::RectTransform>();
-    const Box portrait = Box::Inset(40, 40, kRowY + 75 + kMargin, kHudDepth);
+    // Over the row stand the boosts' few words of what they do.
+    const Box portrait = Box::Inset(40, 40, kRowY + 75 + 45 + kMargin, kHudDepth);
     const Box landscape = Box::Inset(kLeftColumn + kMargin, kRightColumn + kMargin, kPanelBottom + 10, 30);
     l.entries.push_back({&rt, portrait, landscape});
     // The arrows stand in the area's upper corners, which the round board leaves free.

@@ -42,6 +42,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildNextMap(roots);
     BuildBoosts(roots);
     BuildOffline(roots);
+    BuildSettings(roots);
     BuildSky(roots);
     BuildScreenLayout(roots);
     BuildOffers(roots);

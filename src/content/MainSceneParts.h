@@ -50,6 +50,8 @@ void BuildBoosts(MainSceneRoots& roots);
 // The offline-earnings panel ("Offline", with "Offline.Claim", "Offline.GetOnly" and the labels
 // "Offline.Hours", "Offline.Earning", "Offline.Receipt"); after the wallet and the income meter.
 void BuildOffline(MainSceneRoots& roots);
+// The settings panel with the save's export and import ("Settings.Open", "Settings", ...).
+void BuildSettings(MainSceneRoots& roots);
 // The sky of each map, faded over map switches.
 void BuildSky(MainSceneRoots& roots);
 // Portrait and landscape boxes of the interface, and the board's area ("BoardArea"); built

@@ -1,5 +1,5 @@
 // The offline-earnings panel through the real binary. The board earns exactly 100 per second (one
-// cap, one knife turn a second, 100 a cut) so the amounts can be read off. The runner's clock
+// cap, half a knife turn a second, 200 a cut) so the amounts can be read off. The runner's clock
 // moves with every frame; `restart` quits and starts again at once, so a `clock` line right after
 // it is the time the player was away. The panel opens 5 seconds after the ads are ready, which
 // with the loading frames of a coarse step is within 12 seconds of the start.
@@ -13,8 +13,8 @@
 namespace {
 
 const std::string kHundredPerSecond =
-    "remote KnifeRotationPerSecond 1\n"
-    "remote StartingIncomeArray_v1 100,8K,16M,32B,64T,128aa,256ab\n"
+    "remote KnifeRotationPerSecond 0.5\n"
+    "remote StartingIncomeArray_v1 200,8K,16M,32B,64T,128aa,256ab\n"
     "advance 2\nrestart\nadvance 2\n";
 // Leave, come back `away` later, and look once the panel had its time to open.
 std::string AwayFor(const std::string& away) { return "restart\nclock " + away + "\nadvance 12\nstate\n"; }

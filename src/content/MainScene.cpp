@@ -44,9 +44,10 @@ void BuildMainScene(engine::Scene& scene) {
     BuildOffline(roots);
     BuildSettings(roots);
     BuildSky(roots);
-    BuildScreenLayout(roots);
     BuildOffers(roots);
     BuildMissions(roots);
+    // Last: it places what every part above has built.
+    BuildScreenLayout(roots);
 }
 
 } // namespace content

@@ -12,6 +12,8 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 
+#include <string>
+
 namespace content {
 
 using engine::Color;
@@ -26,10 +28,10 @@ constexpr Color kMuted{0.45f, 0.40f, 0.35f, 1.0f};
 constexpr Color kClaim{0.20f, 0.65f, 0.30f, 1.0f};
 constexpr Color kGetOnly{0.78f, 0.74f, 0.66f, 1.0f};
 
-engine::Text& CaptionOf(engine::Button& button, int fontSize) {
-    auto& caption = *button.gameObject().GetComponentInChildren<engine::Text>(true);
-    caption.fontSize = fontSize;
-    return caption;
+// The captions are the panel's own texts, which OfflineEarning writes (not interface captions to
+// look up), so the buttons get them as plain labels.
+engine::Text& Caption(engine::Button& button, const std::string& name, engine::Vector2 size, int fontSize) {
+    return MakeLabel(button.gameObject(), name + ".Caption", {0.5f, 0.5f}, size, {}, "", fontSize);
 }
 } // namespace
 
@@ -45,15 +47,15 @@ void BuildOffline(MainSceneRoots& roots) {
     engine::Text& receipt = MakeLabel(card, "Offline.Receipt", {0.5f, 0.49f}, {850, 110}, {}, "", 32);
     receipt.color = kMuted;
 
-    engine::Button& claim = MakeButton(card, "Offline.Claim", {0.5f, 0.29f}, {620, 150}, {}, "CLAIM 2x", kClaim);
-    engine::Button& getOnly = MakeButton(card, "Offline.GetOnly", {0.5f, 0.10f}, {560, 100}, {}, "Get Only", kGetOnly);
+    engine::Button& claim = MakeButton(card, "Offline.Claim", {0.5f, 0.29f}, {620, 150}, {}, "", kClaim);
+    engine::Button& getOnly = MakeButton(card, "Offline.GetOnly", {0.5f, 0.10f}, {560, 100}, {}, "", kGetOnly);
 
     auto& offline = panel.AddComponent<OfflineEarning>();
     offline.hourText = &hours;
     offline.earningText = &amount;
     offline.receiptText = &receipt;
-    offline.claimText = &CaptionOf(claim, 60);
-    offline.getOnlyText = &CaptionOf(getOnly, 40);
+    offline.claimText = &Caption(claim, "Offline.Claim", {620, 150}, 60);
+    offline.getOnlyText = &Caption(getOnly, "Offline.GetOnly", {560, 100}, 40);
     offline.getOnlyText->color = kInk;
     offline.claimButton = &claim;
     offline.getOnlyButton = &getOnly;

@@ -19,7 +19,7 @@ namespace content {
 using engine::Color;
 
 namespace {
-constexpr int kOfflineOrder = 60; // over the HUD and the other panels, under the ad screens (100)
+constexpr int kOfflineOrder = 65; // over the HUD, the other panels and the settings (60), under the ad screens (100)
 constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color kCard{0.98f, 0.95f, 0.88f, 1.0f};
 constexpr Color kInk{0.20f, 0.15f, 0.10f, 1.0f};

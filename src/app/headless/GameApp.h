@@ -11,6 +11,7 @@
 // is a single current instance): end the old run before starting the next.
 
 #include "platform/HouseAdService.h"
+#include "platform/IReviewService.h"
 #include "platform/ISaveHost.h"
 
 #include <cstdint>
@@ -69,6 +70,9 @@ struct GameAppSettings {
     int backupsKept = 5;
     // events.jsonl moves to events.1.jsonl at this size (0: never).
     std::uintmax_t eventLogLimitBytes = 10u * 1024u * 1024u;
+    // How the review service answers its requests and launches (the runner's `review` command).
+    engine::ReviewError reviewRequestOutcome = engine::ReviewError::None;
+    engine::ReviewError reviewLaunchOutcome = engine::ReviewError::None;
 };
 
 class GameApp final : public engine::ISaveHost {
@@ -102,6 +106,7 @@ public:
     engine::Prefs& Prefs();
     engine::HouseAdService& Ads();
     engine::CountingHaptics& Haptics();
+    engine::RecordingReviewService& Review();
     engine::EventLog& EventLog();
     const GameAppSettings& Settings() const { return settings_; }
 

@@ -5,12 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The sanitizer and debug builds run the game some twenty times slower: there the runs are
+// shorter, the checks the same.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+constexpr int kIdleHours = 3;
+constexpr int kTapSeconds = 300;
+#else
+constexpr int kIdleHours = 24;
+constexpr int kTapSeconds = 3600;
+#endif
 
 const char* const kLateBoard = "pref unlockedMapCountKey int 7\npref mapKey int 6\npref unlockKey6 int 29\n"
                                "pref speedKey6 int 29\npref incomeKey6 int 29\nrestart\nadvance 2\n"
@@ -35,16 +46,17 @@ std::vector<double> Gains(const PlayRun& run) {
 // revolutions per second, so idle play pays the same at any step.
 TEST(LongPlay, ADayOfIdlePlayOnTheLateBoardPaysEveryHourAlike) {
     std::string script = std::string(kLateBoard) + "state\n";
-    for (int hour = 0; hour < 24; ++hour) script += "advance 1h\nstate\n";
+    for (int hour = 0; hour < kIdleHours; ++hour) script += "advance 1h\nstate\n";
     PlayRun run;
     ASSERT_EQ(run.Run(script, "--fresh --strict --step 0.5"), 0) << run.Errors();
     const auto hours = Gains(run);
-    ASSERT_EQ(hours.size(), 24u);
+    ASSERT_EQ(hours.size(), static_cast<std::size_t>(kIdleHours));
     ASSERT_GT(hours[0], 0.0);
-    EXPECT_NEAR(hours[9] / hours[1], 1.0, 0.002) << "the 10th hour against the 2nd";
+    const std::size_t late = std::min<std::size_t>(9, hours.size() - 1);
+    EXPECT_NEAR(hours[late] / hours[1], 1.0, 0.002) << "hour " << late + 1 << " against the 2nd";
     double day = 0;
     for (double h : hours) day += h;
-    EXPECT_NEAR(day / (24 * hours[0]), 1.0, 0.005) << "the day against 24 first hours";
+    EXPECT_NEAR(day / (kIdleHours * hours[0]), 1.0, 0.005) << "all the hours against as many first hours";
 }
 
 // `tap` takes two frames (down, then up), so a tap a second is a tap and one second less those
@@ -60,7 +72,7 @@ TEST(LongPlay, AnHourWithATapASecondPaysTheSameAtEveryFrameRate) {
     for (std::size_t i = 0; i < rates.size(); ++i) {
         std::string script = std::string(kLateBoard) + "advance 30\nstate\n";
         const std::string between = "tap\nframes " + std::to_string(rates[i].framesPerSecond - 2) + "\n";
-        for (int second = 0; second < 3600; ++second) script += between;
+        for (int second = 0; second < kTapSeconds; ++second) script += between;
         script += "state\n";
         exits.push_back(std::async(std::launch::async, [&run = runs[i], script, step = std::string(rates[i].step)] {
             return run.Run(script, "--fresh --strict --step " + step);
@@ -71,7 +83,7 @@ TEST(LongPlay, AnHourWithATapASecondPaysTheSameAtEveryFrameRate) {
         ASSERT_EQ(exits[i].get(), 0) << runs[i].Errors();
         const auto lines = runs[i].Lines();
         ASSERT_EQ(lines.size(), 2u);
-        EXPECT_NEAR(lines[1]["time"].get<double>() - lines[0]["time"].get<double>(), 3600.0, 0.01);
+        EXPECT_NEAR(lines[1]["time"].get<double>() - lines[0]["time"].get<double>(), kTapSeconds, 0.01);
         paid.push_back(Gains(runs[i])[0]);
     }
     ASSERT_GT(paid[0], 0.0);

@@ -1,16 +1,16 @@
 // The four boost buttons in a column on the left of the screen, between the upgrade panel and
 // the HUD: "Boost.AutoClick", "Boost.ColoredPasta", "Boost.DoubleKnife", "Boost.DoubleIncome",
 // each with its countdown "Boost.<name>.Timer". The boost component sits on an always-active
-// holder of the same name (the runner's state lists boosts by it); its button row below can be
-// hidden while the boost is locked. All four count into one daily key, so one mission can ask
-// for boosts of any kind.
+// holder of the same name (the runner's state lists boosts by it); its button row below is
+// hidden while the boost is locked, until its first-time panel (OffersPart.cpp) introduces it.
+// All four count into one daily key, so one mission can ask for boosts of any kind.
 #include "boosts/AutoClick.h"
-#include "boosts/BoostUnlock.h"
 #include "boosts/BuffEffect.h"
 #include "boosts/ColoredPasta.h"
 #include "boosts/DoubleIncome.h"
 #include "boosts/DoubleKnife.h"
 #include "boosts/Timer.h"
+#include "content/DailyCountKeys.h"
 #include "content/MainSceneParts.h"
 #include "content/UiBuilder.h"
 #include "missions/MissionProgressKeyData.h"
@@ -38,7 +38,7 @@ constexpr float kLeft = 270.0f;
 constexpr float kTop = 1330.0f;
 constexpr float kGap = 190.0f;
 
-// Holder (component, timer, unlock) > row (hidden while locked) > decoration, button > label.
+// Holder (component, timer) > row (hidden while locked) > decoration, button > label.
 template <class Boost>
 Boost& AddBoost(engine::GameObject& canvas, const char* shortName, int row, RewardedType type,
                 const std::shared_ptr<const MissionProgressKeyData>& key, bool withRadial) {
@@ -75,7 +75,6 @@ Boost& AddBoost(engine::GameObject& canvas, const char* shortName, int row, Rewa
         radial.gameObject().SetActive(false);
         if constexpr (std::is_same_v<Boost, DoubleIncome>) boost.tempRadial = &radial;
     }
-    holder.AddComponent<BoostUnlock>().boost = &boost;
     holder.SetActive(true);
     return boost;
 }
@@ -83,7 +82,7 @@ Boost& AddBoost(engine::GameObject& canvas, const char* shortName, int row, Rewa
 
 void BuildBoosts(MainSceneRoots& roots) {
     auto key = std::make_shared<MissionProgressKeyData>();
-    key->progressKey = "BoostCount";
+    key->progressKey = kBoostCountKey;
     engine::GameObject& canvas = roots.canvas;
     AddBoost<AutoClick>(canvas, "AutoClick", 0, RewardedType::AutoClick, key, false);
     AddBoost<ColoredPasta>(canvas, "ColoredPasta", 1, RewardedType::SpecialPasta, key, false);

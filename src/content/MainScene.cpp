@@ -41,6 +41,10 @@ void BuildMainScene(engine::Scene& scene) {
     BuildUpgradePanel(roots);
     BuildNextMap(roots);
     BuildBoosts(roots);
+    BuildSky(roots);
+    BuildScreenLayout(roots);
+    BuildOffers(roots);
+    BuildMissions(roots);
 }
 
 } // namespace content

@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "missions/DailyMissionManager.h"
 #include "services/FakeInterstitial.h"
 #include "services/FakeRewarded.h"
 #include "services/UIBannerManager.h"
@@ -29,6 +30,7 @@ void WritePanelsState(GameApp& app, StateJson& state) {
     if (const UI_UpgradePanel* upgrades = e.FindFirst<UI_UpgradePanel>()) panels["UpgradePanel"] = upgrades->IsOpen();
     panels["FakeRewarded"] = FakeRewarded::instance && FakeRewarded::instance->IsOpen();
     panels["FakeInterstitial"] = FakeInterstitial::instance && FakeInterstitial::instance->IsOpen();
+    if (const DailyMissionManager* board = e.FindFirst<DailyMissionManager>()) panels["Missions"] = board->IsOpen();
     panels["Banner"] = UIBannerManager::instance && UIBannerManager::instance->IsShowing();
     state["panels"] = std::move(panels);
 }

@@ -9,6 +9,7 @@
 // the end of the screenshot mode.
 
 #include "app/headless/GameApp.h"
+#include "app/window/BoardFraming.h"
 #include "app/window/Viewport.h"
 #include "app/window/WindowOptions.h"
 
@@ -54,6 +55,12 @@ private:
     int RunScreenshot();
     // False once the window was asked to close.
     bool PumpEvents(bool interactive);
+    // After each game frame: trails follow the step and the board view is fitted again.
+    void AfterGameFrame(float dt);
+    // The screenshot and benchmark modes play at a fixed step on a clock of their own.
+    bool fixedSteps() const { return options_.screenshotFile.has_value() || options_.benchFrames > 0; }
+    int RunBench();
+    engine::Vector2 StartTapPoint() const;
     void UpdateLayout();
     void Draw();
     void StartGame();
@@ -73,6 +80,7 @@ private:
     std::unique_ptr<engine::FakeClock> fakeClock_;
     std::unique_ptr<GameApp> game_;
     Viewport viewport_;
+    BoardFraming framing_;
     int drawableW_ = 1, drawableH_ = 1, windowW_ = 1, windowH_ = 1;
 };
 

@@ -70,9 +70,11 @@ TEST(LongPlay, AnHourWithATapASecondPaysTheSameAtEveryFrameRate) {
     std::vector<PlayRun> runs(rates.size());
     std::vector<std::future<int>> exits;
     for (std::size_t i = 0; i < rates.size(); ++i) {
-        std::string script = std::string(kLateBoard) + "advance 30\nstate\n";
-        const std::string between = "tap\nframes " + std::to_string(rates[i].framesPerSecond - 2) + "\n";
-        for (int second = 0; second < kTapSeconds; ++second) script += between;
+        // The mission board opens by itself a minute in, over the board, where taps do not boost.
+        std::string script = std::string(kLateBoard) + "advance 61\npress Missions.Close\nadvance 1\nstate\n";
+        const std::string frames = "frames " + std::to_string(rates[i].framesPerSecond - 2) + "\n";
+        script += "tap\nstate\n" + frames;
+        for (int second = 1; second < kTapSeconds; ++second) script += "tap\n" + frames;
         script += "state\n";
         exits.push_back(std::async(std::launch::async, [&run = runs[i], script, step = std::string(rates[i].step)] {
             return run.Run(script, "--fresh --strict --step " + step);
@@ -82,9 +84,11 @@ TEST(LongPlay, AnHourWithATapASecondPaysTheSameAtEveryFrameRate) {
     for (std::size_t i = 0; i < rates.size(); ++i) {
         ASSERT_EQ(exits[i].get(), 0) << runs[i].Errors();
         const auto lines = runs[i].Lines();
-        ASSERT_EQ(lines.size(), 2u);
-        EXPECT_NEAR(lines[1]["time"].get<double>() - lines[0]["time"].get<double>(), kTapSeconds, 0.01);
-        paid.push_back(Gains(runs[i])[0]);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_GT(lines[1]["board"]["speedFactor"].get<double>(), lines[0]["board"]["speedFactor"].get<double>())
+            << "the first tap boosts the knife";
+        EXPECT_NEAR(lines[2]["time"].get<double>() - lines[0]["time"].get<double>(), kTapSeconds, 0.01);
+        paid.push_back(Balance(lines[2]) - Balance(lines[0]));
     }
     ASSERT_GT(paid[0], 0.0);
     // Tighter than a rounding of the pay: a boost held one frame too long at 60 frames a second

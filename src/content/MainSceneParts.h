@@ -47,6 +47,8 @@ void BuildNextMap(MainSceneRoots& roots);
 // The four boost buttons in a column on the left ("Boost.AutoClick", "Boost.ColoredPasta",
 // "Boost.DoubleKnife", "Boost.DoubleIncome", each with its countdown "Boost.<name>.Timer").
 void BuildBoosts(MainSceneRoots& roots);
+// The settings panel with the save's export and import ("Settings.Open", "Settings", ...).
+void BuildSettings(MainSceneRoots& roots);
 // The sky of each map, faded over map switches.
 void BuildSky(MainSceneRoots& roots);
 // Portrait and landscape boxes of the interface, and the board's area ("BoardArea"); built

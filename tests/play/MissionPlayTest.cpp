@@ -38,7 +38,7 @@ TEST(PlayMissions, DayOneIsClaimedThenDayTwoOnTheNextDay) {
         "clock 2026-06-01T10:00:00\n"
         "remote DailyMissionUpgradeRequirement 3\n"
         "remote DailyMissionPowerupRequirement 1\n"
-        "pref coinM float 5\npref coinEXP int 6\npref unlockKey0 int 5\n"
+        "pref coinM float 5\npref coinEXP int 6\npref unlockKey0 int 5\npref FirstTimeAutoClick int 1\n"
         "restart\nadvance 2\npress TapToPlay\nadvance 1\n"
         "press Upgrade.Speed\nadvance 0.3\npress Upgrade.Speed\nadvance 0.3\n"
         "state\n"                                      // 0: two of three
@@ -56,8 +56,7 @@ TEST(PlayMissions, DayOneIsClaimedThenDayTwoOnTheNextDay) {
     ASSERT_EQ(lines.size(), 7u) << run.Output();
 
     EXPECT_EQ(lines[0]["missions"]["progress"], 2.0f / 3.0f);
-    EXPECT_EQ(lines[0]["labels"]["Mission.1.Progress"], "0.67");
-    EXPECT_EQ(lines[0]["labels"]["Mission.1.Text"], "Buy 3 upgrade levels");
+    EXPECT_TRUE(lines[0]["labels"]["Mission.1.Progress"].is_null()) << "the board is closed: its labels are off screen";
     EXPECT_EQ(lines[0]["buttons"]["Mission.1.Claim"]["active"], false);
 
     EXPECT_EQ(lines[1]["missions"]["claimable"], true);

@@ -7,6 +7,7 @@
 #include "app/window/ImGuiLayer.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/Screenshot.h"
+#include "app/window/SdlClipboard.h"
 #include "app/window/SdlInputSource.h"
 #include "app/window/UiDrawer.h"
 #include "app/window/UiFonts.h"
@@ -51,6 +52,7 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::pa
     scene_ = std::make_unique<SceneRenderer>();
     pointer_ = std::make_unique<SdlInputSource>();
     rumble_ = std::make_unique<ControllerRumble>();
+    clipboard_ = std::make_unique<SdlClipboard>();
     UpdateLayout();
     StartGame();
 }
@@ -67,6 +69,9 @@ void WindowFrontEnd::StartGame() {
     if (options_.remoteConfigFile) settings.remoteConfigFile = *options_.remoteConfigFile;
     settings.seed = options_.seed;
     settings.freshStore = options_.fresh;
+    settings.clipboard = clipboard_.get();
+    settings.backupEverySeconds = options_.backups.everySeconds;
+    settings.backupsKept = options_.backups.kept;
     if (fixedSteps()) {
         // A device clock that moves with the frames makes the screenshot the same on every run.
         engine::SystemClock system;
@@ -90,6 +95,14 @@ void WindowFrontEnd::StartGame() {
     });
 }
 
+void WindowFrontEnd::RestartIfAsked() {
+    if (!game_->RestartRequested()) return;
+    game_.reset();
+    // The second run starts as any launch does: no --fresh over the save just imported.
+    options_.fresh = false;
+    StartGame();
+}
+
 int WindowFrontEnd::Run() {
     if (options_.benchFrames > 0) return RunBench();
     return options_.screenshotFile ? RunScreenshot() : RunInteractive();
@@ -106,6 +119,7 @@ int WindowFrontEnd::RunInteractive() {
         // Step: the game sees the frame's pointer events in its input phase.
         UpdateLayout();
         game_->Frame(dt);
+        RestartIfAsked();
         AfterGameFrame(dt);
         // Draw and present.
         Draw();
@@ -127,6 +141,7 @@ int WindowFrontEnd::RunScreenshot() {
         if (i == tapFrame) scriptedPointer_->Tap(StartTapPoint());
         fakeClock_->Advance(step);
         game_->Frame(kFixedStep);
+        RestartIfAsked();
         AfterGameFrame(kFixedStep);
     }
     // Two draws: ImGui lays its windows out on the first frame it sees them.

@@ -28,6 +28,7 @@ class ControllerRumble;
 class DebugConsoleOverlay;
 class ImGuiLayer;
 class SceneRenderer;
+class SdlClipboard;
 class SdlInputSource;
 class UiDrawer;
 class UiFonts;
@@ -64,6 +65,8 @@ private:
     void UpdateLayout();
     void Draw();
     void StartGame();
+    // After an imported save ended the run: a new run on the new store.
+    void RestartIfAsked();
 
     WindowOptions options_;
     std::filesystem::path dataFolder_;
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<SdlInputSource> pointer_;
     std::unique_ptr<ControllerRumble> rumble_;
+    std::unique_ptr<SdlClipboard> clipboard_;
     std::unique_ptr<engine::ScriptedInputSource> scriptedPointer_;
     std::unique_ptr<engine::IClock> systemClock_;
     std::unique_ptr<engine::FakeClock> fakeClock_;

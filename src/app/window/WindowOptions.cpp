@@ -51,6 +51,7 @@ bool TakeValue(const std::string& name, const std::string& value, WindowOptions&
     else if (name == "--font") o.fontFile = value;
     else if (name == "--screenshot") o.screenshotFile = value;
     else if (name == "--size") return ParseSize(value, o, error);
+    else if (IsBackupOption(name)) return ParseBackupOption(name, value, o.backups, error);
     else if (name == "--fps") {
         if (!ParseWholeNumber(name, value, kMaxFps, n, error)) return false;
         o.fps = static_cast<int>(n);
@@ -82,7 +83,7 @@ bool TakesValue(std::string_view name) {
     for (std::string_view n : {"--data", "--remote-config", "--font", "--screenshot", "--size", "--fps", "--seed",
                                "--vsync", "--after", "--bench-frames"})
         if (name == n) return true;
-    return false;
+    return IsBackupOption(name);
 }
 
 } // namespace
@@ -117,6 +118,7 @@ std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>
 const char* WindowOptions::Usage() {
     return "usage: extruder [--data DIR] [--remote-config FILE] [--fresh] [--seed N] [--size WxH]\n"
            "                [--vsync on|off] [--fps N] [--font FILE] [--screenshot FILE --after SECONDS]\n"
+           "                [--backup-every DURATION] [--backups-kept N]\n"
            "                [--bench-frames N]\n"
            "       extruder --headless ...   (see README.md)\n";
 }

@@ -34,14 +34,19 @@ void Require(bool holds) {
     if (!holds) std::abort();
 }
 
-// A folder of this process's own, emptied before each input that needs one.
+// A folder of this process's own, emptied before each input that needs one and removed at exit.
+struct Scratch {
+    std::filesystem::path path = std::filesystem::temp_directory_path() / ("extruder-fuzz-" + std::to_string(getpid()));
+    Scratch() { std::filesystem::create_directories(path); }
+    ~Scratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 const std::filesystem::path& ScratchFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("extruder-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    static const Scratch scratch;
+    return scratch.path;
 }
 
 void EmptyScratchFolder() {

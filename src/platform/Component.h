@@ -41,8 +41,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The engine's own versions only note that this kind of component has none, so the frame
+    // stops calling it; a component that has one never reaches them.
+    virtual void Update() { quietUpdate_ = true; }
+    virtual void LateUpdate() { quietLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerExit(Collider&) {}
@@ -67,7 +69,10 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
+    bool quietUpdate_ = false;     // has no Update of its own
+    bool quietLateUpdate_ = false; // has no LateUpdate of its own
     std::size_t liveIndex_ = 0;
+    std::size_t updateIndex_[2] = {0, 0}; // places in the engine's Update and LateUpdate lists
 };
 
 } // namespace engine

@@ -102,11 +102,15 @@ private:
     void RunUpdates(bool late);
     void RunDestroys();
     void Compact();
+    void Unlist(Component& c);
 
     SceneManager scenes_;
     TaskScheduler tasks_;
     std::vector<Component*> live_;
     std::size_t liveCount_ = 0;
+    // Of the live components, in the order they came alive, those that have an Update (and a
+    // LateUpdate) of their own: updaters_[0] (updaters_[1]).
+    std::vector<Component*> updaters_[2];
     std::vector<Component*> pendingStart_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;

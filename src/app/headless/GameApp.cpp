@@ -133,7 +133,8 @@ void GameApp::HookFrame() {
     p.hooks.push_back(p.engine->AddPhaseHook(FramePhase::AfterUpdate, [ads = p.ads.get()] {
         ads->Update(engine::Time::unscaledDeltaTime());
     }));
-    p.hooks.push_back(p.engine->AddPhaseHook(FramePhase::Flush, [prefs = p.prefs.get()] { prefs->Commit(); }));
+    if (settings_.commitEachFrame)
+        p.hooks.push_back(p.engine->AddPhaseHook(FramePhase::Flush, [prefs = p.prefs.get()] { prefs->Commit(); }));
     p.hooks.push_back(p.engine->AddPhaseHook(FramePhase::Flush, [log = p.eventLog.get()] { log->Flush(); }));
 }
 
@@ -149,6 +150,10 @@ void GameApp::StartBootScene() {
 void GameApp::Frame(float unscaledDt) {
     if (ended_) return;
     parts_->engine->Frame(unscaledDt);
+}
+
+void GameApp::CommitWrites() {
+    if (!ended_) parts_->prefs->Commit();
 }
 
 void GameApp::SetFocus(bool focused) {

@@ -22,6 +22,9 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+class Canvas;
+class Graphic;
+class Selectable;
 
 class Component : public Object {
 public:
@@ -51,6 +54,12 @@ public:
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationQuit() {}
 
+    // What the interface's walks ask of every component they pass: a virtual call is much
+    // cheaper than a cast. The classes answer for themselves and everything derived from them.
+    virtual Canvas* AsCanvas() { return nullptr; }
+    virtual Graphic* AsGraphic() { return nullptr; }
+    virtual Selectable* AsSelectable() { return nullptr; }
+
     // Starts a frame task owned by this component and runs it up to its first wait.
     TaskHandle StartTask(Task task);
     void StopTask(TaskHandle handle);
@@ -79,7 +88,17 @@ private:
 
 #include "platform/GameObject.h"
 
+#include <type_traits>
+
 namespace engine {
+// dynamic_cast<T*>, through the virtual answers above for the kinds that have one.
+template <class T> T* ComponentCast(Component* c) {
+    using U = std::remove_const_t<T>;
+    if constexpr (std::is_same_v<U, Canvas>) return c->AsCanvas();
+    else if constexpr (std::is_same_v<U, Graphic>) return c->AsGraphic();
+    else if constexpr (std::is_same_v<U, Selectable>) return c->AsSelectable();
+    else return dynamic_cast<T*>(c);
+}
 template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->GetComponentInChildren<T>(includeInactive);

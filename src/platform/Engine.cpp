@@ -120,6 +120,8 @@ void Engine::RunUpdates(bool late) {
     Compact();
 }
 
+// Once a frame, after the Updates: the components switched off meanwhile leave empty places,
+// which every walk skips.
 void Engine::Compact() {
     if (walkDepth_ > 0 || !liveDirty_) return;
     std::size_t keep = 0;
@@ -179,7 +181,6 @@ void Engine::DisableComponent(Component& c) {
     Unlist(c);
     --liveCount_;
     CallHook(c, "OnDisable", [&c] { c.OnDisable(); });
-    Compact();
 }
 
 void Engine::Forget(Component& c) {
@@ -192,7 +193,6 @@ void Engine::Forget(Component& c) {
         for (auto& p : pendingStart_)
             if (p == &c) p = nullptr;
     tasks_.StopAllOf(&c);
-    Compact();
 }
 
 void Engine::Destroy(GameObject* go) {

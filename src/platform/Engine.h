@@ -157,7 +157,7 @@ template <class T> T* Engine::FindFirst(bool includeInactive) {
         [&](GameObject& go) {
             if (found) return;
             for (auto& c : go.components())
-                if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (auto* t = ComponentCast<T>(c.get())) {
                     found = t;
                     return;
                 }
@@ -171,7 +171,7 @@ template <class T> std::vector<T*> Engine::FindAll(bool includeInactive) {
     VisitAll(
         [&](GameObject& go) {
             for (auto& c : go.components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         },
         includeInactive);
     return out;

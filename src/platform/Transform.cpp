@@ -23,10 +23,12 @@ int Chain(const Transform& t, const Transform* (&out)[kShallow]) {
 
 Transform::Transform(GameObject& owner) : owner_(&owner), worldVersion_(++lastVersion) {}
 
-void Transform::ForgetWorld() {
-    kept_ = 0;
+void Transform::ForgetWorld() { Forget(kAll, kAll); }
+
+void Transform::Forget(unsigned own, unsigned below) {
+    kept_ &= ~own;
     worldVersion_ = ++lastVersion;
-    for (const auto& child : owner_->children()) child->transform().ForgetWorld();
+    for (const auto& child : owner_->children()) child->transform().Forget(below, below);
 }
 
 Transform* Transform::parent() const {

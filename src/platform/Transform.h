@@ -18,7 +18,10 @@ class Transform;
 
 // A local value of a transform: reads as the value; writing it whole (=, +=, -=) tells its
 // transform. Write it whole: a member written alone (`localPosition.y = 1`) would go unnoticed.
-template <class T> class LocalValue : public T {
+// Which world values a written local value can change (its own and those below it).
+enum LocalPart : unsigned { kLocalPosition = 1, kLocalRotation = 2, kLocalScale = 4 };
+
+template <class T, unsigned kPart> class LocalValue : public T {
 public:
     LocalValue(Transform& owner, T value) : T(value), owner_(&owner) {}
     LocalValue(const LocalValue&) = default;
@@ -43,9 +46,9 @@ public:
     Transform& GetChild(std::size_t index) const;
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
-    LocalValue<Vector3> localPosition{*this, {}};
-    LocalValue<Quaternion> localRotation{*this, Quaternion::Identity()};
-    LocalValue<Vector3> localScale{*this, Vector3::One()};
+    LocalValue<Vector3, kLocalPosition> localPosition{*this, {}};
+    LocalValue<Quaternion, kLocalRotation> localRotation{*this, Quaternion::Identity()};
+    LocalValue<Vector3, kLocalScale> localScale{*this, Vector3::One()};
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -74,7 +77,12 @@ public:
     void ForgetWorld();
 
 private:
-    enum : unsigned { kPosition = 1, kRotation = 2, kScale = 4 };
+    template <class T, unsigned kPart> friend class LocalValue;
+    enum : unsigned { kPosition = kLocalPosition, kRotation = kLocalRotation, kScale = kLocalScale, kAll = 7 };
+    // A written position moves this object and everything below; a rotation or a scale changes
+    // its own rotation or scale, and everything about the objects below.
+    void Written(unsigned part) { Forget(part, part | kPosition); }
+    void Forget(unsigned own, unsigned below);
 
     // Undoes this transform's own position, rotation and scale (a zero scale gives 0).
     Vector3 InverseLocal(Vector3 v) const;
@@ -87,9 +95,9 @@ private:
     mutable Vector3 worldScale_;
 };
 
-template <class T> LocalValue<T>& LocalValue<T>::operator=(const T& v) {
+template <class T, unsigned kPart> LocalValue<T, kPart>& LocalValue<T, kPart>::operator=(const T& v) {
     static_cast<T&>(*this) = v;
-    owner_->ForgetWorld();
+    owner_->Written(kPart);
     return *this;
 }
 

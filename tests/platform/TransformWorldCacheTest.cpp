@@ -67,6 +67,8 @@ TEST_F(TransformWorldCache, EveryChangeOfTheChainReachesTheWorldValuesKeptBelowI
         {"root turned", [](Chain& c) { c.root->transform().Rotate({0, 15, 0}); }},
         {"root scaled", [](Chain& c) { c.root->transform().localScale = {1, 3, 1}; }},
         {"middle turned", [](Chain& c) { c.middle->transform().localRotation = Quaternion::Euler({5, 0, 90}); }},
+        {"middle scaled", [](Chain& c) { c.middle->transform().localScale = {4, 1, 1}; }},
+        {"leaf scaled", [](Chain& c) { c.leaf->transform().localScale = {1, 1, 0.5f}; }},
         {"middle placed in the world", [](Chain& c) { c.middle->transform().SetPosition({7, 7, 7}); }},
         {"leaf turned in the world", [](Chain& c) { c.leaf->transform().SetRotation(Quaternion::Euler({0, 90, 0})); }},
         {"leaf moved to the root, world place kept", [](Chain& c) { c.leaf->SetParent(c.root, true); }},

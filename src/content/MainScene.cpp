@@ -41,6 +41,11 @@ void BuildMainScene(engine::Scene& scene) {
     BuildUpgradePanel(roots);
     BuildNextMap(roots);
     BuildBoosts(roots);
+    BuildSettings(roots);
+    BuildSky(roots);
+    BuildScreenLayout(roots);
+    BuildOffers(roots);
+    BuildMissions(roots);
 }
 
 } // namespace content

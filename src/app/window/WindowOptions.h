@@ -2,7 +2,11 @@
 // The window's command line: --data DIR, --remote-config FILE, --fresh, --seed N, --size WxH,
 // --vsync on|off, --fps N (0: no cap), --font FILE (the interface font; else the CJK font
 // fontconfig finds), --screenshot FILE with --after SECONDS (play that long at a fixed step,
-// write a PNG of the window and exit). Options take "--name VALUE" or "--name=VALUE".
+// write a PNG of the window and exit), --bench-frames N (play N frames at a fixed step, drawing
+// each, and print the frame times and draw calls), --backup-every DURATION, --backups-kept N.
+// Options take "--name VALUE" or "--name=VALUE".
+
+#include "app/headless/BackupOptions.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +31,8 @@ struct WindowOptions {
     std::optional<std::string> fontFile;
     std::optional<std::string> screenshotFile;
     double screenshotAfter = 0;
+    BackupOptions backups;
+    int benchFrames = 0; // 0: no benchmark
 
     // Nothing, with a message in error, for an unknown option, a missing value or a bad value.
     static std::optional<WindowOptions> Parse(const std::vector<std::string>& args, std::string& error);

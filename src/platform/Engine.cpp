@@ -113,17 +113,17 @@ void Engine::RunUpdates(bool late) {
         }
         if (quiet && i < list.size() && list[i] == c) {
             list[i] = nullptr;
-            liveDirty_ = true;
+            ++holes_;
         }
     }
     --walkDepth_;
     Compact();
 }
 
-// Once a frame, after the Updates: the components switched off meanwhile leave empty places,
-// which every walk skips.
+// After the Updates, once the empty places the components switched off leave (which every walk
+// skips) come to a quarter of the list: pieces go back to their pools every frame.
 void Engine::Compact() {
-    if (walkDepth_ > 0 || !liveDirty_) return;
+    if (walkDepth_ > 0 || holes_ == 0 || holes_ * 4 < live_.size()) return;
     std::size_t keep = 0;
     for (std::size_t i = 0; i < live_.size(); ++i) {
         if (Component* c = live_[i]) {
@@ -142,16 +142,21 @@ void Engine::Compact() {
             }
         list.resize(kept);
     }
-    liveDirty_ = false;
+    holes_ = 0;
 }
 
 void Engine::Unlist(Component& c) {
-    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) live_[c.liveIndex_] = nullptr;
+    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) {
+        live_[c.liveIndex_] = nullptr;
+        ++holes_;
+    }
     for (int k = 0; k < 2; ++k) {
         std::vector<Component*>& list = updaters_[k];
-        if (c.updateIndex_[k] < list.size() && list[c.updateIndex_[k]] == &c) list[c.updateIndex_[k]] = nullptr;
+        if (c.updateIndex_[k] < list.size() && list[c.updateIndex_[k]] == &c) {
+            list[c.updateIndex_[k]] = nullptr;
+            ++holes_;
+        }
     }
-    liveDirty_ = true;
 }
 
 void Engine::EnableComponent(Component& c) {

@@ -118,7 +118,7 @@ private:
     int buildDepth_ = 0;
     std::vector<Ref<GameObject>> bornRoots_;
     int walkDepth_ = 0;
-    bool liveDirty_ = false;
+    std::size_t holes_ = 0; // empty places in live_ and updaters_
 };
 
 } // namespace engine

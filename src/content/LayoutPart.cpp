@@ -5,7 +5,8 @@
 // four boosts and the next-map offer above the upgrade panel, the map arrows in the board
 // area's upper corners (outside the round board). Landscape (1920 x 1080): the HUD, the boosts
 // and the offer in a column on the left, the board in the middle, the upgrade buttons stacked in
-// a column on the right.
+// a column on the right. The map arrows, the missions and the save button stand in the board
+// area's corners, outside the round board.
 #include "content/MainSceneParts.h"
 #include "content/ScreenLayout.h"
 #include "economy/UI_UpgradePanel.h"
@@ -62,15 +63,22 @@ void AddBoard(ScreenLayout& l, engine::GameObject& c) {
     engine::GameObject& area = c.CreateChild("BoardArea");
     auto& rt = area.AddComponent<engine::RectTransform>();
     // Over the row stand the boosts' few words of what they do.
-    const Box portrait = Box::Inset(40, 40, kRowY + 75 + 45 + kMargin, kHudDepth);
-    const Box landscape = Box::Inset(kLeftColumn + kMargin, kRightColumn + kMargin, kPanelBottom + 10, 30);
+    const float bottom = kRowY + 75 + 45 + kMargin;
+    const float landscapeBottom = kPanelBottom + 10;
+    const Box portrait = Box::Inset(40, 40, bottom, kHudDepth);
+    const Box landscape = Box::Inset(kLeftColumn + kMargin, kRightColumn + kMargin, landscapeBottom, 30);
     l.entries.push_back({&rt, portrait, landscape});
-    // The arrows stand in the area's upper corners, which the round board leaves free.
+    // The arrows stand in the area's upper corners and the missions and save buttons in its lower
+    // ones, which the round board leaves free.
     const float px = 40 + kArrow * 0.5f, py = -(kHudDepth + kArrow * 0.5f + 10);
     const float lx = kLeftColumn + kMargin + kArrow * 0.5f, rx = -(kRightColumn + kMargin + kArrow * 0.5f);
     const float ly = -(30 + kArrow * 0.5f);
-    Add(l, c, "Transition.Previous", Box::At({0, 1}, {kArrow, kArrow}, {px, py}), Box::At({0, 1}, {kArrow, kArrow}, {lx, ly}));
-    Add(l, c, "Transition.Next", Box::At({1, 1}, {kArrow, kArrow}, {-px, py}), Box::At({1, 1}, {kArrow, kArrow}, {rx, ly}));
+    const Vector2 size{kArrow, kArrow};
+    Add(l, c, "Transition.Previous", Box::At({0, 1}, size, {px, py}), Box::At({0, 1}, size, {lx, ly}));
+    Add(l, c, "Transition.Next", Box::At({1, 1}, size, {-px, py}), Box::At({1, 1}, size, {rx, ly}));
+    const float by = bottom + kArrow * 0.5f, lby = landscapeBottom + kArrow * 0.5f;
+    Add(l, c, "Missions.Open", Box::At({0, 0}, size, {px, by}), Box::At({0, 0}, size, {lx, lby}));
+    Add(l, c, "Settings.Open", Box::At({1, 0}, size, {-px, by}), Box::At({1, 0}, size, {rx, lby}));
     Add(l, c, "TapToPlay", Box::At({0.5f, 0}, {640, 180}, {0, kRowY + 260}),
         Box::At({0.5f, 0}, {640, 180}, {(kLeftColumn - kRightColumn) * 0.5f, 260}));
 }
@@ -79,7 +87,8 @@ void AddBoosts(ScreenLayout& l, engine::GameObject& c) {
     const char* boosts[] = {"Boost.AutoClick", "Boost.ColoredPasta", "Boost.DoubleKnife", "Boost.DoubleIncome"};
     for (int i = 0; i < 4; ++i) {
         const Box portrait = Box::At({0.5f, 0}, {150, 150}, {kRowStart + kBoostStep * static_cast<float>(i), kRowY});
-        const Box landscape = Box::At({0, 0}, {150, 150}, {i % 2 == 0 ? 150.0f : 330.0f, i < 2 ? 620.0f : 450.0f});
+        // Two rows, each with its few words above it.
+        const Box landscape = Box::At({0, 0}, {150, 150}, {i % 2 == 0 ? 150.0f : 330.0f, i < 2 ? 650.0f : 435.0f});
         Add(l, c, boosts[i], portrait, landscape);
     }
     Add(l, c, "NextMap", Box::At({0.5f, 0}, {260, 150}, {kRowStart + 4 * kBoostStep + 70, kRowY}),

@@ -41,11 +41,13 @@ void BuildMainScene(engine::Scene& scene) {
     BuildUpgradePanel(roots);
     BuildNextMap(roots);
     BuildBoosts(roots);
+    BuildOffline(roots);
     BuildSettings(roots);
     BuildSky(roots);
-    BuildScreenLayout(roots);
     BuildOffers(roots);
     BuildMissions(roots);
+    // Last: it places what every part above has built.
+    BuildScreenLayout(roots);
 }
 
 } // namespace content

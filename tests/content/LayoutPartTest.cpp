@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ namespace {
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Whether the rectangle reaches into the circle inscribed in `area`.
+bool OverCircle(const engine::Rect& r, const engine::Rect& area) {
+    const engine::Vector2 c = area.center();
+    const float radius = std::min(area.width, area.height) * 0.5f;
+    const float nx = std::clamp(c.x, r.x, r.x + r.width), ny = std::clamp(c.y, r.y, r.y + r.height);
+    return (nx - c.x) * (nx - c.x) + (ny - c.y) * (ny - c.y) < radius * radius;
 }
 
 struct LayoutPartTest : GameFixture {
@@ -46,7 +55,8 @@ TEST_F(LayoutPartTest, EveryShapeKeepsTheButtonsOnScreenApartAndOffTheBoard) {
                             {1280, 720, true}, {1920, 1080, true}, {1024, 768, true}};
     const char* buttons[] = {"Transition.Previous", "Transition.Next", "NextMap", "Boost.AutoClick",
                              "Boost.ColoredPasta", "Boost.DoubleKnife", "Boost.DoubleIncome", "Upgrade.Count",
-                             "Upgrade.Speed", "Upgrade.Income", "Vibration", "Balance", "IncomePerSecond"};
+                             "Upgrade.Speed", "Upgrade.Income", "Vibration", "Balance", "IncomePerSecond",
+                             "Missions.Open", "Settings.Open"};
     for (const Shape& shape : shapes) {
         pointer().SetScreenSize({shape.width, shape.height});
         Advance(1); // the balance's pulse settles
@@ -64,8 +74,11 @@ TEST_F(LayoutPartTest, EveryShapeKeepsTheButtonsOnScreenApartAndOffTheBoard) {
             EXPECT_LE(r.x + r.width, static_cast<float>(shape.width) + 0.5f) << name << " at " << at;
             EXPECT_LE(r.y + r.height, static_cast<float>(shape.height) + 0.5f) << name << " at " << at;
             for (const auto& [other, o] : seen) EXPECT_FALSE(Overlap(r, o)) << name << " on " << other << " at " << at;
-            // The map arrows stand in the area's upper corners, which the round board leaves free.
-            if (std::string(name).rfind("Transition.", 0) != 0) {
+            // The arrows, missions and save buttons stand in the area's corners, outside the round board.
+            const std::string n = name;
+            if (n.rfind("Transition.", 0) == 0 || n == "Missions.Open" || n == "Settings.Open") {
+                EXPECT_FALSE(OverCircle(r, board)) << name << " over the round board at " << at;
+            } else {
                 EXPECT_FALSE(Overlap(r, board)) << name << " over the board at " << at;
             }
             seen.emplace_back(name, r);

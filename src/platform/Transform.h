@@ -16,11 +16,11 @@ namespace engine {
 class GameObject;
 class Transform;
 
-// A local value of a transform: reads as the value; writing it whole (=, +=, -=) tells its
-// transform. Write it whole: a member written alone (`localPosition.y = 1`) would go unnoticed.
-// Which world values a written local value can change (its own and those below it).
+// Which of a transform's local values was written.
 enum LocalPart : unsigned { kLocalPosition = 1, kLocalRotation = 2, kLocalScale = 4 };
 
+// A local value of a transform: reads as the value; writing it whole (=, +=, -=) tells its
+// transform. Write it whole: a member written alone (`localPosition.y = 1`) would go unnoticed.
 template <class T, unsigned kPart> class LocalValue : public T {
 public:
     LocalValue(Transform& owner, T value) : T(value), owner_(&owner) {}

@@ -15,9 +15,14 @@ namespace engine {
 namespace {
 PhysicsWorld* current = nullptr;
 constexpr double kPiD = 3.14159265358979323846;
+constexpr std::size_t kExitsReserved = 256;
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), previous_(current) {
+    // Room for the exits of a busy step (both blades over a full board at top speed), so that
+    // a new peak does not allocate in the middle of play.
+    exits_.reserve(kExitsReserved);
+    delivering_.reserve(kExitsReserved);
     hook_ = engine.AddPhaseHook(FramePhase::Physics, [this] { Step(Time::deltaTime()); });
     current = this;
 }

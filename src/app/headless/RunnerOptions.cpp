@@ -38,6 +38,13 @@ bool TakeValue(const std::string& name, RunnerOptions& o, const std::string& val
     else if (name == "--remote-config") o.remoteConfigFile = value;
     else if (name == "--step") return ParseStep(value, o, error);
     else if (name == "--seed") return ParseSeed(value, o, error);
+    else if (name == "--clock") {
+        o.clockStart = ParseIsoLocal(value);
+        if (!o.clockStart) {
+            error = "--clock needs a local time like 2026-12-23T10:30:00, not \"" + value + "\"";
+            return false;
+        }
+    }
     else if (IsBackupOption(name)) return ParseBackupOption(name, value, o.backups, error);
     if (value.empty()) {
         error = name + " needs a value";
@@ -48,7 +55,7 @@ bool TakeValue(const std::string& name, RunnerOptions& o, const std::string& val
 
 bool TakesValue(std::string_view name) {
     return name == "--script" || name == "--data" || name == "--remote-config" || name == "--step" ||
-           name == "--seed" || IsBackupOption(name);
+           name == "--seed" || name == "--clock" || IsBackupOption(name);
 }
 
 } // namespace
@@ -76,7 +83,8 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
 
 const char* RunnerOptions::Usage() {
     return "usage: extruder --headless [--script FILE] [--step SECONDS] [--strict] [--data DIR] [--fresh]\n"
-           "                          [--remote-config FILE] [--seed N] [--backup-every DURATION] [--backups-kept N]\n"
+           "                          [--remote-config FILE] [--seed N] [--clock ISO-8601] [--backup-every DURATION]\n"
+           "                          [--backups-kept N]\n"
            "Reads one command a line from FILE or standard input; '#' starts a comment.\n";
 }
 

@@ -1,0 +1,151 @@
+#include "app/sim/SimProcesses.h"
+
+#include "app/sim/SimBot.h"
+#include "platform/Log.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace app {
+namespace fs = std::filesystem;
+namespace {
+
+std::string Name(std::size_t i, const char* ending) {
+    char text[32];
+    std::snprintf(text, sizeof text, "run-%04zu%s", i, ending);
+    return text;
+}
+
+fs::path ProgressFile(const fs::path& work, std::size_t i) { return work / Name(i, ".progress"); }
+fs::path LogFile(const fs::path& work, std::size_t i) { return work / Name(i, ".log"); }
+
+std::optional<pid_t> Spawn(const std::vector<std::string>& args, const fs::path& logFile) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) return std::nullopt;
+    return pid;
+}
+
+double ReadProgress(const fs::path& file) {
+    std::ifstream in(file);
+    double share = 0;
+    in >> share;
+    return in ? share : 0;
+}
+
+std::string Clock(double seconds) {
+    const long s = static_cast<long>(seconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
+    return text;
+}
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+fs::path SimProcesses::SpecFile(const fs::path& work, std::size_t i) { return work / Name(i, ".spec.json"); }
+fs::path SimProcesses::ResultFile(const fs::path& work, std::size_t i) { return work / Name(i, ".result.json"); }
+
+std::optional<std::vector<SimRunResult>> SimProcesses::RunAll(const std::vector<SimRunSpec>& specs, int jobs,
+                                                              const fs::path& work, std::ostream& progress,
+                                                              std::string& error) {
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    for (std::size_t i = 0; i < specs.size(); ++i) std::ofstream(SpecFile(work, i)) << ToJson(specs[i]).dump() << '\n';
+    std::map<pid_t, std::size_t> running;
+    std::size_t next = 0, done = 0;
+    const auto began = std::chrono::steady_clock::now();
+    while (done < specs.size()) {
+        while (next < specs.size() && static_cast<int>(running.size()) < std::max(1, jobs)) {
+            auto pid = Spawn({self, "sim", "run-one", SpecFile(work, next).string(), ResultFile(work, next).string()},
+                             LogFile(work, next));
+            if (!pid) {
+                error = "cannot start " + self;
+                return std::nullopt;
+            }
+            running[*pid] = next++;
+        }
+        int status = 0;
+        const pid_t ended = waitpid(-1, &status, WNOHANG);
+        if (ended > 0 && running.count(ended)) {
+            running.erase(ended);
+            ++done;
+            continue;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        std::ostringstream line;
+        line << "\rsim: " << done << "/" << specs.size() << " runs done, " << Clock(elapsed) << " wall";
+        for (const auto& [pid, i] : running)
+            line << "  " << specs[i].label << "#" << specs[i].run << " " << static_cast<int>(100 * ReadProgress(ProgressFile(work, i))) << "%";
+        progress << line.str() << "\x1b[K" << std::flush;
+    }
+    progress << "\rsim: " << specs.size() << "/" << specs.size() << " runs done\x1b[K\n" << std::flush;
+    std::vector<SimRunResult> results;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const std::string text = ReadAll(ResultFile(work, i));
+        try {
+            results.push_back(ResultFromJson(nlohmann::json::parse(text)));
+        } catch (const std::exception&) {
+            const std::string log = ReadAll(LogFile(work, i));
+            error = "run " + std::to_string(i) + " (" + specs[i].label + ") left no result" +
+                    (log.empty() ? std::string() : ": " + log.substr(0, 400));
+            return std::nullopt;
+        }
+    }
+    return results;
+}
+
+int SimProcesses::RunOne(const fs::path& specFile, const fs::path& resultFile) {
+    SimRunSpec spec;
+    try {
+        spec = SpecFromJson(nlohmann::json::parse(ReadAll(specFile)));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "extruder sim run-one: cannot read %s: %s\n", specFile.c_str(), e.what());
+        return 2;
+    }
+    // The game's own lines would drown the progress line; only its errors are kept (in the log).
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    const fs::path data = resultFile.parent_path() / (resultFile.stem().string() + ".data");
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    fs::create_directories(data, ec);
+    const fs::path progressFile = resultFile.parent_path() / (resultFile.stem().stem().string() + ".progress");
+    SimRunResult result;
+    {
+        SimBot bot(spec, data);
+        result = bot.Play([&progressFile](double share) { std::ofstream(progressFile) << share << '\n'; });
+    }
+    fs::remove_all(data, ec);
+    const fs::path temporary = resultFile.string() + ".part";
+    std::ofstream(temporary) << ToJson(result).dump() << '\n';
+    fs::rename(temporary, resultFile, ec);
+    if (!result.error.empty()) std::fprintf(stderr, "extruder sim: %s\n", result.error.c_str());
+    return result.error.empty() ? 0 : 1;
+}
+
+} // namespace app

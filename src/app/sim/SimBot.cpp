@@ -13,8 +13,13 @@ namespace {
 
 constexpr const char* kUpgrades[] = {"Count", "Speed", "Income"};
 constexpr const char* kBoosts[] = {"AutoClick", "ColoredPasta", "DoubleKnife", "DoubleIncome"};
-// Decisions are taken once a second of play: prices move slower than that.
+// Decisions are taken at least once a second of play, and at most every half minute when the
+// bot waits for a price it can tell it will not reach sooner (reading the state costs more
+// than many frames).
 constexpr double kDecisionSeconds = 1.0;
+constexpr double kLongestWait = 30.0;
+// The ads bot looks for ready boosts at least this often.
+constexpr double kLongestWaitForAds = 10.0;
 constexpr double kSampleSeconds = 60.0;
 // Purchases in one decision; a safety net against a button that stays pressable.
 constexpr int kMostBuysAtOnce = 64;
@@ -187,8 +192,10 @@ void SimBot::PlaySession(double until, const std::function<void(double)>& progre
         }
         const double now = PlayerSeconds();
         if (now >= nextDecision) {
+            waitHint_ = kDecisionSeconds;
             Decide();
-            nextDecision = now + kDecisionSeconds;
+            const double longest = spec_.bot == "ads" ? kLongestWaitForAds : kLongestWait;
+            nextDecision = std::min(now + std::clamp(waitHint_, kDecisionSeconds, longest), nextSample_);
         }
         if (progress && spec_.sessions.empty() && now - lastProgress > 60) {
             progress(now / limitSeconds_);
@@ -324,6 +331,7 @@ bool SimBot::BuyOne(const nlohmann::json& state) {
                                   : 0;
     std::string best;
     double bestScore = std::numeric_limits<double>::infinity();
+    double soonest = std::numeric_limits<double>::infinity(); // seconds to the first price in reach
     for (const char* kind : kUpgrades) {
         if (!upgrades.contains(kind)) continue;
         const std::string look = upgrades[kind].value("state", "");
@@ -331,6 +339,7 @@ bool SimBot::BuyOne(const nlohmann::json& state) {
         if (look == "max") continue;
         const double price = Amount(upgrades[kind].value("price", ""));
         if (!std::isfinite(price)) continue;
+        if (!affordable && perSecond > 0) soonest = std::min(soonest, std::max(0.0, price - balance) / perSecond);
         double score = price;
         if (spec_.bot == "cheapest") {
             if (!affordable) continue;
@@ -350,7 +359,16 @@ bool SimBot::BuyOne(const nlohmann::json& state) {
             best = kind;
         }
     }
-    if (best.empty() || upgrades[best].value("state", "") != "affordable") return false;
+    if (best.empty() || upgrades[best].value("state", "") != "affordable") {
+        // Nothing to buy before the soonest price is in reach (the next map's included).
+        if (Pressable(state, "NextMap") == false && state["buttons"].contains("NextMap") &&
+            state["buttons"]["NextMap"].value("active", false) && perSecond > 0) {
+            const double cost = Amount(state["labels"].value("NextMap.Cost", ""));
+            if (std::isfinite(cost)) soonest = std::min(soonest, std::max(0.0, cost - balance) / perSecond);
+        }
+        waitHint_ = soonest;
+        return false;
+    }
     const int level = upgrades[best].value("level", 0);
     const std::string price = upgrades[best].value("price", "");
     if (!TryPress("Upgrade." + best)) return false;

@@ -60,6 +60,7 @@ private:
     double awaySeconds_ = 0;
     double pendingAway_ = 0;
     double nextSample_ = 0;
+    double waitHint_ = 1; // seconds until the bot expects to buy something
     double limitSeconds_ = 0;
     std::vector<std::string> reached_;
 };

@@ -19,7 +19,7 @@ struct Curve {
 };
 
 // Colours of the curves, from PLplot's map 0 (index 0 is the background, 1 the axes).
-constexpr PLINT kColours[] = {3, 9, 2, 8, 10, 11, 12, 13, 14, 15, 4, 5, 6, 7};
+constexpr PLINT kColours[] = {3, 9, 2, 8, 10, 11, 12, 13, 14, 4, 5, 6, 7};
 
 void Plot(const fs::path& file, const std::string& title, const std::string& xLabel, const std::string& yLabel,
           const std::vector<Curve>& curves, bool logY) {

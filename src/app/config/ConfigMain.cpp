@@ -49,6 +49,7 @@ nlohmann::ordered_json ToJson(const std::string& file, const ConfigCheck::Result
 void AddConfigCommands(CLI::App& cli, ConfigCheckOptions& o, std::function<int()>& run) {
     CLI::App* config = cli.add_subcommand("config", "Check a remote configuration, or print the built-in one");
     config->require_subcommand(1);
+    config->footer("Exit codes: 0 fine (warnings alone included), 1 errors found, 2 could not run.");
     CLI::App* check = config->add_subcommand(
         "check", "Read a remote-configuration file as the game would and report what it would drop or misread");
     check->add_option("FILE", o.file, "the remote-configuration JSON")->required();

@@ -70,8 +70,12 @@ std::optional<PacingComparison::Table> PacingComparison::Run(const ConfigCheckOp
                     "h:mm:ss"};
             if (row.reference || row.checked) table.push_back(row);
         }
-        for (double hours : {1.0, 6.0, 24.0}) {
-            if (hours > o.pacingHours) continue;
+        // 1 h, 6 h and 24 h, and the end of a run that is shorter or stops between them.
+        std::vector<double> checkpoints;
+        for (double hours : {1.0, 6.0, 24.0})
+            if (hours <= o.pacingHours) checkpoints.push_back(hours);
+        if (checkpoints.empty() || checkpoints.back() < o.pacingHours) checkpoints.push_back(o.pacingHours);
+        for (double hours : checkpoints) {
             char what[32];
             std::snprintf(what, sizeof what, "income at %gh", hours);
             table.push_back({bot, what, IncomeAt(*results, ref, hours * 3600), IncomeAt(*results, chk, hours * 3600),

@@ -118,6 +118,7 @@ void SimBot::Do(const std::string& line) {
 bool SimBot::TryPress(const std::string& name) {
     try {
         Do("press " + name);
+        ++presses_;
         return true;
     } catch (const std::runtime_error&) {
         return false;
@@ -179,6 +180,7 @@ void SimBot::StartSession() {
 }
 
 void SimBot::PlaySession(double until, const std::function<void(double)>& progress) {
+    sessionEnd_ = until;
     const double step = spec_.step > 0 ? spec_.step : RunnerOptions::kDefaultStep;
     const double tapGap = spec_.tapsPerSecond > 0 ? std::max(0.0, 1.0 / spec_.tapsPerSecond - 2 * step) : -1;
     double nextDecision = PlayerSeconds();
@@ -245,18 +247,24 @@ void SimBot::Decide() {
     nlohmann::json state = State();
     Observe(state);
     if (spec_.bot == "idle") return;
-    HandlePanels(state);
     ClaimMission(state);
     if (spec_.bot == "ads") TakeBoosts(state);
-    for (int i = 0; i < kMostBuysAtOnce; ++i) {
-        state = State();
+    // Buy until nothing is in reach; an offer that opens on the way (a first-time panel after a
+    // cap) is answered first. An advertisement takes player time, so the session end counts.
+    for (int i = 0; i < kMostBuysAtOnce && PlayerSeconds() < sessionEnd_; ++i) {
+        if (i > 0) {
+            state = State();
+            Observe(state);
+        }
+        if (HandlePanels(state)) continue;
         if (!BuyOne(state)) break;
     }
 }
 
 // Offers: the ads bot takes every one, the others close them.
-void SimBot::HandlePanels(const nlohmann::json& state) {
+bool SimBot::HandlePanels(const nlohmann::json& state) {
     const bool takes = spec_.bot == "ads";
+    const int before = presses_;
     for (const char* boost : kBoosts) {
         const std::string panel = std::string("FirstTime.") + boost;
         if (PanelOpen(state, panel) && TryPress(panel + (takes ? ".Get" : ".Close")) && takes) ++result_.adsWatched;
@@ -270,6 +278,7 @@ void SimBot::HandlePanels(const nlohmann::json& state) {
     } else if (Pressable(state, "Offline.GetOnly")) {
         TryPress("Offline.GetOnly");
     }
+    return presses_ > before;
 }
 
 void SimBot::ClaimMission(const nlohmann::json& state) {

@@ -44,7 +44,7 @@ private:
     void PlaySession(double seconds, const std::function<void(double)>& progress);
     void Observe(const nlohmann::json& state);
     void Decide();
-    void HandlePanels(const nlohmann::json& state);
+    bool HandlePanels(const nlohmann::json& state);
     void ClaimMission(const nlohmann::json& state);
     void TakeBoosts(const nlohmann::json& state);
     bool BuyOne(const nlohmann::json& state);
@@ -60,6 +60,8 @@ private:
     double awaySeconds_ = 0;
     double pendingAway_ = 0;
     double nextSample_ = 0;
+    double sessionEnd_ = 0;
+    int presses_ = 0;
     double waitHint_ = 1; // seconds until the bot expects to buy something
     double limitSeconds_ = 0;
     std::vector<std::string> reached_;

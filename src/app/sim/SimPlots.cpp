@@ -65,16 +65,23 @@ std::vector<Curve> OverTime(const std::vector<SimRunResult>& results, const std:
     return curves;
 }
 
-std::vector<Curve> HoursToMaps(const std::vector<SimRunResult>& results) {
+// The map each bot label stands on over player hours (its first run): a staircase from map 0
+// at the start to the last map reached at the end of the run.
+std::vector<Curve> MapsOverTime(const std::vector<SimRunResult>& results) {
     std::vector<Curve> curves;
     for (const std::string& label : SimReport::Labels(results)) {
+        const auto it = std::find_if(results.begin(), results.end(), [&](const auto& r) { return r.spec.label == label; });
         Curve c{label, {0}, {0}};
-        for (int map = 1; map < 16; ++map) {
-            const auto t = SimReport::MedianSeconds(results, label, "map " + std::to_string(map));
-            if (!t) break;
-            c.x.push_back(map);
-            c.y.push_back(*t / 3600);
+        int map = 0;
+        for (const auto& m : it->milestones) {
+            if (m.what != "map " + std::to_string(map + 1)) continue;
+            c.x.push_back(m.playerSeconds / 3600);
+            c.y.push_back(map);
+            c.x.push_back(m.playerSeconds / 3600);
+            c.y.push_back(++map);
         }
+        c.x.push_back(it->playerSeconds / 3600);
+        c.y.push_back(map);
         curves.push_back(std::move(c));
     }
     return curves;
@@ -107,7 +114,7 @@ std::vector<std::string> SimPlots::Write(const fs::path& folder, const std::vect
     plot("balance.svg", "Balance", "player hours", "balance", OverTime(results, [](const SimSample& s) { return s.balance; }), true);
     plot("income.svg", "Income per second", "player hours", "income per second",
          OverTime(results, [](const SimSample& s) { return s.incomePerSecond; }), true);
-    plot("maps.svg", "Player hours to each map", "map", "player hours", HoursToMaps(results), false);
+    plot("maps.svg", "Map reached over time", "player hours", "map", MapsOverTime(results), false);
     for (const char* upgrade : {"Count", "Speed", "Income"})
         plot(std::string("prices-") + upgrade + ".svg", std::string(upgrade) + " upgrade prices per map", "level",
              "price", PriceCurves(prices, upgrade), true);

@@ -32,7 +32,7 @@ const PlantedFault kFaults[] = {
     {"LongArray", R"({"StartingIncomeArray_v1": "4,8K,16M,32B,64T,128aa,256ab,512ac"})", FindingSeverity::Warning,
      "StartingIncomeArray_v1", "never read"},
     {"BaseAboveCeiling", R"({"CountIncreaseBaseMoneyArray_v1": "20,40K,80M,160B,320T,640aa,5ad"})",
-     FindingSeverity::Warning, "CountIncreaseBaseMoneyArray_v1", "map 6: the first price 5ad is above the ceiling 3.2ad"},
+     FindingSeverity::Warning, "CountIncreaseBaseMoneyArray_v1", "map 6: the first price 5AD is above the ceiling 3.2AD"},
     {"PricesFall", R"({"MoneyForNextLevelArray_v1": "750K,750M,2T,6aa,6ab,12ac,1ac"})", FindingSeverity::Warning,
      "MoneyForNextLevelArray_v1", "falls from map 5 to map 6"},
     {"GrowthBelowOne", R"({"SpeedBoostPowerCoef": 0.9})", FindingSeverity::Warning, "SpeedBoostPowerCoef",

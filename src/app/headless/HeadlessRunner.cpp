@@ -46,6 +46,7 @@ const std::vector<HeadlessRunner::Command>& HeadlessRunner::Commands() {
         {"toggle", &HeadlessRunner::Toggle, 2, 2, "toggle NAME on|off"},
         {"ads", &HeadlessRunner::AdsCommand, 2, 3,
          "ads rewarded watch|skip|fail|unavailable [DURATION], or ads interstitial ready|unready"},
+        {"review", &HeadlessRunner::ReviewCommand, 2, 2, "review request|launch ok|fail"},
         {"clock", &HeadlessRunner::ClockCommand, 1, 1, "clock +DURATION, clock -DURATION or clock ISO-8601"},
         {"remote", &HeadlessRunner::Remote, 2, SIZE_MAX, "remote KEY VALUE"},
         {"pref", &HeadlessRunner::Pref, 3, SIZE_MAX, "pref KEY int|float|string VALUE"},
@@ -82,6 +83,8 @@ void HeadlessRunner::StartGame(bool fresh) {
     settings.clock = &clock_;
     settings.adMode = engine::AdScreenMode::Automatic;
     settings.adPolicy = adPolicy_;
+    settings.reviewRequestOutcome = reviewRequestOutcome_;
+    settings.reviewLaunchOutcome = reviewLaunchOutcome_;
     pointer_ = std::make_unique<engine::ScriptedInputSource>();
     settings.input = pointer_.get();
     rewardedSeen_ = 0;

@@ -91,6 +91,7 @@ private:
     void Toggle(const Args& args);
     // Device and store (RunnerDeviceCommands.cpp).
     void AdsCommand(const Args& args);
+    void ReviewCommand(const Args& args);
     void Remote(const Args& args);
     void Pref(const Args& args);
     void PrintPrefs(const Args& args);
@@ -106,6 +107,8 @@ private:
     std::ostream& err_;
     engine::FakeClock clock_;
     engine::AdPolicy adPolicy_;
+    engine::ReviewError reviewRequestOutcome_ = engine::ReviewError::None;
+    engine::ReviewError reviewLaunchOutcome_ = engine::ReviewError::None;
     std::vector<std::pair<std::string, std::string>> remoteValues_;
     int starts_ = 0;
     // `ads rewarded watch DURATION`: device seconds each rewarded advertisement takes.

@@ -68,9 +68,12 @@ std::vector<Graphic*> UIRegistry::DrawOrder() {
     };
     std::vector<Item> items;
     if (!Engine::HasCurrent()) return {};
+    // Every tap asks for this: the inactive graphics (most of the closed panels) are left out
+    // before their canvas is looked up, and the canvas is looked up once.
     for (Graphic* g : Engine::Current().FindAll<Graphic>()) {
+        if (!g->isActiveAndEnabled()) continue;
         const Canvas* canvas = Canvas::FindCanvasOf(g->gameObject());
-        if (canvas && g->isShown()) items.push_back({g, canvas->effectiveSortingOrder()});
+        if (canvas && canvas->isShown()) items.push_back({g, canvas->effectiveSortingOrder()});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
     std::vector<Graphic*> out;

@@ -36,18 +36,18 @@ double Amount(const std::string& text) {
     }
 }
 
-bool Pressable(const nlohmann::json& state, const std::string& name) {
+bool Pressable(const StateJson& state, const std::string& name) {
     const auto& buttons = state["buttons"];
     if (!buttons.contains(name)) return false;
     return buttons[name].value("active", false) && buttons[name].value("interactable", false);
 }
 
-bool PanelOpen(const nlohmann::json& state, const std::string& name) {
+bool PanelOpen(const StateJson& state, const std::string& name) {
     const auto& panels = state["panels"];
     return panels.contains(name) && panels[name].is_boolean() && panels[name].get<bool>();
 }
 
-double Balance(const nlohmann::json& state) {
+double Balance(const StateJson& state) {
     const auto& b = state["balance"];
     if (!b.contains("m") || !b["m"].is_number()) return 0;
     return b["m"].get<double>() * std::pow(10.0, b["e"].get<double>());
@@ -125,10 +125,11 @@ bool SimBot::TryPress(const std::string& name) {
     }
 }
 
-nlohmann::json SimBot::State() {
-    out_.str("");
-    Do("state");
-    return nlohmann::json::parse(out_.str());
+// What `state` prints, without the round trip through its text.
+StateJson SimBot::State() {
+    GameApp* game = runner_->App();
+    if (!game) throw std::runtime_error("the game has quit");
+    return WriteGameState(*game);
 }
 
 double SimBot::PlayerSeconds() const {
@@ -206,14 +207,14 @@ void SimBot::PlaySession(double until, const std::function<void(double)>& progre
     }
 }
 
-void SimBot::Milestone(const std::string& what, const nlohmann::json& state) {
+void SimBot::Milestone(const std::string& what, const StateJson& state) {
     if (std::find(reached_.begin(), reached_.end(), what) != reached_.end()) return;
     reached_.push_back(what);
     result_.milestones.push_back({what, PlayerSeconds(), state.value("time", 0.0), state["balance"].value("text", "")});
 }
 
 // Milestones and the minute samples.
-void SimBot::Observe(const nlohmann::json& state) {
+void SimBot::Observe(const StateJson& state) {
     const int unlocked = state.value("unlockedMaps", 1);
     for (int m = 1; m < unlocked; ++m) Milestone("map " + std::to_string(m), state);
     for (const char* boost : kBoosts) {
@@ -244,7 +245,7 @@ void SimBot::Observe(const nlohmann::json& state) {
 }
 
 void SimBot::Decide() {
-    nlohmann::json state = State();
+    StateJson state = State();
     Observe(state);
     if (spec_.bot == "idle") return;
     ClaimMission(state);
@@ -262,7 +263,7 @@ void SimBot::Decide() {
 }
 
 // Offers: the ads bot takes every one, the others close them.
-bool SimBot::HandlePanels(const nlohmann::json& state) {
+bool SimBot::HandlePanels(const StateJson& state) {
     const bool takes = spec_.bot == "ads";
     const int before = presses_;
     for (const char* boost : kBoosts) {
@@ -281,7 +282,7 @@ bool SimBot::HandlePanels(const nlohmann::json& state) {
     return presses_ > before;
 }
 
-void SimBot::ClaimMission(const nlohmann::json& state) {
+void SimBot::ClaimMission(const StateJson& state) {
     const auto& missions = state["missions"];
     if (!missions.is_object() || !missions.value("claimable", false) || !Pressable(state, "Missions.Open")) return;
     const int row = missions.value("next", 0) + 1;
@@ -291,7 +292,7 @@ void SimBot::ClaimMission(const nlohmann::json& state) {
     }
 }
 
-void SimBot::TakeBoosts(const nlohmann::json& state) {
+void SimBot::TakeBoosts(const StateJson& state) {
     for (const char* boost : kBoosts) {
         const std::string name = std::string("Boost.") + boost;
         if (state["boosts"].contains(name) && state["boosts"][name].value("state", "") == "ready" && Pressable(state, name)) {
@@ -301,7 +302,7 @@ void SimBot::TakeBoosts(const nlohmann::json& state) {
 }
 
 // One purchase, or false when the bot waits.
-bool SimBot::BuyOne(const nlohmann::json& state) {
+bool SimBot::BuyOne(const StateJson& state) {
     const int map = state.value("map", 0);
     const auto& upgrades = state["upgrades"];
     const auto record = [&](const std::string& what, int level, const std::string& price, bool withAd) {

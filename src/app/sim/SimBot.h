@@ -11,6 +11,7 @@
 //             and pop-up offers, doubled offline earnings.
 // Every bot but idle claims a completed daily mission and closes the offers it does not take.
 
+#include "app/headless/GameStateWriter.h"
 #include "app/sim/SimRun.h"
 #include "platform/DateTime.h"
 
@@ -38,17 +39,17 @@ public:
 private:
     void Do(const std::string& line);
     bool TryPress(const std::string& name);
-    nlohmann::json State();
+    StateJson State();
     double PlayerSeconds() const;
     void StartSession();
     void PlaySession(double seconds, const std::function<void(double)>& progress);
-    void Observe(const nlohmann::json& state);
+    void Observe(const StateJson& state);
     void Decide();
-    bool HandlePanels(const nlohmann::json& state);
-    void ClaimMission(const nlohmann::json& state);
-    void TakeBoosts(const nlohmann::json& state);
-    bool BuyOne(const nlohmann::json& state);
-    void Milestone(const std::string& what, const nlohmann::json& state);
+    bool HandlePanels(const StateJson& state);
+    void ClaimMission(const StateJson& state);
+    void TakeBoosts(const StateJson& state);
+    bool BuyOne(const StateJson& state);
+    void Milestone(const std::string& what, const StateJson& state);
 
     SimRunSpec spec_;
     std::filesystem::path dataFolder_;

@@ -4,7 +4,7 @@
 // (--backup-every DURATION, --backups-kept N), --clock ISO-8601 (the device clock
 // at the start, local time; else the system time). "--headless" itself is the
 // front-end switch and is accepted and ignored here. Options take "--name VALUE" or
-// "--name=VALUE".
+// "--name=VALUE" (read with CLI11, see CliOptionReader).
 
 #include "app/headless/BackupOptions.h"
 

@@ -79,6 +79,8 @@ std::optional<std::vector<SimRunResult>> SimProcesses::RunAll(const std::vector<
     std::map<pid_t, std::size_t> running;
     std::size_t next = 0, done = 0;
     const auto began = std::chrono::steady_clock::now();
+    // On a terminal the line is redrawn in place; into a file, one line per finished run.
+    const bool terminal = isatty(2) == 1;
     while (done < specs.size()) {
         while (next < specs.size() && static_cast<int>(running.size()) < std::max(1, jobs)) {
             auto pid = Spawn({self, "sim", "run-one", SpecFile(work, next).string(), ResultFile(work, next).string()},
@@ -94,6 +96,11 @@ std::optional<std::vector<SimRunResult>> SimProcesses::RunAll(const std::vector<
         if (ended > 0 && running.count(ended)) {
             running.erase(ended);
             ++done;
+            if (!terminal) progress << "sim: " << done << "/" << specs.size() << " runs done\n" << std::flush;
+            continue;
+        }
+        if (!terminal) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
             continue;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -104,7 +111,7 @@ std::optional<std::vector<SimRunResult>> SimProcesses::RunAll(const std::vector<
             line << "  " << specs[i].label << "#" << specs[i].run << " " << static_cast<int>(100 * ReadProgress(ProgressFile(work, i))) << "%";
         progress << line.str() << "\x1b[K" << std::flush;
     }
-    progress << "\rsim: " << specs.size() << "/" << specs.size() << " runs done\x1b[K\n" << std::flush;
+    if (terminal) progress << "\rsim: " << specs.size() << "/" << specs.size() << " runs done\x1b[K\n" << std::flush;
     std::vector<SimRunResult> results;
     for (std::size_t i = 0; i < specs.size(); ++i) {
         const std::string text = ReadAll(ResultFile(work, i));
@@ -138,7 +145,13 @@ int SimProcesses::RunOne(const fs::path& specFile, const fs::path& resultFile) {
     SimRunResult result;
     {
         SimBot bot(spec, data);
-        result = bot.Play([&progressFile](double share) { std::ofstream(progressFile) << share << '\n'; });
+        // Written aside and renamed, so the parent never reads a half-written share.
+        result = bot.Play([&progressFile](double share) {
+            const fs::path aside = progressFile.string() + ".part";
+            std::ofstream(aside) << share << '\n';
+            std::error_code ignored;
+            fs::rename(aside, progressFile, ignored);
+        });
     }
     fs::remove_all(data, ec);
     const fs::path temporary = resultFile.string() + ".part";

@@ -18,13 +18,13 @@ void SimDayOfPlay(benchmark::State& state) {
         state.PauseTiming();
         std::string pattern = (std::filesystem::temp_directory_path() / "extruder-simbench-XXXXXX").string();
         const std::filesystem::path dir = mkdtemp(pattern.data());
-        app::SimRunSpec spec;
-        spec.label = spec.bot = "payback";
-        spec.seed = 1;
-        spec.hours = static_cast<double>(state.range(0));
+        app::SimRunRequest request;
+        request.label = request.bot = "payback";
+        request.seed = 1;
+        request.hours = static_cast<double>(state.range(0));
         state.ResumeTiming();
 
-        app::SimBot bot(spec, dir);
+        app::SimBot bot(request, dir);
         const app::SimRunResult result = bot.Play();
 
         state.PauseTiming();

@@ -148,8 +148,8 @@ TEST(Sim, ASweepOfTwoValuesWritesTwoRunsAndPlotsOneCurvePerBot) {
     std::set<std::string> labels;
     for (const auto& row : Csv(run.ReadFile("r/timeline.csv"))) labels.insert(row[0]);
     EXPECT_EQ(labels, (std::set<std::string>{"payback KnifeRotationPerSecond=0.05", "payback KnifeRotationPerSecond=0.1"}));
-    EXPECT_TRUE(std::filesystem::exists(run.Folder() / "r/runs/run-0001.spec.json"));
-    EXPECT_FALSE(std::filesystem::exists(run.Folder() / "r/runs/run-0002.spec.json"));
+    EXPECT_TRUE(std::filesystem::exists(run.Folder() / "r/runs/run-0001.run.json"));
+    EXPECT_FALSE(std::filesystem::exists(run.Folder() / "r/runs/run-0002.run.json"));
     for (const char* plot : {"balance.svg", "income.svg", "maps.svg"}) {
         const std::string svg = run.ReadFile(std::string("r/plots/") + plot);
         std::string why;

@@ -16,7 +16,7 @@ const char* kBots[] = {"payback", "ads"};
 
 std::optional<double> IncomeAt(const std::vector<SimRunResult>& results, const std::string& label, double seconds) {
     for (const auto& r : results) {
-        if (r.spec.label != label) continue;
+        if (r.request.label != label) continue;
         const SimSample* last = nullptr;
         for (const auto& t : r.timeline)
             if (t.playerSeconds <= seconds) last = &t;
@@ -41,7 +41,7 @@ std::optional<double> Change(const PacingComparison::Row& row) {
 } // namespace
 
 std::optional<PacingComparison::Table> PacingComparison::Run(const ConfigCheckOptions& o, std::string& error) {
-    std::vector<SimRunSpec> specs;
+    std::vector<SimRunRequest> requests;
     for (int side = 0; side < 2; ++side) {
         SimOptions sim;
         sim.bots = {kBots[0], kBots[1]};
@@ -54,12 +54,12 @@ std::optional<PacingComparison::Table> PacingComparison::Run(const ConfigCheckOp
         if (!planned) return std::nullopt;
         for (auto& s : *planned) {
             s.label = (side == 0 ? "reference " : "checked ") + s.bot;
-            specs.push_back(std::move(s));
+            requests.push_back(std::move(s));
         }
     }
     SimOptions play;
     play.step = o.step;
-    auto results = PlayRuns(specs, play, std::cerr, error);
+    auto results = PlayRuns(requests, play, std::cerr, error);
     if (!results) return std::nullopt;
     Table table;
     for (const char* bot : kBots) {

@@ -80,15 +80,15 @@ bool SimBot::Known(const std::string& bot) {
     return std::find(Names().begin(), Names().end(), bot) != Names().end();
 }
 
-SimBot::SimBot(const SimRunSpec& spec, std::filesystem::path dataFolder)
-    : spec_(spec), dataFolder_(std::move(dataFolder)) {
-    result_.spec = spec;
+SimBot::SimBot(const SimRunRequest& request, std::filesystem::path dataFolder)
+    : request_(request), dataFolder_(std::move(dataFolder)) {
+    result_.request = request;
     RunnerOptions options;
-    if (spec.step > 0) options.step = spec.step;
+    if (request.step > 0) options.step = request.step;
     options.fresh = true;
     options.dataFolder = dataFolder_.string();
-    options.remoteConfigFile = spec.remoteConfigFile;
-    options.seed = spec.seed;
+    options.remoteConfigFile = request.remoteConfigFile;
+    options.seed = request.seed;
     options.clockStart = ParseIsoLocal(kStartClock);
     // One backup at each quit is plenty for a simulated player.
     options.backups.everySeconds = 0;
@@ -96,8 +96,8 @@ SimBot::SimBot(const SimRunSpec& spec, std::filesystem::path dataFolder)
     runner_ = std::make_unique<HeadlessRunner>(options, dataFolder_, out_, err_);
     // Remote values are served at the next start, and the first start has happened: start again
     // at once, before anything is played.
-    if (!spec.remoteValues.empty()) {
-        for (const auto& [key, value] : spec.remoteValues) Do("remote " + key + " " + value);
+    if (!request.remoteValues.empty()) {
+        for (const auto& [key, value] : request.remoteValues) Do("remote " + key + " " + value);
         Do("restart");
     }
     start_ = runner_->Clock().UtcNow();
@@ -138,9 +138,9 @@ double SimBot::PlayerSeconds() const {
 
 SimRunResult SimBot::Play(const std::function<void(double)>& progress) {
     try {
-        const std::vector<double> plan = SessionPlan(spec_.sessions);
-        limitSeconds_ = spec_.hours * 3600;
-        if (spec_.adSeconds > 0) Do("ads rewarded watch " + Seconds(spec_.adSeconds));
+        const std::vector<double> plan = SessionPlan(request_.sessions);
+        limitSeconds_ = request_.hours * 3600;
+        if (request_.adSeconds > 0) Do("ads rewarded watch " + Seconds(request_.adSeconds));
         if (plan.empty()) {
             StartSession();
             PlaySession(limitSeconds_, progress);
@@ -182,8 +182,8 @@ void SimBot::StartSession() {
 
 void SimBot::PlaySession(double until, const std::function<void(double)>& progress) {
     sessionEnd_ = until;
-    const double step = spec_.step > 0 ? spec_.step : RunnerOptions::kDefaultStep;
-    const double tapGap = spec_.tapsPerSecond > 0 ? std::max(0.0, 1.0 / spec_.tapsPerSecond - 2 * step) : -1;
+    const double step = request_.step > 0 ? request_.step : RunnerOptions::kDefaultStep;
+    const double tapGap = request_.tapsPerSecond > 0 ? std::max(0.0, 1.0 / request_.tapsPerSecond - 2 * step) : -1;
     double nextDecision = PlayerSeconds();
     double lastProgress = 0;
     while (PlayerSeconds() < until) {
@@ -197,10 +197,10 @@ void SimBot::PlaySession(double until, const std::function<void(double)>& progre
         if (now >= nextDecision) {
             waitHint_ = kDecisionSeconds;
             Decide();
-            const double longest = spec_.bot == "ads" ? kLongestWaitForAds : kLongestWait;
+            const double longest = request_.bot == "ads" ? kLongestWaitForAds : kLongestWait;
             nextDecision = std::min(now + std::clamp(waitHint_, kDecisionSeconds, longest), nextSample_);
         }
-        if (progress && spec_.sessions.empty() && now - lastProgress > 60) {
+        if (progress && request_.sessions.empty() && now - lastProgress > 60) {
             progress(now / limitSeconds_);
             lastProgress = now;
         }
@@ -247,9 +247,9 @@ void SimBot::Observe(const StateJson& state) {
 void SimBot::Decide() {
     StateJson state = State();
     Observe(state);
-    if (spec_.bot == "idle") return;
+    if (request_.bot == "idle") return;
     ClaimMission(state);
-    if (spec_.bot == "ads") TakeBoosts(state);
+    if (request_.bot == "ads") TakeBoosts(state);
     // Buy until nothing is in reach; an offer that opens on the way (a first-time panel after a
     // cap) is answered first. An advertisement takes player time, so the session end counts.
     for (int i = 0; i < kMostBuysAtOnce && PlayerSeconds() < sessionEnd_; ++i) {
@@ -264,7 +264,7 @@ void SimBot::Decide() {
 
 // Offers: the ads bot takes every one, the others close them.
 bool SimBot::HandlePanels(const StateJson& state) {
-    const bool takes = spec_.bot == "ads";
+    const bool takes = request_.bot == "ads";
     const int before = presses_;
     for (const char* boost : kBoosts) {
         const std::string panel = std::string("FirstTime.") + boost;
@@ -316,7 +316,7 @@ bool SimBot::BuyOne(const StateJson& state) {
             return true;
         }
     }
-    if (spec_.bot == "ads") {
+    if (request_.bot == "ads") {
         for (const char* kind : kUpgrades) {
             const std::string ad = std::string("Upgrade.") + kind + ".Ad";
             if (upgrades.contains(kind) && upgrades[kind].value("state", "") == "ad" && Pressable(state, ad)) {
@@ -351,7 +351,7 @@ bool SimBot::BuyOne(const StateJson& state) {
         if (!std::isfinite(price)) continue;
         if (!affordable && perSecond > 0) soonest = std::min(soonest, std::max(0.0, price - balance) / perSecond);
         double score = price;
-        if (spec_.bot == "cheapest") {
+        if (request_.bot == "cheapest") {
             if (!affordable) continue;
         } else {
             // The share of today's income one more level adds, from the board's own factors.
@@ -371,7 +371,7 @@ bool SimBot::BuyOne(const StateJson& state) {
     }
     if (best.empty() || upgrades[best].value("state", "") != "affordable") {
         // Nothing to buy before the soonest price is in reach (the next map's included).
-        if (Pressable(state, "NextMap") == false && state["buttons"].contains("NextMap") &&
+        if (!Pressable(state, "NextMap") && state["buttons"].contains("NextMap") &&
             state["buttons"]["NextMap"].value("active", false) && perSecond > 0) {
             const double cost = Amount(state["labels"].value("NextMap.Cost", ""));
             if (std::isfinite(cost)) soonest = std::min(soonest, std::max(0.0, cost - balance) / perSecond);

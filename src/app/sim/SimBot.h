@@ -32,7 +32,7 @@ public:
     static constexpr const char* kStartClock = "2027-01-04T09:00:00";
 
     // dataFolder must exist and be empty; progress gets the share of the run played so far.
-    SimBot(const SimRunSpec& spec, std::filesystem::path dataFolder);
+    SimBot(const SimRunRequest& request, std::filesystem::path dataFolder);
     ~SimBot();
     SimRunResult Play(const std::function<void(double)>& progress = {});
 
@@ -51,7 +51,7 @@ private:
     bool BuyOne(const StateJson& state);
     void Milestone(const std::string& what, const StateJson& state);
 
-    SimRunSpec spec_;
+    SimRunRequest request_;
     std::filesystem::path dataFolder_;
     std::ostringstream out_;
     std::ostringstream err_;

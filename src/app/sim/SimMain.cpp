@@ -76,7 +76,7 @@ int Finish(const std::vector<SimRunResult>& results, const std::optional<std::st
 int RunReport(const std::string& folder, std::ostream& out, std::ostream& err) {
     const fs::path work = fs::path(folder) / "runs";
     std::vector<SimRunResult> results;
-    for (std::size_t i = 0; fs::exists(SimProcesses::SpecFile(work, i)); ++i) {
+    for (std::size_t i = 0; fs::exists(SimProcesses::RequestFile(work, i)); ++i) {
         try {
             results.push_back(ResultFromJson(nlohmann::json::parse(ReadAll(SimProcesses::ResultFile(work, i)))));
         } catch (const std::exception&) {
@@ -104,12 +104,12 @@ void AddSimCommands(CLI::App& cli, SimCommandLine& line, std::function<int()>& r
     CLI::App* sim = cli.add_subcommand("sim", "Simulated players on the real game: time to each map, boost and last level");
     AddRunOptions(sim, line.options);
     sim->add_flag("--plan", line.plan,
-                  "write the runs' specs under --report DIR/runs and print one command a run (for GNU parallel) "
+                  "write the runs' requests under --report DIR/runs and print one command a run (for GNU parallel) "
                   "instead of playing them");
     sim->footer("Exit codes: 0 every run played to its end, 1 a run stopped early, 2 could not run.");
     sim->callback([sim, &line, &run] {
         if (sim->get_subcommands().empty())
-            run = [&line] { return RunSim(line.options, false, line.plan, std::cout, std::cerr); };
+            run = [&line] { return RunSim(line.options, line.plan, std::cout, std::cerr); };
     });
     CLI::App* sweep = sim->add_subcommand("sweep", "One run list over every combination of a grid of remote values");
     sweep->add_option("GRID", line.options.gridFile, "JSON object: remote key -> array of values to try")
@@ -117,17 +117,17 @@ void AddSimCommands(CLI::App& cli, SimCommandLine& line, std::function<int()>& r
         ->check(CLI::ExistingFile);
     AddRunOptions(sweep, line.options);
     sweep->add_flag("--plan", line.plan, "as for sim");
-    sweep->callback([&line, &run] { run = [&line] { return RunSim(line.options, true, line.plan, std::cout, std::cerr); }; });
+    sweep->callback([&line, &run] { run = [&line] { return RunSim(line.options, line.plan, std::cout, std::cerr); }; });
     CLI::App* one = sim->add_subcommand("run-one", "Play one planned run (what --jobs and --plan start)");
-    one->add_option("SPEC", line.specFile, "the run's spec")->required()->check(CLI::ExistingFile);
+    one->add_option("RUN", line.requestFile, "the run's request")->required()->check(CLI::ExistingFile);
     one->add_option("RESULT", line.resultFile, "where its result goes")->required();
-    one->callback([&line, &run] { run = [&line] { return SimProcesses::RunOne(line.specFile, line.resultFile); }; });
+    one->callback([&line, &run] { run = [&line] { return SimProcesses::RunOne(line.requestFile, line.resultFile); }; });
     CLI::App* report = sim->add_subcommand("report", "Build the table and the report from the results under DIR/runs");
     report->add_option("DIR", line.folder, "the --report folder of a --plan")->required()->check(CLI::ExistingDirectory);
     report->callback([&line, &run] { run = [&line] { return RunReport(line.folder, std::cout, std::cerr); }; });
 }
 
-std::optional<std::vector<SimRunSpec>> PlanRuns(const SimOptions& o, std::string& error) {
+std::optional<std::vector<SimRunRequest>> PlanRuns(const SimOptions& o, std::string& error) {
     std::vector<SweepVariant> variants{{}};
     if (!o.gridFile.empty()) {
         const engine::CheckedJson grid = engine::CheckedJsonReader::ReadFile(o.gridFile);
@@ -143,11 +143,11 @@ std::optional<std::vector<SimRunSpec>> PlanRuns(const SimOptions& o, std::string
         variants = std::move(*expanded);
     }
     const std::vector<std::string> bots = o.bots.empty() ? SimBot::Names() : o.bots;
-    std::vector<SimRunSpec> specs;
+    std::vector<SimRunRequest> requests;
     for (const auto& variant : variants)
         for (const auto& bot : bots)
             for (int run = 0; run < o.runs; ++run) {
-                SimRunSpec s;
+                SimRunRequest s;
                 s.bot = bot;
                 s.label = variant.empty() ? bot : bot + " " + SimSweep::Name(variant);
                 s.run = run;
@@ -159,12 +159,12 @@ std::optional<std::vector<SimRunSpec>> PlanRuns(const SimOptions& o, std::string
                 s.sessions = o.sessions;
                 if (o.remoteConfigFile) s.remoteConfigFile = fs::absolute(*o.remoteConfigFile).string();
                 s.remoteValues = variant;
-                specs.push_back(std::move(s));
+                requests.push_back(std::move(s));
             }
-    return specs;
+    return requests;
 }
 
-std::optional<std::vector<SimRunResult>> PlayRuns(const std::vector<SimRunSpec>& specs, const SimOptions& o,
+std::optional<std::vector<SimRunResult>> PlayRuns(const std::vector<SimRunRequest>& requests, const SimOptions& o,
                                                   std::ostream& err, std::string& error) {
     fs::path work;
     bool temporary = false;
@@ -186,16 +186,15 @@ std::optional<std::vector<SimRunResult>> PlayRuns(const std::vector<SimRunSpec>&
         error = "cannot make " + work.string() + ": " + ec.message();
         return std::nullopt;
     }
-    auto results = SimProcesses::RunAll(specs, Jobs(o), work, err, error);
+    auto results = SimProcesses::RunAll(requests, Jobs(o), work, err, error);
     if (temporary) fs::remove_all(work, ec);
     return results;
 }
 
-int RunSim(const SimOptions& o, bool sweep, bool plan, std::ostream& out, std::ostream& err) {
-    (void)sweep;
+int RunSim(const SimOptions& o, bool plan, std::ostream& out, std::ostream& err) {
     std::string error;
-    const auto specs = PlanRuns(o, error);
-    if (!specs) {
+    const auto requests = PlanRuns(o, error);
+    if (!requests) {
         err << "extruder sim: " << error << '\n';
         return 2;
     }
@@ -213,7 +212,7 @@ int RunSim(const SimOptions& o, bool sweep, bool plan, std::ostream& out, std::o
     }
     if (plan) {
         if (!o.reportFolder) {
-            err << "extruder sim: --plan needs --report DIR (where the runs' specs and results go)\n";
+            err << "extruder sim: --plan needs --report DIR (where the runs' requests and results go)\n";
             return 2;
         }
         const fs::path work = fs::path(*o.reportFolder) / "runs";
@@ -221,14 +220,14 @@ int RunSim(const SimOptions& o, bool sweep, bool plan, std::ostream& out, std::o
         fs::create_directories(work, ec);
         std::ofstream(fs::path(*o.reportFolder) / "plan.json") << PlanJson(o).dump() << '\n';
         const std::string self = fs::read_symlink("/proc/self/exe").string();
-        for (std::size_t i = 0; i < specs->size(); ++i) {
-            std::ofstream(SimProcesses::SpecFile(work, i)) << ToJson((*specs)[i]).dump() << '\n';
-            out << self << " sim run-one " << fs::absolute(SimProcesses::SpecFile(work, i)).string() << ' '
+        for (std::size_t i = 0; i < requests->size(); ++i) {
+            std::ofstream(SimProcesses::RequestFile(work, i)) << ToJson((*requests)[i]).dump() << '\n';
+            out << self << " sim run-one " << fs::absolute(SimProcesses::RequestFile(work, i)).string() << ' '
                 << fs::absolute(SimProcesses::ResultFile(work, i)).string() << '\n';
         }
         return 0;
     }
-    const auto results = PlayRuns(*specs, o, err, error);
+    const auto results = PlayRuns(*requests, o, err, error);
     if (!results) {
         err << "extruder sim: " << error << '\n';
         return 2;

@@ -19,7 +19,7 @@ namespace app {
 struct SimCommandLine {
     SimOptions options;
     bool plan = false;
-    std::string specFile, resultFile; // run-one
+    std::string requestFile, resultFile; // run-one
     std::string folder;               // report
 };
 
@@ -27,12 +27,12 @@ void AddSimCommands(CLI::App& cli, SimCommandLine& line, std::function<int()>& r
 
 // The runs the options ask for (every bot, every run, every variant of a sweep), in the order
 // the report lists them. Nothing, with the reason in error, for bad options or a bad grid.
-std::optional<std::vector<SimRunSpec>> PlanRuns(const SimOptions& options, std::string& error);
+std::optional<std::vector<SimRunRequest>> PlanRuns(const SimOptions& options, std::string& error);
 // Plays the runs in child processes; the work folder is made (and kept) under report, else a
 // temporary one removed afterwards.
-std::optional<std::vector<SimRunResult>> PlayRuns(const std::vector<SimRunSpec>& specs, const SimOptions& options,
+std::optional<std::vector<SimRunResult>> PlayRuns(const std::vector<SimRunRequest>& requests, const SimOptions& options,
                                                   std::ostream& err, std::string& error);
 
-int RunSim(const SimOptions& options, bool sweep, bool plan, std::ostream& out, std::ostream& err);
+int RunSim(const SimOptions& options, bool plan, std::ostream& out, std::ostream& err);
 
 } // namespace app

@@ -53,7 +53,7 @@ void Plot(const fs::path& file, const std::string& title, const std::string& xLa
 std::vector<Curve> OverTime(const std::vector<SimRunResult>& results, const std::function<double(const SimSample&)>& value) {
     std::vector<Curve> curves;
     for (const std::string& label : SimReport::Labels(results)) {
-        const auto it = std::find_if(results.begin(), results.end(), [&](const auto& r) { return r.spec.label == label; });
+        const auto it = std::find_if(results.begin(), results.end(), [&](const auto& r) { return r.request.label == label; });
         Curve c{label, {}, {}};
         for (const auto& t : it->timeline) {
             c.x.push_back(t.playerSeconds / 3600);
@@ -70,7 +70,7 @@ std::vector<Curve> OverTime(const std::vector<SimRunResult>& results, const std:
 std::vector<Curve> MapsOverTime(const std::vector<SimRunResult>& results) {
     std::vector<Curve> curves;
     for (const std::string& label : SimReport::Labels(results)) {
-        const auto it = std::find_if(results.begin(), results.end(), [&](const auto& r) { return r.spec.label == label; });
+        const auto it = std::find_if(results.begin(), results.end(), [&](const auto& r) { return r.request.label == label; });
         Curve c{label, {0}, {0}};
         int map = 0;
         for (const auto& m : it->milestones) {

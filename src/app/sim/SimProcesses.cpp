@@ -68,22 +68,22 @@ std::string ReadAll(const fs::path& p) {
 
 } // namespace
 
-fs::path SimProcesses::SpecFile(const fs::path& work, std::size_t i) { return work / Name(i, ".spec.json"); }
+fs::path SimProcesses::RequestFile(const fs::path& work, std::size_t i) { return work / Name(i, ".run.json"); }
 fs::path SimProcesses::ResultFile(const fs::path& work, std::size_t i) { return work / Name(i, ".result.json"); }
 
-std::optional<std::vector<SimRunResult>> SimProcesses::RunAll(const std::vector<SimRunSpec>& specs, int jobs,
+std::optional<std::vector<SimRunResult>> SimProcesses::RunAll(const std::vector<SimRunRequest>& requests, int jobs,
                                                               const fs::path& work, std::ostream& progress,
                                                               std::string& error) {
     const std::string self = fs::read_symlink("/proc/self/exe").string();
-    for (std::size_t i = 0; i < specs.size(); ++i) std::ofstream(SpecFile(work, i)) << ToJson(specs[i]).dump() << '\n';
+    for (std::size_t i = 0; i < requests.size(); ++i) std::ofstream(RequestFile(work, i)) << ToJson(requests[i]).dump() << '\n';
     std::map<pid_t, std::size_t> running;
     std::size_t next = 0, done = 0;
     const auto began = std::chrono::steady_clock::now();
     // On a terminal the line is redrawn in place; into a file, one line per finished run.
     const bool terminal = isatty(2) == 1;
-    while (done < specs.size()) {
-        while (next < specs.size() && static_cast<int>(running.size()) < std::max(1, jobs)) {
-            auto pid = Spawn({self, "sim", "run-one", SpecFile(work, next).string(), ResultFile(work, next).string()},
+    while (done < requests.size()) {
+        while (next < requests.size() && static_cast<int>(running.size()) < std::max(1, jobs)) {
+            auto pid = Spawn({self, "sim", "run-one", RequestFile(work, next).string(), ResultFile(work, next).string()},
                              LogFile(work, next));
             if (!pid) {
                 error = "cannot start " + self;
@@ -96,7 +96,7 @@ std::optional<std::vector<SimRunResult>> SimProcesses::RunAll(const std::vector<
         if (ended > 0 && running.count(ended)) {
             running.erase(ended);
             ++done;
-            if (!terminal) progress << "sim: " << done << "/" << specs.size() << " runs done\n" << std::flush;
+            if (!terminal) progress << "sim: " << done << "/" << requests.size() << " runs done\n" << std::flush;
             continue;
         }
         if (!terminal) {
@@ -106,20 +106,20 @@ std::optional<std::vector<SimRunResult>> SimProcesses::RunAll(const std::vector<
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         std::ostringstream line;
-        line << "\rsim: " << done << "/" << specs.size() << " runs done, " << Clock(elapsed) << " wall";
+        line << "\rsim: " << done << "/" << requests.size() << " runs done, " << Clock(elapsed) << " wall";
         for (const auto& [pid, i] : running)
-            line << "  " << specs[i].label << "#" << specs[i].run << " " << static_cast<int>(100 * ReadProgress(ProgressFile(work, i))) << "%";
+            line << "  " << requests[i].label << "#" << requests[i].run << " " << static_cast<int>(100 * ReadProgress(ProgressFile(work, i))) << "%";
         progress << line.str() << "\x1b[K" << std::flush;
     }
-    if (terminal) progress << "\rsim: " << specs.size() << "/" << specs.size() << " runs done\x1b[K\n" << std::flush;
+    if (terminal) progress << "\rsim: " << requests.size() << "/" << requests.size() << " runs done\x1b[K\n" << std::flush;
     std::vector<SimRunResult> results;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    for (std::size_t i = 0; i < requests.size(); ++i) {
         const std::string text = ReadAll(ResultFile(work, i));
         try {
             results.push_back(ResultFromJson(nlohmann::json::parse(text)));
         } catch (const std::exception&) {
             const std::string log = ReadAll(LogFile(work, i));
-            error = "run " + std::to_string(i) + " (" + specs[i].label + ") left no result" +
+            error = "run " + std::to_string(i) + " (" + requests[i].label + ") left no result" +
                     (log.empty() ? std::string() : ": " + log.substr(0, 400));
             return std::nullopt;
         }
@@ -127,12 +127,12 @@ std::optional<std::vector<SimRunResult>> SimProcesses::RunAll(const std::vector<
     return results;
 }
 
-int SimProcesses::RunOne(const fs::path& specFile, const fs::path& resultFile) {
-    SimRunSpec spec;
+int SimProcesses::RunOne(const fs::path& requestFile, const fs::path& resultFile) {
+    SimRunRequest request;
     try {
-        spec = SpecFromJson(nlohmann::json::parse(ReadAll(specFile)));
+        request = RequestFromJson(nlohmann::json::parse(ReadAll(requestFile)));
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "extruder sim run-one: cannot read %s: %s\n", specFile.c_str(), e.what());
+        std::fprintf(stderr, "extruder sim run-one: cannot read %s: %s\n", requestFile.c_str(), e.what());
         return 2;
     }
     // The game's own lines would drown the progress line; only its errors are kept (in the log).
@@ -144,7 +144,7 @@ int SimProcesses::RunOne(const fs::path& specFile, const fs::path& resultFile) {
     const fs::path progressFile = resultFile.parent_path() / (resultFile.stem().stem().string() + ".progress");
     SimRunResult result;
     {
-        SimBot bot(spec, data);
+        SimBot bot(request, data);
         // Written aside and renamed, so the parent never reads a half-written share.
         result = bot.Play([&progressFile](double share) {
             const fs::path aside = progressFile.string() + ".part";

@@ -71,7 +71,7 @@ std::string TimelineCsv(const std::vector<SimRunResult>& results) {
     s << "bot,run,player_seconds,balance,income_per_second,count_level,speed_level,income_level,map\n";
     for (const auto& r : results)
         for (const auto& t : r.timeline)
-            s << Field(r.spec.label) << ',' << r.spec.run << ',' << Fixed(t.playerSeconds, 0) << ',' << General(t.balance)
+            s << Field(r.request.label) << ',' << r.request.run << ',' << Fixed(t.playerSeconds, 0) << ',' << General(t.balance)
               << ',' << General(t.incomePerSecond) << ',' << t.countLevel << ',' << t.speedLevel << ',' << t.incomeLevel
               << ',' << t.map << '\n';
     return s.str();
@@ -82,7 +82,7 @@ std::string PurchasesCsv(const std::vector<SimRunResult>& results) {
     s << "bot,run,player_seconds,map,what,level,price,with_ad\n";
     for (const auto& r : results)
         for (const auto& p : r.purchases)
-            s << Field(r.spec.label) << ',' << r.spec.run << ',' << Fixed(p.playerSeconds) << ',' << p.map << ','
+            s << Field(r.request.label) << ',' << r.request.run << ',' << Fixed(p.playerSeconds) << ',' << p.map << ','
               << p.what << ',' << p.level << ',' << Field(p.price) << ',' << (p.withAd ? 1 : 0) << '\n';
     return s.str();
 }
@@ -134,7 +134,7 @@ std::string SimReport::ClockText(double seconds) {
 std::vector<std::string> SimReport::Labels(const std::vector<SimRunResult>& results) {
     std::vector<std::string> labels;
     for (const auto& r : results)
-        if (std::find(labels.begin(), labels.end(), r.spec.label) == labels.end()) labels.push_back(r.spec.label);
+        if (std::find(labels.begin(), labels.end(), r.request.label) == labels.end()) labels.push_back(r.request.label);
     return labels;
 }
 
@@ -160,7 +160,7 @@ std::optional<double> SimReport::MedianSeconds(const std::vector<SimRunResult>& 
                                                const std::string& what) {
     std::vector<double> times;
     for (const auto& r : results) {
-        if (r.spec.label != label) continue;
+        if (r.request.label != label) continue;
         for (const auto& m : r.milestones)
             if (m.what == what) times.push_back(m.playerSeconds);
     }
@@ -194,12 +194,12 @@ void SimReport::PrintTable(const std::vector<SimRunResult>& results, std::ostrea
     for (std::size_t i = 0; i < labels.size(); ++i) {
         int ads = 0, runs = 0;
         for (const auto& r : results)
-            if (r.spec.label == labels[i]) ads += r.adsWatched, ++runs;
+            if (r.request.label == labels[i]) ads += r.adsWatched, ++runs;
         out << "  " << std::right << std::setw(static_cast<int>(widths[i])) << (runs ? ads / runs : 0);
     }
     out << '\n';
     for (const auto& r : results)
-        if (!r.error.empty()) out << r.spec.label << " run " << r.spec.run << " stopped early: " << r.error << '\n';
+        if (!r.error.empty()) out << r.request.label << " run " << r.request.run << " stopped early: " << r.error << '\n';
 }
 
 std::string SimReport::MilestonesCsv(const std::vector<SimRunResult>& results) {
@@ -207,7 +207,7 @@ std::string SimReport::MilestonesCsv(const std::vector<SimRunResult>& results) {
     s << "bot,run,what,player_seconds,game_seconds,balance\n";
     for (const auto& r : results)
         for (const auto& m : r.milestones)
-            s << Field(r.spec.label) << ',' << r.spec.run << ',' << Field(m.what) << ',' << Fixed(m.playerSeconds) << ','
+            s << Field(r.request.label) << ',' << r.request.run << ',' << Field(m.what) << ',' << Fixed(m.playerSeconds) << ','
               << Fixed(m.gameSeconds) << ',' << Field(m.balance) << '\n';
     return s.str();
 }

@@ -2,7 +2,7 @@
 
 namespace app {
 
-nlohmann::json ToJson(const SimRunSpec& s) {
+nlohmann::json ToJson(const SimRunRequest& s) {
     nlohmann::json j = {{"label", s.label}, {"bot", s.bot}, {"run", s.run}, {"seed", s.seed},
                         {"hours", s.hours}, {"step", s.step}, {"tapsPerSecond", s.tapsPerSecond},
                         {"adSeconds", s.adSeconds}, {"sessions", s.sessions}, {"remoteValues", s.remoteValues}};
@@ -10,8 +10,8 @@ nlohmann::json ToJson(const SimRunSpec& s) {
     return j;
 }
 
-SimRunSpec SpecFromJson(const nlohmann::json& j) {
-    SimRunSpec s;
+SimRunRequest RequestFromJson(const nlohmann::json& j) {
+    SimRunRequest s;
     s.label = j.at("label").get<std::string>();
     s.bot = j.at("bot").get<std::string>();
     s.run = j.at("run").get<int>();
@@ -27,7 +27,7 @@ SimRunSpec SpecFromJson(const nlohmann::json& j) {
 }
 
 nlohmann::json ToJson(const SimRunResult& r) {
-    nlohmann::json j = {{"spec", ToJson(r.spec)}, {"adsWatched", r.adsWatched}, {"playerSeconds", r.playerSeconds},
+    nlohmann::json j = {{"request", ToJson(r.request)}, {"adsWatched", r.adsWatched}, {"playerSeconds", r.playerSeconds},
                         {"error", r.error}};
     for (const auto& m : r.milestones)
         j["milestones"].push_back({m.what, m.playerSeconds, m.gameSeconds, m.balance});
@@ -41,7 +41,7 @@ nlohmann::json ToJson(const SimRunResult& r) {
 
 SimRunResult ResultFromJson(const nlohmann::json& j) {
     SimRunResult r;
-    r.spec = SpecFromJson(j.at("spec"));
+    r.request = RequestFromJson(j.at("request"));
     r.adsWatched = j.at("adsWatched").get<int>();
     r.playerSeconds = j.at("playerSeconds").get<double>();
     r.error = j.at("error").get<std::string>();

@@ -1,5 +1,5 @@
 #pragma once
-// One simulated player: what a run is asked to do (SimRunSpec) and what it saw (SimRunResult),
+// One simulated player: what a run is asked to do (SimRunRequest) and what it saw (SimRunResult),
 // both plain data that travel between the sim's processes as JSON.
 
 #include <nlohmann/json.hpp>
@@ -12,7 +12,7 @@
 
 namespace app {
 
-struct SimRunSpec {
+struct SimRunRequest {
     std::string label; // the bot, with the swept values in a sweep: "payback KnifeRotationPerSecond=0.1"
     std::string bot;   // idle, cheapest, payback, ads
     int run = 0;
@@ -36,7 +36,7 @@ struct SimMilestone {
 // One row a simulated minute.
 struct SimSample {
     double playerSeconds = 0;
-    double balance = 0;         // log10 of the balance would lose the zero: kept as a double
+    double balance = 0; // as a double: the seven maps stay far below its range
     double incomePerSecond = 0;
     int countLevel = 0, speedLevel = 0, incomeLevel = 0;
     int map = 0;
@@ -52,7 +52,7 @@ struct SimPurchase {
 };
 
 struct SimRunResult {
-    SimRunSpec spec;
+    SimRunRequest request;
     std::vector<SimMilestone> milestones;
     std::vector<SimSample> timeline;
     std::vector<SimPurchase> purchases;
@@ -61,8 +61,8 @@ struct SimRunResult {
     std::string error; // set when the run could not be played to its end
 };
 
-nlohmann::json ToJson(const SimRunSpec& spec);
-SimRunSpec SpecFromJson(const nlohmann::json& j);
+nlohmann::json ToJson(const SimRunRequest& request);
+SimRunRequest RequestFromJson(const nlohmann::json& j);
 nlohmann::json ToJson(const SimRunResult& result);
 SimRunResult ResultFromJson(const nlohmann::json& j);
 

@@ -88,13 +88,13 @@ std::optional<PacingComparison::Table> PacingComparison::Run(const ConfigCheckOp
 void PacingComparison::Print(const Table& table, std::ostream& out) {
     out << "pacing (payback and ads bots, same seed)\n";
     out << std::left << std::setw(9) << "bot" << std::setw(16) << "what" << std::right << std::setw(12) << "reference"
-        << std::setw(12) << "checked" << std::setw(10) << "change" << '\n';
+        << std::setw(12) << "checked" << std::setw(12) << "change" << '\n';
     for (const Row& row : table) {
         const auto change = Change(row);
         char percent[32] = "-";
-        if (change) std::snprintf(percent, sizeof percent, "%+.1f%%", *change);
+        if (change) std::snprintf(percent, sizeof percent, std::fabs(*change) < 1e5 ? "%+.1f%%" : "%+.3g%%", *change);
         out << std::left << std::setw(9) << row.bot << std::setw(16) << row.what << std::right << std::setw(12)
-            << Show(row, row.reference) << std::setw(12) << Show(row, row.checked) << std::setw(10) << percent << '\n';
+            << Show(row, row.reference) << std::setw(12) << Show(row, row.checked) << std::setw(12) << percent << '\n';
     }
 }
 

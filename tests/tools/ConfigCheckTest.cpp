@@ -45,6 +45,8 @@ const PlantedFault kFaults[] = {
     {"NotAnObject", R"([1, 2])", FindingSeverity::Error, "", "one JSON object"},
 };
 
+void PrintTo(const PlantedFault& f, std::ostream* os) { *os << f.name; }
+
 class ConfigCheckFaults : public testing::TestWithParam<PlantedFault> {};
 
 TEST_P(ConfigCheckFaults, FindsThePlantedFaultAndNothingElse) {

@@ -1,6 +1,7 @@
 // The event log moves events.jsonl to events.1.jsonl at its size limit and keeps one old file.
 #include "TempDir.h"
 #include "app/headless/EventLogOption.h"
+#include "app/headless/RunnerOptions.h"
 #include "platform/EventLog.h"
 
 #include <gtest/gtest.h>
@@ -92,4 +93,18 @@ TEST(EventLogRotation, TheSizeSettingTakesBytesAndUnitsAndRefusesTheRest) {
     }
 }
 
+} // namespace
+
+namespace {
+// The runner takes the setting; a bad size stops the start with its reason.
+TEST(EventLogRotation, TheRunnerTakesTheSizeSetting) {
+    std::string error;
+    const auto runner = app::RunnerOptions::Parse({"--headless", "--event-log-limit", "500K"}, error);
+    ASSERT_TRUE(runner) << error;
+    EXPECT_EQ(runner->eventLogLimit, 512000u);
+    EXPECT_EQ(app::RunnerOptions::Parse({}, error)->eventLogLimit, EventLog::kDefaultLimitBytes);
+    EXPECT_EQ(app::RunnerOptions::Parse({"--event-log-limit=2MB"}, error)->eventLogLimit, 2u * 1024u * 1024u);
+    EXPECT_FALSE(app::RunnerOptions::Parse({"--event-log-limit", "lots"}, error));
+    EXPECT_NE(error.find("--event-log-limit"), std::string::npos) << error;
+}
 } // namespace

@@ -29,7 +29,15 @@ void HeadlessRunner::AdsCommand(const Args& args) {
         auto policy = engine::HouseAdService::ParseRewardedPolicy(args[1]);
         if (!policy) throw CommandError("rewarded takes watch, skip, fail or unavailable, not \"" + args[1] + "\"");
         adPolicy_.rewarded = *policy;
-    } else if (args[0] == "interstitial") {
+        if (args.size() == 3) {
+            auto seconds = ParseDuration(args[2]);
+            if (!seconds || *policy != engine::RewardedPolicy::Watch)
+                throw CommandError("only a watched advertisement takes a DURATION like 30s, not \"" + args[2] + "\"");
+            rewardedAdSeconds_ = *seconds;
+        } else {
+            rewardedAdSeconds_ = 0;
+        }
+    } else if (args[0] == "interstitial" && args.size() == 2) {
         auto policy = engine::HouseAdService::ParseInterstitialPolicy(args[1]);
         if (!policy) throw CommandError("interstitial takes ready or unready, not \"" + args[1] + "\"");
         adPolicy_.interstitial = *policy;

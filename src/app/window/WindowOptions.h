@@ -3,8 +3,8 @@
 // --vsync on|off, --fps N (0: no cap), --font FILE (the interface font; else the CJK font
 // fontconfig finds), --screenshot FILE with --after SECONDS (play that long at a fixed step,
 // write a PNG of the window and exit), --bench-frames N (play N frames at a fixed step, drawing
-// each, and print the frame times and draw calls), --backup-every DURATION, --backups-kept N.
-// Options take "--name VALUE" or "--name=VALUE".
+// each, and print the frame times and draw calls), --backup-every DURATION, --backups-kept N, --event-log-limit SIZE.
+// Options take "--name VALUE" or "--name=VALUE" (read with CLI11, see CliOptionReader).
 
 #include "app/headless/BackupOptions.h"
 

@@ -1,5 +1,6 @@
 #include "board/PastaCounter.h"
 
+#include "missions/DailyCount.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
@@ -18,16 +19,16 @@ void PastaCounter::Awake() {
 }
 
 void PastaCounter::IncreaseCount(bool isGolden) {
-    if (isGolden) ++goldenPastaCount;
-    ++currentPastaCount;
+    if (isGolden) DailyCount::Increment(goldenPastaCount);
+    DailyCount::Increment(currentPastaCount);
     SaveMissionData();
 }
 
 void PastaCounter::LoadMissionData() {
     auto* prefs = engine::Services::prefs;
     if (!prefs) return;
-    if (auto* k = KeyOf(keyData)) currentPastaCount = prefs->GetInt(*k, 0);
-    if (auto* k = KeyOf(goldenKeyData)) goldenPastaCount = prefs->GetInt(*k, 0);
+    if (auto* k = KeyOf(keyData)) currentPastaCount = DailyCount::Read(*prefs, *k);
+    if (auto* k = KeyOf(goldenKeyData)) goldenPastaCount = DailyCount::Read(*prefs, *k);
 }
 
 void PastaCounter::SaveMissionData() {

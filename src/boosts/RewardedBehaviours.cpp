@@ -4,6 +4,8 @@
 #include "boosts/BuffEffect.h"
 #include "boosts/RewardedRequest.h"
 #include "boosts/Timer.h"
+#include "economy/RemoteData.h"
+#include "missions/DailyCount.h"
 #include "missions/MissionProgressKeyData.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -17,6 +19,7 @@
 #include "services/AdManager.h"
 #include "services/DebugOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -73,6 +76,16 @@ void RewardedBehaviours::ResumeStoredBoost() {
         prefs->DeleteKey(currentMapDataKey);
         return;
     }
+    // No boost ever runs longer than its own time with the extended offer's extra seconds.
+    const float longest = std::max(GetButtonDuration() + std::max(RemoteData::ExtendedRewardAdditionTime, 0.0f), 0.0f);
+    if (stored > longest) {
+        char text[96];
+        std::snprintf(text, sizeof text, " (%g s) is longer than the boost can run; it resumes with %g s",
+                      static_cast<double>(stored), static_cast<double>(longest));
+        engine::Log::Warning("RewardedBehaviours: the time stored under \"" + currentMapDataKey + "\"" + text);
+        GiveReward(longest);
+        return;
+    }
     GiveReward(stored);
 }
 
@@ -110,7 +123,7 @@ void RewardedBehaviours::RewardedWatched() { RewardedWatched(0.0f); }
 
 void RewardedBehaviours::RewardedWatched(float extraTime) {
     GiveReward(GetButtonDuration() + extraTime);
-    ++dailyRewardedCount;
+    DailyCount::Increment(dailyRewardedCount);
     SaveMissionData();
 }
 
@@ -202,7 +215,7 @@ void RewardedBehaviours::Update() {
 // --- the day's count ---
 
 void RewardedBehaviours::LoadMissionData() {
-    if (auto* prefs = engine::Services::prefs; prefs && keyData) dailyRewardedCount = prefs->GetInt(keyData->progressKey, 0);
+    if (auto* prefs = engine::Services::prefs; prefs && keyData) dailyRewardedCount = DailyCount::Read(*prefs, keyData->progressKey);
 }
 
 void RewardedBehaviours::SaveMissionData() {

@@ -4,6 +4,7 @@
 #include "content/BoardContentReader.h"
 #include "content/DailyCountKeys.h"
 #include "economy/RemoteData.h"
+#include "platform/CheckedJsonReader.h"
 
 #include <algorithm>
 #include <array>
@@ -138,17 +139,19 @@ std::string_view MissionRewardKindName(MissionRewardKind kind) { return kRewardN
 
 MissionContentLoad MissionContent::Parse(std::string_view text, const std::string& fileName, const BoardContent& boards) {
     MissionContentLoad result;
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        result.error = fileName + ": not valid JSON: " + e.what();
+    // The checked reader: a number beyond a double or text that is not UTF-8 is a fault of the
+    // file, not an exception that ends the game, and deep nesting is refused before it is built.
+    engine::CheckedJson read = engine::CheckedJsonReader::Parse(text, fileName);
+    if (!read) {
+        result.error = read.error;
         return result;
     }
     try {
-        result.content = ReadAll(BoardContentReader(doc, fileName), NamesOf(boards));
+        result.content = ReadAll(BoardContentReader(*read.document, fileName), NamesOf(boards));
     } catch (const BoardContentError& e) {
         result.error = e.what();
+    } catch (const nlohmann::json::exception& e) {
+        result.error = fileName + ": " + e.what();
     }
     return result;
 }

@@ -23,7 +23,13 @@ void CoinManager::ResetStatics() { TestMode = false; }
 void CoinManager::Awake() {
     totalCoins = ReadPair(MANTIS_KEY, EXPONENT_KEY);
     if (Store().HasKey(COIN_KEY)) {
-        totalCoins = totalCoins + LargeNumber(Store().GetInt(COIN_KEY));
+        const int older = Store().GetInt(COIN_KEY);
+        if (older >= 0) {
+            totalCoins = totalCoins + LargeNumber(older);
+        } else {
+            engine::Log::Error("The older balance \"" + std::string(COIN_KEY) + "\" holds " + std::to_string(older) +
+                               ", below zero; it is dropped");
+        }
         Store().DeleteKey(COIN_KEY);
         // Written in the same frame as the deletion: a run that ends before its first intake
         // must not leave the old balance deleted and the merged one unsaved.
@@ -111,6 +117,11 @@ LargeNumber CoinManager::ReadPair(std::string_view mantissaKey, std::string_view
     const float mantissa = Store().GetFloat(mantissaKey, 0.0f);
     if (!std::isfinite(mantissa)) {
         engine::Log::Error("The stored " + std::string(mantissaKey) + " is not a finite number; it reads as zero");
+        return LargeNumber();
+    }
+    // Money in the wallet and money spent only ever add up from 0.
+    if (mantissa < 0.0f) {
+        engine::Log::Error("The stored " + std::string(mantissaKey) + " is below zero; it reads as zero");
         return LargeNumber();
     }
     return LargeNumber(static_cast<double>(mantissa), Store().GetInt(exponentKey, 0));

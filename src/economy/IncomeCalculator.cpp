@@ -126,10 +126,10 @@ void IncomeCalculator::LoadIncomeList() {
     }
     incomeList.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        if (!std::isfinite(mantissas[i])) {
-            // One damaged entry would make every payment a refused intake.
+        if (!std::isfinite(mantissas[i]) || mantissas[i] < 0.0f) {
+            // One damaged entry would make every payment a refused intake; income is never below 0.
             engine::Log::Error(std::string(mantisArrayKey) + " entry " + std::to_string(i) +
-                               " is not a finite number; that map's idle income reads as zero");
+                               " is not a finite number of at least 0; that map's idle income reads as zero");
             incomeList.emplace_back();
             continue;
         }

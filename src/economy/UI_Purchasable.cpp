@@ -6,6 +6,7 @@
 #include "economy/CoinManager.h"
 #include "economy/EconomyData.h"
 #include "economy/RemoteData.h"
+#include "missions/DailyCount.h"
 #include "missions/MissionProgressKeyData.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -139,7 +140,7 @@ void UI_Purchasable::Purchase(bool purchasedWithMoney) {
         AnalyticsManager::UpgradeEvent(RewardedTypeName(rewardedType), data->CurrentLevel());
         // Read back first: another button under the same key may have counted since.
         LoadMissionData();
-        ++dailyUpgradeCount;
+        DailyCount::Increment(dailyUpgradeCount);
         SaveMissionData();
     }
     SetMoneyUI();
@@ -148,7 +149,7 @@ void UI_Purchasable::Purchase(bool purchasedWithMoney) {
 // --- the day's count ---
 
 void UI_Purchasable::LoadMissionData() {
-    if (auto* prefs = engine::Services::prefs; prefs && keyData) dailyUpgradeCount = prefs->GetInt(keyData->progressKey, 0);
+    if (auto* prefs = engine::Services::prefs; prefs && keyData) dailyUpgradeCount = DailyCount::Read(*prefs, keyData->progressKey);
 }
 
 void UI_Purchasable::SaveMissionData() {

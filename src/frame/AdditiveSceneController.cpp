@@ -37,6 +37,7 @@ void AdditiveSceneController::Awake() {
     brain = engine::Engine::Current().FindFirst<engine::CameraBrain>();
     SceneController::InitiateThisClass();
     GetMapInfoLevelFromDisk();
+    SceneController::KeepWithinUnlocked(unlockedMapCount_);
     // Every read of FirstTimeLoad starts a load, so it is read exactly once.
     firstTimeLoadOp = SceneController::FirstTimeLoad();
 }
@@ -123,6 +124,13 @@ void AdditiveSceneController::GetMapInfoLevelFromDisk() {
         // The first map is always owned; a smaller count can only come from a damaged store.
         engine::Log::Warning("stored unlockedMapCountKey " + std::to_string(unlockedMapCount_) + " is below 1; using 1");
         unlockedMapCount_ = 1;
+    }
+    // Not more maps than the build holds: a larger count would offer maps that are not there.
+    const int maps = SceneController::MapCount();
+    if (maps > 0 && unlockedMapCount_ > maps) {
+        engine::Log::Warning("stored unlockedMapCountKey " + std::to_string(unlockedMapCount_) + " is beyond the " +
+                             std::to_string(maps) + " maps of this build; using " + std::to_string(maps));
+        unlockedMapCount_ = maps;
     }
 }
 

@@ -53,6 +53,14 @@ void SceneController::GetLevelFromDisk() {
     }
 }
 
+void SceneController::KeepWithinUnlocked(int unlockedMapCount) {
+    const int last = unlockedMapCount - 1;
+    if (last < 0 || currentLevelIndex <= last) return;
+    engine::Log::Warning("stored mapKey names map " + std::to_string(currentLevelIndex) + " but only " +
+                         std::to_string(unlockedMapCount) + " maps are unlocked; showing map " + std::to_string(last));
+    currentLevelIndex = last;
+}
+
 void SceneController::SaveLevelToDisk() {
     if (engine::Services::prefs) engine::Services::prefs->SetInt(mapKey, currentLevelIndex);
 }

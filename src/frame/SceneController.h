@@ -35,6 +35,8 @@ public:
 
     // Builds the map list from the build's scene paths, then reads the saved map index.
     static void InitiateThisClass();
+    // Shows the last unlocked map instead of a stored one beyond them: a map never bought.
+    static void KeepWithinUnlocked(int unlockedMapCount);
     static bool CanLoad(SceneTransitionType type);
     // The transition task is created even when it may not load; nothing moves until it runs.
     static SceneTransitionData GetSceneTransitionData(SceneTransitionType type);

@@ -42,6 +42,13 @@ void DailyMissionManager::Awake() {
                              std::to_string(nextIndexToClaim) + ", no mission index; the chain starts at day 1");
         nextIndexToClaim = 0;
     }
+    // Past the last day there is nothing left to claim: the furthest a player gets is every day.
+    if (nextIndexToClaim > MissionCount()) {
+        engine::Log::Warning("DailyMissionManager: \"" + std::string(nextClaimIndexKey) + "\" holds " +
+                             std::to_string(nextIndexToClaim) + ", beyond the " + std::to_string(MissionCount()) +
+                             " days of the chain; every day is read as claimed");
+        nextIndexToClaim = MissionCount();
+    }
     lastClaimedDate = DateManager::ReadDate(lastClaimedDateKey, engine::DateTime::MinValue());
 }
 

@@ -52,12 +52,17 @@ bool EndsInsideALine(const std::filesystem::path& path) {
 
 } // namespace
 
-EventLog::EventLog(std::filesystem::path path) : path_(std::move(path)), frameThread_(std::this_thread::get_id()) {
+EventLog::EventLog(std::filesystem::path path, std::uintmax_t limitBytes)
+    : path_(std::move(path)), limit_(limitBytes), frameThread_(std::this_thread::get_id()) {
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
     errno = 0;
     if (!std::filesystem::is_directory(path_, ec)) file_.open(path_, std::ios::out | std::ios::app | std::ios::binary);
     open_ = file_.is_open();
+    if (open_) {
+        const std::uintmax_t existing = std::filesystem::file_size(path_, ec);
+        size_ = ec ? 0 : existing;
+    }
     if (open_ && EndsInsideALine(path_)) buffer_.push_back('\n');
     if (!open_) {
         const int err = errno;
@@ -112,8 +117,35 @@ void EventLog::Flush() {
         Disable("a write failed");
         return;
     }
+    size_ += buffer_.size();
     buffer_.clear();
     bufferedEvents_ = 0;
+    if (limit_ > 0 && size_ >= limit_) Rotate();
+}
+
+std::filesystem::path EventLog::RotatedPath(const std::filesystem::path& path) {
+    std::filesystem::path rotated = path;
+    rotated.replace_filename(path.stem().string() + ".1" + path.extension().string());
+    return rotated;
+}
+
+void EventLog::Rotate() {
+    file_.close();
+    std::error_code ec;
+    std::filesystem::rename(path_, RotatedPath(path_), ec);
+    if (ec) {
+        // The events go on into the same file, never rotated again this run: nothing is lost.
+        Log::Error("Event log: could not move \"" + path_.string() + "\" to \"" + RotatedPath(path_).string() +
+                   "\" (" + ec.message() + "); it grows on");
+        limit_ = 0;
+    } else {
+        size_ = 0;
+    }
+    file_.open(path_, std::ios::out | std::ios::app | std::ios::binary);
+    if (!file_.is_open()) {
+        file_.clear();
+        Disable("reopening after the rotation failed");
+    }
 }
 
 void EventLog::Disable(std::string_view why) {

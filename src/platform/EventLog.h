@@ -11,12 +11,17 @@
 // (seconds from the engine's provider, null until one is set) and "wall_time" (UTC, ISO 8601
 // with milliseconds).
 //
+// The file is rotated once it reaches a size limit (10 MB unless told otherwise): at the flush
+// that reaches it, "events.jsonl" becomes "events.1.jsonl" (replacing the older one there) and a
+// new "events.jsonl" is begun, so the log takes at most about twice the limit on the device.
+//
 // Append may be called from any thread (the app-analytics dependency check completes on a
 // worker); the game-time provider is only ever called on the frame thread (the thread that set
 // it), and events from other threads carry the game time last seen there.
 
 #include "platform/AnalyticsParameters.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,7 +39,10 @@ public:
 
     // Opens (creating the folder if needed) for appending; on failure logs an error once and
     // drops every event from then on, so the game goes on without its event log.
-    explicit EventLog(std::filesystem::path path);
+    static constexpr std::uintmax_t kDefaultLimitBytes = 10u * 1024u * 1024u;
+
+    // limitBytes 0: never rotated.
+    explicit EventLog(std::filesystem::path path, std::uintmax_t limitBytes = kDefaultLimitBytes);
     ~EventLog();
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
@@ -42,6 +50,8 @@ public:
     static std::filesystem::path DefaultPath(const std::filesystem::path& dataFolder) {
         return dataFolder / "events.jsonl";
     }
+    // Where the previous file goes when this one is rotated: "events.jsonl" -> "events.1.jsonl".
+    static std::filesystem::path RotatedPath(const std::filesystem::path& path);
 
     void Append(std::string_view service, std::string_view kind, std::string_view name,
                 std::optional<int> level, const AnalyticsParameters& parameters = {});
@@ -58,11 +68,15 @@ public:
 private:
     double CurrentGameTime(bool& known);
     void Disable(std::string_view why);
+    // Under mutex_, after a write that brought the file to its limit.
+    void Rotate();
 
     std::filesystem::path path_;
     mutable std::mutex mutex_;
     std::ofstream file_;
     bool open_ = false;
+    std::uintmax_t limit_ = kDefaultLimitBytes;
+    std::uintmax_t size_ = 0; // of the file, as written by this log
     std::string buffer_;
     std::size_t bufferedEvents_ = 0;
     std::size_t dropped_ = 0;

@@ -23,22 +23,36 @@ const PrefValue* Prefs::Find(std::string_view key) const {
     return &it->second.value;
 }
 
+void Prefs::WarnWrongType(std::string_view key, const PrefValue& held, const char* wanted) const {
+    if (wrongTypeLogged_.find(key) != wrongTypeLogged_.end()) return;
+    wrongTypeLogged_.emplace(key);
+    static constexpr const char* kNames[] = {"an int", "a float", "a string"};
+    Log::Warning("Preference \"" + std::string(key) + "\" holds " + kNames[held.index()] + ", not " + wanted +
+                 "; it is read as the default");
+}
+
 std::int32_t Prefs::GetInt(std::string_view key, std::int32_t defaultValue) const {
     const PrefValue* v = Find(key);
-    const auto* i = v ? std::get_if<std::int32_t>(v) : nullptr;
-    return i ? *i : defaultValue;
+    if (!v) return defaultValue;
+    if (const auto* i = std::get_if<std::int32_t>(v)) return *i;
+    WarnWrongType(key, *v, "an int");
+    return defaultValue;
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) const {
     const PrefValue* v = Find(key);
-    const auto* f = v ? std::get_if<float>(v) : nullptr;
-    return f ? *f : defaultValue;
+    if (!v) return defaultValue;
+    if (const auto* f = std::get_if<float>(v)) return *f;
+    WarnWrongType(key, *v, "a float");
+    return defaultValue;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {
     const PrefValue* v = Find(key);
-    const auto* s = v ? std::get_if<std::string>(v) : nullptr;
-    return s ? *s : std::string(defaultValue);
+    if (!v) return std::string(defaultValue);
+    if (const auto* s = std::get_if<std::string>(v)) return *s;
+    WarnWrongType(key, *v, "a string");
+    return std::string(defaultValue);
 }
 
 bool Prefs::HasKey(std::string_view key) const { return Find(key) != nullptr; }

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -65,6 +66,8 @@ private:
     using Table = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
     const PrefValue* Find(std::string_view key) const;
+    // One log line per key read as another type than it holds (a damaged or edited store).
+    void WarnWrongType(std::string_view key, const PrefValue& held, const char* wanted) const;
     Entry& Touch(std::string_view key);
     void Reload();
 
@@ -74,6 +77,7 @@ private:
     std::vector<PrefChange> batch_;
     bool clearAll_ = false;
     bool failureLogged_ = false;
+    mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> wrongTypeLogged_;
 };
 
 } // namespace engine

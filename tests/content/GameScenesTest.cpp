@@ -45,6 +45,7 @@ TEST(GameScenes, BootAndMainComeFirstThenSevenAltMapsThenSevenLevelMaps) {
 }
 
 TEST_F(GameScenesTest, BootReplacesItselfWithTheMainSceneAndTheSavedMap) {
+    prefs().SetInt("unlockedMapCountKey", 3);
     prefs().SetInt("mapKey", 2);
     Boot();
     EXPECT_EQ(LoadedPaths(), (std::vector<std::string>{"Scenes/Main", "Scenes/Maps/Alt/AltMap3"}));

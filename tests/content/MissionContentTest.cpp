@@ -108,3 +108,14 @@ TEST(MissionContent, UnreadableFilesAreRefusedNamingTheFile) {
     EXPECT_FALSE(broken);
     EXPECT_EQ(broken.error.rfind("missions.json: not valid JSON", 0), 0u) << broken.error;
 }
+
+// Text a fuzz run found ending the game: a number beyond a double made the JSON library throw
+// an exception no one caught. Such text and deep nesting are now faults of the file.
+TEST(MissionContent, ANumberBeyondADoubleOrDeepNestingIsAFaultOfTheFile) {
+    for (const std::string& text : {std::string("1e99999"), std::string("{\"missions\": [1e400]}"),
+                                   std::string(5000, '[') + std::string(5000, ']')}) {
+        const auto load = MissionContent::Parse(text, "missions.json", Boards());
+        EXPECT_FALSE(load) << text.substr(0, 40);
+        EXPECT_NE(load.error.find("missions.json"), std::string::npos) << load.error;
+    }
+}

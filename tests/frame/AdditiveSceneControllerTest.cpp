@@ -309,6 +309,7 @@ TEST_F(AdditiveSceneControllerTest, LevelsWithDifferentObjectsChoosesTheMapSet) 
         TearDown();
         SetUp();
         RemoteData::LevelsWithDifferentObjects = c.alternative;
+        prefs->SetInt("unlockedMapCountKey", 3);
         prefs->SetInt("mapKey", c.storedMap);
         StartMain();
         Frames(5);
@@ -326,6 +327,8 @@ TEST_F(AdditiveSceneControllerTest, StoredMapBeyondTheListShowsTheLastMap) {
         SCOPED_TRACE(c.stored);
         TearDown();
         SetUp();
+        // Every map owned: what holds the index here is the list of maps, not the unlocked count.
+        prefs->SetInt("unlockedMapCountKey", 3);
         prefs->SetInt("mapKey", c.stored);
         LogCapture log;
         StartMain();
@@ -334,6 +337,31 @@ TEST_F(AdditiveSceneControllerTest, StoredMapBeyondTheListShowsTheLastMap) {
         EXPECT_EQ(LoadedPaths().back(), "Scenes/Maps/AltMap" + std::to_string(c.shown + 1));
         EXPECT_TRUE(log.Contains("mapKey"));
         EXPECT_EQ(prefs->GetInt("mapKey"), c.stored); // left for the next switch to replace
+    }
+}
+
+// A stored map or count no purchase can have written: the map is held to the unlocked ones and
+// the count to the maps of the build, each with a line naming its key.
+TEST_F(AdditiveSceneControllerTest, StoredMapBeyondTheUnlockedOnesShowsTheLastUnlocked) {
+    struct Case {
+        int storedMap, storedUnlocked;
+        int shown, unlocked;
+        const char* logged;
+    };
+    for (Case c : {Case{1000000, 2, 1, 2, "only 2 maps are unlocked"}, Case{2, 1, 0, 1, "only 1 maps are unlocked"},
+                   Case{1, 1000000, 1, 3, "unlockedMapCountKey 1000000"}}) {
+        SCOPED_TRACE(c.storedMap);
+        TearDown();
+        SetUp();
+        prefs->SetInt("unlockedMapCountKey", c.storedUnlocked);
+        prefs->SetInt("mapKey", c.storedMap);
+        LogCapture log;
+        StartMain();
+        Frames(5);
+        EXPECT_EQ(SceneController::CurrentMapIndex(), c.shown);
+        EXPECT_EQ(asc->UnlockedMapCount(), c.unlocked);
+        EXPECT_EQ(LoadedPaths().back(), "Scenes/Maps/AltMap" + std::to_string(c.shown + 1));
+        EXPECT_TRUE(log.Contains(c.logged)) << log.Text();
     }
 }
 

@@ -20,7 +20,7 @@ TEST_F(UI_TransitionButtonTest, ButtonsShowByTheMapIndexAndTheOwnedMapCount) {
         {1, 0, false, false}, // first start
         {2, 0, false, true},  {3, 1, true, true}, {3, 2, true, false},
         {7, 6, true, false},
-        {9, 6, true, true}, // more owned than the build has: shown, and the switch refuses
+        {9, 6, true, false}, // more owned than the build has: read as the build's seven
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "unlocked " << c.unlocked << " map " << c.map);
@@ -30,7 +30,7 @@ TEST_F(UI_TransitionButtonTest, ButtonsShowByTheMapIndexAndTheOwnedMapCount) {
         EXPECT_EQ(Shown("Transition.Previous"), c.previous);
         EXPECT_EQ(Shown("Transition.Next"), c.next);
     }
-    EXPECT_EQ(Press("Transition.Next"), engine::PressResult::Done);
+    EXPECT_NE(Press("Transition.Next"), engine::PressResult::Done);
     EXPECT_FALSE(Controller()->SwitchInProgress());
 }
 

@@ -20,7 +20,8 @@ using engine::EventLog;
 namespace {
 // Frame k of run r logs the event "r:k" with a long parameter, flushes and reports k. Never returns.
 [[noreturn]] void LogFramesForever(const fs::path& file, int run, int reportFd) {
-    EventLog log(file);
+    // Never rotated: a fast writer fills the size limit within a run, and this is about kills.
+    EventLog log(file, 0);
     engine::AnalyticsParameters parameters;
     parameters.AddString("padding", std::string(3000, 'p'));
     for (int k = 1;; ++k) {

@@ -74,7 +74,8 @@ TEST(PrefsArray, AnEntryThatIsNoTextCountsAsDamaged) {
     Prefs prefs = NewPrefs();
     prefs.SetInt("totalIncomeExponent", 3);
     EXPECT_TRUE(PrefsArray::GetIntArray(prefs, "totalIncomeExponent").empty());
-    EXPECT_EQ(log.Text(), "[error] Corrupt preference file for totalIncomeExponent\n");
+    EXPECT_EQ(log.Text(), "[warning] Preference \"totalIncomeExponent\" holds an int, not a string; it is read as the "
+                          "default\n[error] Corrupt preference file for totalIncomeExponent\n");
 }
 
 TEST(PrefsArray, AnArrayOfTheOtherKindLogsItsKindName) {

@@ -75,7 +75,8 @@ GameApp::~GameApp() {
 
 void GameApp::CreateServices() {
     Parts& p = *parts_;
-    p.eventLog = std::make_shared<engine::EventLog>(engine::EventLog::DefaultPath(settings_.dataFolder));
+    p.eventLog = std::make_shared<engine::EventLog>(engine::EventLog::DefaultPath(settings_.dataFolder),
+                                                   settings_.eventLogLimitBytes);
     p.eventLog->SetGameTimeProvider([] { return engine::Time::time(); });
     p.gameAnalytics = std::make_unique<engine::EventLogGameAnalytics>(p.eventLog);
     p.appAnalytics = std::make_unique<engine::EventLogAppAnalytics>(p.eventLog);

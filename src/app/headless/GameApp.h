@@ -71,6 +71,8 @@ struct GameAppSettings {
     // and at every orderly quit; the newest backupsKept stay.
     double backupEverySeconds = 600;
     int backupsKept = 5;
+    // events.jsonl moves to events.1.jsonl at this size (0: never).
+    std::uintmax_t eventLogLimitBytes = 10u * 1024u * 1024u;
     // How the review service answers its requests and launches (the runner's `review` command).
     engine::ReviewError reviewRequestOutcome = engine::ReviewError::None;
     engine::ReviewError reviewLaunchOutcome = engine::ReviewError::None;

@@ -92,6 +92,7 @@ void HeadlessRunner::StartGame(bool fresh) {
     settings.clipboard = clipboard_.get();
     settings.backupEverySeconds = options_.backups.everySeconds;
     settings.backupsKept = options_.backups.kept;
+    settings.eventLogLimitBytes = options_.eventLogLimit;
     app_ = std::make_unique<GameApp>(settings);
 }
 

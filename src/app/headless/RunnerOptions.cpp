@@ -1,6 +1,7 @@
 #include "app/headless/RunnerOptions.h"
 
 #include "app/headless/CliOptionReader.h"
+#include "app/headless/EventLogOption.h"
 #include "app/headless/ScriptLine.h"
 
 #include <cmath>
@@ -46,6 +47,7 @@ bool TakeValue(const std::string& name, RunnerOptions& o, const std::string& val
         }
     }
     else if (IsBackupOption(name)) return ParseBackupOption(name, value, o.backups, error);
+    else if (IsEventLogOption(name)) return ParseEventLogOption(value, o.eventLogLimit, error);
     if (value.empty()) {
         error = name + " needs a value";
         return false;
@@ -63,7 +65,7 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
     reader.Flag("--strict", o.strict);
     reader.Flag("--fresh", o.fresh);
     for (const char* name : {"--script", "--data", "--remote-config", "--step", "--seed", "--clock", "--backup-every",
-                             "--backups-kept"})
+                             "--backups-kept", "--event-log-limit"})
         reader.Option(name, [&o, name = std::string(name)](const std::string& value, std::string& why) {
             return TakeValue(name, o, value, why);
         });
@@ -74,7 +76,7 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
 const char* RunnerOptions::Usage() {
     return "usage: extruder --headless [--script FILE] [--step SECONDS] [--strict] [--data DIR] [--fresh]\n"
            "                          [--remote-config FILE] [--seed N] [--clock ISO-8601] [--backup-every DURATION]\n"
-           "                          [--backups-kept N]\n"
+           "                          [--backups-kept N] [--event-log-limit SIZE]\n"
            "Reads one command a line from FILE or standard input; '#' starts a comment.\n";
 }
 

@@ -74,6 +74,7 @@ void WindowFrontEnd::StartGame() {
     settings.clipboard = clipboard_.get();
     settings.backupEverySeconds = options_.backups.everySeconds;
     settings.backupsKept = options_.backups.kept;
+    settings.eventLogLimitBytes = options_.eventLogLimit;
     if (fixedSteps()) {
         // A device clock that moves with the frames makes the screenshot the same on every run.
         engine::SystemClock system;

@@ -1,6 +1,7 @@
 #include "app/window/WindowOptions.h"
 
 #include "app/headless/CliOptionReader.h"
+#include "app/headless/EventLogOption.h"
 #include "app/headless/ScriptLine.h"
 
 namespace app {
@@ -50,6 +51,7 @@ bool TakeValue(const std::string& name, const std::string& value, WindowOptions&
     else if (name == "--screenshot") o.screenshotFile = value;
     else if (name == "--size") return ParseSize(value, o, error);
     else if (IsBackupOption(name)) return ParseBackupOption(name, value, o.backups, error);
+    else if (IsEventLogOption(name)) return ParseEventLogOption(value, o.eventLogLimit, error);
     else if (name == "--fps") {
         if (!ParseWholeNumber(name, value, kMaxFps, n, error)) return false;
         o.fps = static_cast<int>(n);
@@ -85,7 +87,8 @@ std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>
     CliOptionReader reader;
     reader.Flag("--fresh", o.fresh);
     for (const char* name : {"--data", "--remote-config", "--font", "--screenshot", "--size", "--fps", "--seed",
-                             "--vsync", "--after", "--bench-frames", "--backup-every", "--backups-kept"})
+                             "--vsync", "--after", "--bench-frames", "--backup-every", "--backups-kept",
+                             "--event-log-limit"})
         reader.Option(name, [&o, &afterGiven, name = std::string(name)](const std::string& value, std::string& why) {
             afterGiven = afterGiven || name == "--after";
             return TakeValue(name, value, o, why);
@@ -101,7 +104,7 @@ std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>
 const char* WindowOptions::Usage() {
     return "usage: extruder [--data DIR] [--remote-config FILE] [--fresh] [--seed N] [--size WxH]\n"
            "                [--vsync on|off] [--fps N] [--font FILE] [--screenshot FILE --after SECONDS]\n"
-           "                [--backup-every DURATION] [--backups-kept N]\n"
+           "                [--backup-every DURATION] [--backups-kept N] [--event-log-limit SIZE]\n"
            "                [--bench-frames N]\n"
            "       extruder --headless ...   (see README.md)\n";
 }

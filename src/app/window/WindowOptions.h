@@ -3,7 +3,7 @@
 // --vsync on|off, --fps N (0: no cap), --font FILE (the interface font; else the CJK font
 // fontconfig finds), --screenshot FILE with --after SECONDS (play that long at a fixed step,
 // write a PNG of the window and exit), --bench-frames N (play N frames at a fixed step, drawing
-// each, and print the frame times and draw calls), --backup-every DURATION, --backups-kept N.
+// each, and print the frame times and draw calls), --backup-every DURATION, --backups-kept N, --event-log-limit SIZE.
 // Options take "--name VALUE" or "--name=VALUE" (read with CLI11, see CliOptionReader).
 
 #include "app/headless/BackupOptions.h"
@@ -32,6 +32,7 @@ struct WindowOptions {
     std::optional<std::string> screenshotFile;
     double screenshotAfter = 0;
     BackupOptions backups;
+    std::uintmax_t eventLogLimit = 10u * 1024u * 1024u; // --event-log-limit
     int benchFrames = 0; // 0: no benchmark
 
     // Nothing, with a message in error, for an unknown option, a missing value or a bad value.

@@ -1,8 +1,11 @@
 #pragma once
-// The panel that holds the three upgrade buttons. When the next map is bought (the level-over
-// event) it slides to its closed position; nothing in the game opens it again, so it stays
-// closed for the rest of that map.
+// The panel that holds the three upgrade buttons, in the main scene. When the next map is bought
+// (the level-over event) it slides to its closed position. It comes back whenever a map that is
+// not finished is on screen with nothing over it: at start, after the win panel is closed, and
+// after every map switch. A map is finished once the map after it has been bought from it; there
+// the panel stays closed, since its upgrades no longer lead anywhere.
 
+#include "frame/ICustomStartUser.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
@@ -12,8 +15,12 @@
 namespace engine {
 class RectTransform;
 }
+namespace Mirel::UI {
+class LevelTransitionUI;
+}
+class AdditiveSceneController;
 
-class UI_UpgradePanel : public engine::Component {
+class UI_UpgradePanel : public engine::Component, public ICustomStartUser {
 public:
     // --- authored ---
     float tweenDuration = 0.5f;
@@ -23,17 +30,30 @@ public:
     void OpenUpgradePanel();
     // Open from the start, closed from the moment it starts sliding away.
     bool IsOpen() const { return open; }
+    // Whether the map on screen wants the panel now (see the class comment).
+    bool ShouldBeOpen() const;
+
+    // A map was loaded (first load or switch): the level-over hold ends.
+    void CustomStart() override;
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Follows ShouldBeOpen, so the panel answers the win panel and the switches in one place.
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void SlideTo(engine::Vector2 position);
 
     engine::Ref<engine::RectTransform> rectTransform;
+    engine::Ref<AdditiveSceneController> sceneController;
+    engine::Ref<Mirel::UI::LevelTransitionUI> levelTransition;
     engine::Subscription levelOverSubscription;
     engine::Tween slide;
     bool open = true;
+    // Set by the level-over event until the next map is loaded, so the map being left does not
+    // take the panel back while the switch starts.
+    bool heldByLevelOver = false;
 };

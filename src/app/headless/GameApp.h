@@ -84,6 +84,7 @@ public:
     engine::Prefs& Prefs();
     engine::HouseAdService& Ads();
     engine::CountingHaptics& Haptics();
+    engine::DebugConsole& DebugConsole();
     engine::EventLog& EventLog();
     const GameAppSettings& Settings() const { return settings_; }
 

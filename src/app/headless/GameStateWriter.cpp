@@ -11,6 +11,7 @@ StateJson WriteGameState(GameApp& app) {
     WriteUpgradesState(app, state);
     WriteBoostsState(app, state);
     WritePanelsState(app, state);
+    WriteHapticsState(app, state);
     return state;
 }
 

@@ -34,5 +34,7 @@ void WriteUpgradesState(GameApp& app, StateJson& state);
 void WriteBoostsState(GameApp& app, StateJson& state);
 // "panels": {name: open}.
 void WritePanelsState(GameApp& app, StateJson& state);
+// "haptics": {"light": n, "success": n}, played since this start.
+void WriteHapticsState(GameApp& app, StateJson& state);
 
 } // namespace app

@@ -39,6 +39,7 @@ const std::vector<HeadlessRunner::Command>& HeadlessRunner::Commands() {
         {"clock", &HeadlessRunner::ClockCommand, 1, 1, "clock +DURATION, clock -DURATION or clock ISO-8601"},
         {"remote", &HeadlessRunner::Remote, 2, SIZE_MAX, "remote KEY VALUE"},
         {"pref", &HeadlessRunner::Pref, 3, SIZE_MAX, "pref KEY int|float|string VALUE"},
+        {"debug", &HeadlessRunner::DebugCommand, 2, 2, "debug NAME VALUE"},
         {"restart", &HeadlessRunner::Restart, 0, 0, "restart"},
         {"crash", &HeadlessRunner::CrashCommand, 0, 0, "crash"},
         {"state", &HeadlessRunner::PrintState, 0, 0, "state"},

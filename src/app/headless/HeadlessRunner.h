@@ -93,6 +93,8 @@ private:
     void Pref(const Args& args);
     void PrintPrefs(const Args& args);
     void PrintState(const Args& args);
+    // A debug-console option set as a tester types it (RunnerDebugCommand.cpp).
+    void DebugCommand(const Args& args);
     // Life of the app.
     void Restart(const Args& args);
     void CrashCommand(const Args& args);

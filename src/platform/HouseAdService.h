@@ -29,6 +29,9 @@ struct AdPolicy {
     InterstitialPolicy interstitial = InterstitialPolicy::Ready;
     // Unscaled seconds an automatic ad shows before it ends (0: at the next Update).
     double resultDelaySeconds = 0.0;
+    // Interactive mode: seconds the rewarded screen plays before its video counts as watched
+    // (its watch button waits that long; skipping is possible at once).
+    double watchCountdownSeconds = 5.0;
     // House revenue in USD reported with each impression; none reports no revenue.
     std::optional<double> rewardedRevenue = 0.012;
     std::optional<double> interstitialRevenue = 0.006;

@@ -5,6 +5,7 @@
 #include "app/window/FrameLimiter.h"
 #include "app/window/Gl.h"
 #include "app/window/ImGuiLayer.h"
+#include "app/window/LayoutPrinter.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SdlInputSource.h"
@@ -21,10 +22,12 @@
 #include "platform/ScriptedInputSource.h"
 #include "platform/Services.h"
 #include "platform/SystemClock.h"
+#include "platform/Time.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iostream>
 
 namespace app {
 namespace {
@@ -49,6 +52,7 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::pa
     scene_ = std::make_unique<SceneRenderer>();
     pointer_ = std::make_unique<SdlInputSource>();
     rumble_ = std::make_unique<ControllerRumble>();
+    if (options_.printLayout) layoutPrinter_ = std::make_unique<LayoutPrinter>(std::cout);
     UpdateLayout();
     StartGame();
 }
@@ -65,6 +69,9 @@ void WindowFrontEnd::StartGame() {
     if (options_.remoteConfigFile) settings.remoteConfigFile = *options_.remoteConfigFile;
     settings.seed = options_.seed;
     settings.freshStore = options_.fresh;
+    // A player is there: the house ads open their screens and wait for a choice.
+    settings.adMode = engine::AdScreenMode::Interactive;
+    settings.adPolicy.watchCountdownSeconds = options_.adCountdown;
     if (options_.screenshotFile) {
         // A device clock that moves with the frames makes the screenshot the same on every run.
         engine::SystemClock system;
@@ -188,6 +195,8 @@ void WindowFrontEnd::Draw() {
     uiDrawer_->Draw(viewport_, drawableH_, pointsPerPixel);
     console_->Draw(dynamic_cast<engine::DebugConsole*>(engine::Services::debugConsole));
     imgui_->Render();
+    if (layoutPrinter_)
+        layoutPrinter_->PrintIfChanged(viewport_, drawableW_, drawableH_, windowW_, windowH_, engine::Time::time());
 }
 
 } // namespace app

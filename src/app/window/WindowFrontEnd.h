@@ -26,6 +26,7 @@ namespace app {
 class ControllerRumble;
 class DebugConsoleOverlay;
 class ImGuiLayer;
+class LayoutPrinter;
 class SceneRenderer;
 class SdlInputSource;
 class UiDrawer;
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<engine::IClock> systemClock_;
     std::unique_ptr<engine::FakeClock> fakeClock_;
     std::unique_ptr<GameApp> game_;
+    std::unique_ptr<LayoutPrinter> layoutPrinter_;
     Viewport viewport_;
     int drawableW_ = 1, drawableH_ = 1, windowW_ = 1, windowH_ = 1;
 };

@@ -13,6 +13,8 @@ constexpr int kMaxSide = 16384;
 constexpr int kMaxFps = 1000;
 // A screenshot after more than a day of play is a typo, not a test.
 constexpr double kMaxAfter = 86400;
+// Longer than any advertisement a player would sit through.
+constexpr double kMaxAdCountdown = 600;
 
 bool ParseSize(const std::string& text, WindowOptions& o, std::string& error) {
     const std::size_t x = text.find_first_of("xX");
@@ -69,13 +71,20 @@ bool TakeValue(const std::string& name, const std::string& value, WindowOptions&
             return false;
         }
         o.screenshotAfter = *s;
+    } else if (name == "--ad-countdown") {
+        auto s = ParseNumber(value);
+        if (!s || !(*s >= 0) || *s > kMaxAdCountdown) {
+            error = "--ad-countdown needs seconds from 0 to 600, not \"" + value + "\"";
+            return false;
+        }
+        o.adCountdown = *s;
     }
     return true;
 }
 
 bool TakesValue(std::string_view name) {
     for (std::string_view n : {"--data", "--remote-config", "--font", "--screenshot", "--size", "--fps", "--seed",
-                               "--vsync", "--after"})
+                               "--vsync", "--after", "--ad-countdown"})
         if (name == n) return true;
     return false;
 }
@@ -91,6 +100,10 @@ std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>
         const std::string name = a.substr(0, eq);
         if (name == "--fresh" && eq == std::string::npos) {
             o.fresh = true;
+            continue;
+        }
+        if (name == "--print-layout" && eq == std::string::npos) {
+            o.printLayout = true;
             continue;
         }
         if (!TakesValue(name)) {
@@ -112,6 +125,7 @@ std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>
 const char* WindowOptions::Usage() {
     return "usage: extruder [--data DIR] [--remote-config FILE] [--fresh] [--seed N] [--size WxH]\n"
            "                [--vsync on|off] [--fps N] [--font FILE] [--screenshot FILE --after SECONDS]\n"
+           "                [--ad-countdown SECONDS] [--print-layout]\n"
            "       extruder --headless ...   (see README.md)\n";
 }
 

@@ -2,7 +2,9 @@
 // The window's command line: --data DIR, --remote-config FILE, --fresh, --seed N, --size WxH,
 // --vsync on|off, --fps N (0: no cap), --font FILE (the interface font; else the CJK font
 // fontconfig finds), --screenshot FILE with --after SECONDS (play that long at a fixed step,
-// write a PNG of the window and exit). Options take "--name VALUE" or "--name=VALUE".
+// write a PNG of the window and exit), --ad-countdown SECONDS (the rewarded screen's wait before
+// "Watch" pays; default 5), --print-layout (the interface's rectangles on standard output).
+// Options take "--name VALUE" or "--name=VALUE".
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +29,10 @@ struct WindowOptions {
     std::optional<std::string> fontFile;
     std::optional<std::string> screenshotFile;
     double screenshotAfter = 0;
+    // Seconds the house rewarded screen plays before "Watch" pays.
+    double adCountdown = 5.0;
+    // Print the interface's layout to standard output whenever it changes (LayoutPrinter).
+    bool printLayout = false;
 
     // Nothing, with a message in error, for an unknown option, a missing value or a bad value.
     static std::optional<WindowOptions> Parse(const std::vector<std::string>& args, std::string& error);

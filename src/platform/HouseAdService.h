@@ -57,6 +57,9 @@ public:
     void SetPolicy(const AdPolicy& policy) { policy_ = policy; }
     const AdPolicy& Policy() const { return policy_; }
     AdScreenMode Mode() const { return mode_; }
+    // Switches between answering by the policy and waiting for the screens; refused (false)
+    // while an ad is showing or a rewarded result is on its way, which the old mode must end.
+    bool SetMode(AdScreenMode mode);
 
     // What the front end draws.
     AdScreen Showing() const { return screen_; }

@@ -35,7 +35,7 @@ const std::vector<HeadlessRunner::Command>& HeadlessRunner::Commands() {
         {"press", &HeadlessRunner::Press, 1, 1, "press NAME"},
         {"toggle", &HeadlessRunner::Toggle, 2, 2, "toggle NAME on|off"},
         {"ads", &HeadlessRunner::AdsCommand, 2, 2,
-         "ads rewarded watch|skip|fail|unavailable, or ads interstitial ready|unready"},
+         "ads rewarded watch|skip|fail|unavailable, ads interstitial ready|unready, or ads screens on|off"},
         {"clock", &HeadlessRunner::ClockCommand, 1, 1, "clock +DURATION, clock -DURATION or clock ISO-8601"},
         {"remote", &HeadlessRunner::Remote, 2, SIZE_MAX, "remote KEY VALUE"},
         {"pref", &HeadlessRunner::Pref, 3, SIZE_MAX, "pref KEY int|float|string VALUE"},
@@ -70,7 +70,7 @@ void HeadlessRunner::StartGame(bool fresh) {
     settings.seed = options_.seed + static_cast<std::uint64_t>(starts_++);
     settings.freshStore = fresh;
     settings.clock = &clock_;
-    settings.adMode = engine::AdScreenMode::Automatic;
+    settings.adMode = adMode_;
     settings.adPolicy = adPolicy_;
     pointer_ = std::make_unique<engine::ScriptedInputSource>();
     settings.input = pointer_.get();

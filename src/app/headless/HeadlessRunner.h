@@ -106,6 +106,8 @@ private:
     std::ostream& err_;
     engine::FakeClock clock_;
     engine::AdPolicy adPolicy_;
+    // `ads screens on`: the ad screens open and wait for `press Ad.Watch` and the like.
+    engine::AdScreenMode adMode_ = engine::AdScreenMode::Automatic;
     std::vector<std::pair<std::string, std::string>> remoteValues_;
     int starts_ = 0;
     // The virtual phone's finger, new for every start (a restart lifts it).

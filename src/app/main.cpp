@@ -1,5 +1,7 @@
-// Extruder's entry point: the headless runner with --headless, otherwise the desktop window.
+// Extruder's entry point: `extruder save ...` (export and import of the saved game), the headless
+// runner with --headless, otherwise the desktop window.
 #include "app/headless/HeadlessMain.h"
+#include "app/save/SaveMain.h"
 
 #include <cstdio>
 #include <string_view>
@@ -19,6 +21,7 @@ bool Has(int argc, char** argv, std::string_view flag) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "save") return app::SaveMain(argc, argv);
     if (Has(argc, argv, "--headless")) return app::HeadlessMain(argc, argv);
 #ifdef EXTRUDER_HAS_WINDOW
     return app::WindowMain(argc, argv);

@@ -19,6 +19,9 @@ public:
     static constexpr int kStartingCapacity = 150;
     static constexpr int kMaximumIdle = 450;
     static constexpr int kMadeInAdvance = Prefill;
+    // Play within the level caps at top speed with the second knife keeps a few hundred out at
+    // once; the ceiling stands well above that.
+    static constexpr int kInstanceCeiling = 2000;
 
     struct Entry {
         engine::Ref<engine::Component> owner;
@@ -41,6 +44,7 @@ protected:
 private:
     std::shared_ptr<PoolType> InitializePool(const std::shared_ptr<const engine::Template>& templ) {
         auto pool = this->InitPool(templ, kStartingCapacity, kMaximumIdle, false);
+        this->SetInstanceCeiling(kInstanceCeiling);
         PreIntArray.assign(Prefill, nullptr);
         for (auto& slot : PreIntArray) slot = pool->Get();
         for (T* obj : PreIntArray) pool->Release(obj);

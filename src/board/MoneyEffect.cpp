@@ -13,7 +13,8 @@ void MoneyEffect::Awake() {
 }
 
 void MoneyEffect::Start() {
-    if (auto* camera = engine::Camera::Main()) transform().SetRotation(camera->transform().rotation());
+    engine::Camera* camera = moneyPool ? moneyPool->MainCamera() : engine::Camera::Main();
+    if (camera) transform().SetRotation(camera->transform().rotation());
 }
 
 void MoneyEffect::EffectStart(const std::string& moneyValue) {

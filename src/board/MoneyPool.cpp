@@ -1,9 +1,15 @@
 #include "board/MoneyPool.h"
 
+#include "platform/Camera.h"
 #include "platform/StaticResets.h"
 
 std::shared_ptr<MoneyPool::PoolType> MoneyPool::GetPool(const std::shared_ptr<const engine::Template>& moneyEffect) {
     return GetOrMake(moneyEffect);
+}
+
+engine::Camera* MoneyPool::MainCamera() {
+    if (!mainCamera) mainCamera = engine::Camera::Main();
+    return mainCamera.Get();
 }
 
 namespace {

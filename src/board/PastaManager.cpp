@@ -79,6 +79,7 @@ void PastaManager::CancelMoney() { currentIncome = LargeNumber(); }
 
 void PastaManager::Start() {
     economyManager = std::make_unique<EconomyManager>(mapIndex());
+    economyManager->ClampStoredLevels(NumberOfCaps());
     UnlockCap();
     for (int i = 0; i < economyManager->UnlockEconomyData().CurrentLevel(); ++i) UnlockCap();
     // One single-precision addition per level, as each purchase made it.

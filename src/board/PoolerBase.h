@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 inline constexpr const char* kInitPoolFirst = "You need to call InitPool before using it.";
@@ -35,7 +36,7 @@ public:
         // The pool may outlive this component in a class-level map: once it is gone, the pool
         // makes nothing new and disposes of what comes back.
         _pool = std::make_shared<PoolType>(
-            [self]() -> T* { return self ? self->CreateSetup() : nullptr; },
+            [self]() -> T* { return self ? self->CreateWithinCeiling() : nullptr; },
             [self](T* obj) {
                 if (self) self->GetSetup(obj);
                 else obj->gameObject().SetActive(true);
@@ -70,6 +71,12 @@ public:
 
     const std::shared_ptr<const engine::Template>& PoolTemplate() const { return _template; }
 
+    // The most instances the pool makes (out and idle together); past it Get hands out nothing
+    // until one comes back, so no served value or stored level can make the pool grow without
+    // bound. Set before play; 0 means no ceiling.
+    void SetInstanceCeiling(int ceiling) { instanceCeiling = ceiling; }
+    int InstanceCeiling() const { return instanceCeiling; }
+
 protected:
     virtual T* CreateSetup() {
         if (!_template) return nullptr;
@@ -86,6 +93,21 @@ protected:
     virtual void DestroySetup(T* obj) { engine::Engine::Current().Destroy(&obj->gameObject()); }
 
 private:
+    T* CreateWithinCeiling() {
+        if (instanceCeiling > 0 && _pool && _pool->CountAll() >= instanceCeiling) {
+            if (!ceilingReported) {
+                engine::Log::Warning("the pool of \"" + (_template ? _template->name() : std::string("?")) +
+                                     "\" holds its ceiling of " + std::to_string(instanceCeiling) +
+                                     " instances; no more are made until some come back");
+                ceilingReported = true;
+            }
+            return nullptr;
+        }
+        return CreateSetup();
+    }
+
     std::shared_ptr<const engine::Template> _template;
     std::shared_ptr<PoolType> _pool;
+    int instanceCeiling = 0;
+    bool ceilingReported = false;
 };

@@ -32,6 +32,10 @@ void DoubleIncome::CustomStart() {
 void DoubleIncome::UnlockRewardableParent(bool isUnlock) {
     // The base stores the unlock; the row is hidden again below whatever it is.
     RewardedBehaviours::UnlockRewardableParent(isUnlock);
+    // Already running (its introduction granted it at once, ads off in debug mode): the run keeps
+    // its row, and its end starts the offer cycle. Offering it during the run would let it be
+    // taken twice and its double income never come off.
+    if (isUnlock && IsRewardActive()) return;
     if (GameManager::isGameStarted) FirstActivation();
     if (auto* parent = buttonsParent.Get()) parent->SetActive(false);
 }

@@ -13,6 +13,7 @@
 #include "board/SpiralPastaCounter.h"
 #include "board/SushiPastaCounter.h"
 #include "content/BoardAssets.h"
+#include "frame/ScrollTexture.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/MeshRenderer.h"
@@ -23,6 +24,9 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+
+// Texture widths per second the grooves' grain runs round by.
+constexpr float kGrooveScroll = 0.05f;
 
 // Turns the board's up axis (local y) onto world z.
 engine::Quaternion BoardRotation() { return engine::Quaternion::AngleAxis(90.0f, Vector3::Right()); }
@@ -45,7 +49,13 @@ void BuildRings(PastaManager& pm, GameObject& board, const BoardMapContent& m, c
         ring.transform().SetPosition(centre);
         pm.ringList.emplace_back(&ring.AddComponent<PastaRing>());
         float d = m.rings[r].radius * 2;
-        ring.AddComponent<engine::MeshRenderer>("Ring", Vector3{d, 0.02f, d}, assets.plateMaterial);
+        auto& groove = ring.AddComponent<engine::MeshRenderer>("Ring", Vector3{d, 0.02f, d}, assets.plateMaterial);
+        // The grooves' grain runs round the board once play starts, as dough flows under the knife.
+        groove.material().pattern = engine::TexturePattern::Stripes;
+        auto& scroll = ring.AddComponent<Mirel::Movement::ScrollTexture>();
+        scroll.rend = &groove;
+        scroll.scrollX = kGrooveScroll;
+        scroll.scrollY = 0;
     }
     // Slot markers, in unlock order, under their rings.
     std::vector<int> perRing(m.rings.size(), 0);
@@ -98,8 +108,10 @@ GameObject* BoardBuilder::Build(int mapIndex, engine::Scene& scene, GameObject& 
     GameObject& board = root.CreateChild("Board");
     board.transform().SetRotation(BoardRotation());
     float plate = m->rings.back().radius * 2 + 1.0f;
-    board.CreateChild("Plate").AddComponent<engine::MeshRenderer>("Board", Vector3{plate, 0.2f, plate},
-                                                                  assets->plateMaterial);
+    // The plate takes the shadows; nothing stands behind it to take one of its own.
+    board.CreateChild("Plate")
+        .AddComponent<engine::MeshRenderer>("Board", Vector3{plate, 0.2f, plate}, assets->plateMaterial)
+        .shadowCastingMode = engine::ShadowCastingMode::Off;
 
     auto& pm = board.AddComponent<PastaManager>();
     pm.pastaRotationDegree = m->pastaRotationDegree;

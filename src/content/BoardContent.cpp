@@ -1,6 +1,7 @@
 #include "content/BoardContent.h"
 
 #include "content/BoardContentReader.h"
+#include "platform/CheckedJsonReader.h"
 
 #include <algorithm>
 #include <array>
@@ -201,17 +202,17 @@ const BoardMapContent* BoardContent::Map(int index) const {
 
 BoardContentLoad BoardContent::Parse(std::string_view text, const std::string& fileName) {
     BoardContentLoad result;
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        result.error = fileName + ": not valid JSON: " + e.what();
+    engine::CheckedJson read = engine::CheckedJsonReader::Parse(text, fileName);
+    if (!read) {
+        result.error = read.error;
         return result;
     }
     try {
-        result.content = ReadAll(BoardContentReader(doc, fileName));
+        result.content = ReadAll(BoardContentReader(*read.document, fileName));
     } catch (const BoardContentError& e) {
         result.error = e.what();
+    } catch (const nlohmann::json::exception& e) {
+        result.error = fileName + ": " + e.what();
     }
     return result;
 }

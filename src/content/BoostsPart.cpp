@@ -1,16 +1,18 @@
 // The four boost buttons in a column on the left of the screen, between the upgrade panel and
 // the HUD: "Boost.AutoClick", "Boost.ColoredPasta", "Boost.DoubleKnife", "Boost.DoubleIncome",
 // each with its countdown "Boost.<name>.Timer". The boost component sits on an always-active
-// holder of the same name (the runner's state lists boosts by it); its button row below can be
-// hidden while the boost is locked. All four count into one daily key, so one mission can ask
-// for boosts of any kind.
+// holder of the same name (the runner's state lists boosts by it); its button row below is
+// hidden while the boost is locked, until its first-time panel (OffersPart.cpp) introduces it.
+// All four count into one daily key, so one mission can ask for boosts of any kind.
 #include "boosts/AutoClick.h"
-#include "boosts/BoostUnlock.h"
 #include "boosts/BuffEffect.h"
 #include "boosts/ColoredPasta.h"
 #include "boosts/DoubleIncome.h"
 #include "boosts/DoubleKnife.h"
+#include "boosts/RewardedBehaviours.h"
 #include "boosts/Timer.h"
+#include "content/BoostLockedLook.h"
+#include "content/DailyCountKeys.h"
 #include "content/MainSceneParts.h"
 #include "content/UiBuilder.h"
 #include "missions/MissionProgressKeyData.h"
@@ -32,16 +34,32 @@ namespace {
 constexpr Color kBoostButton{0.30f, 0.55f, 0.95f, 1.0f};
 constexpr Color kEffect{1.0f, 0.85f, 0.30f, 0.6f};
 constexpr Color kRadial{1.0f, 1.0f, 1.0f, 0.45f};
+constexpr Color kLocked{0.45f, 0.47f, 0.52f, 0.9f};
+constexpr Color kCaption{1.0f, 0.97f, 0.88f, 1.0f};
 constexpr float kSize = 150.0f;
 // Beside the map arrow on the left edge (x 30-190 at mid height), not over it.
 constexpr float kLeft = 270.0f;
 constexpr float kTop = 1330.0f;
 constexpr float kGap = 190.0f;
 
-// Holder (component, timer, unlock) > row (hidden while locked) > decoration, button > label.
+// Holder (component, timer) > row (hidden while locked) > decoration, button > label.
+// A grey card with the boost's picture and the cap count it opens at, shown while it is locked.
+BoostLockedLook& AddLockedLook(engine::GameObject& holder, RewardedBehaviours& boost, const std::string& name) {
+    engine::Image& card = MakeFullPanel(holder, name + ".Locked", kLocked);
+    card.sprite = name + ".Locked";
+    card.raycastTarget = false;
+    engine::Text& caption = MakeLabel(card.gameObject(), name + ".Locked.Caps", {0.5f, 0.16f}, {kSize, 44}, {}, "", 32);
+    caption.color = {1, 1, 1, 1};
+    auto& look = holder.AddComponent<BoostLockedLook>();
+    look.boost = &boost;
+    look.look = &card.gameObject();
+    look.caption = &caption;
+    return look;
+}
+
 template <class Boost>
 Boost& AddBoost(engine::GameObject& canvas, const char* shortName, int row, RewardedType type,
-                const std::shared_ptr<const MissionProgressKeyData>& key, bool withRadial) {
+                const std::shared_ptr<const MissionProgressKeyData>& key, bool withRadial, const char* effectWords) {
     const std::string name = std::string("Boost.") + shortName;
     engine::GameObject& holder = canvas.CreateChild(name);
     holder.SetActive(false);
@@ -53,8 +71,12 @@ Boost& AddBoost(engine::GameObject& canvas, const char* shortName, int row, Rewa
     auto& buff = effect.gameObject().AddComponent<BuffEffect>();
     effect.gameObject().SetActive(false);
     engine::Button& button = MakeButton(slot, name, {0.5f, 0.5f}, {kSize, kSize}, {}, "", kBoostButton);
-    engine::Text& timerText = MakeLabel(button.gameObject(), name + ".Timer", {0.5f, 0.2f}, {kSize, 50}, {}, "", 36);
+    // While it runs the picture steps back and the countdown stands large in the middle.
+    engine::Text& timerText = MakeLabel(button.gameObject(), name + ".Timer", {0.5f, 0.5f}, {kSize, 70}, {}, "", 52);
     timerText.SetEnabled(false);
+    // What it does, in a few words, over the card whether it is locked or not.
+    engine::Text& words = MakeLabel(holder, name + ".Effect.Caption", {0.5f, 1.0f}, {kSize + 20, 40}, {0, 22}, effectWords, 28);
+    words.color = kCaption;
 
     holder.AddComponent<Timer>();
     auto& boost = holder.AddComponent<Boost>();
@@ -75,7 +97,9 @@ Boost& AddBoost(engine::GameObject& canvas, const char* shortName, int row, Rewa
         radial.gameObject().SetActive(false);
         if constexpr (std::is_same_v<Boost, DoubleIncome>) boost.tempRadial = &radial;
     }
-    holder.AddComponent<BoostUnlock>().boost = &boost;
+    BoostLockedLook& look = AddLockedLook(holder, boost, name);
+    look.row = &slot;
+    look.effectWords = &words.gameObject();
     holder.SetActive(true);
     return boost;
 }
@@ -83,12 +107,12 @@ Boost& AddBoost(engine::GameObject& canvas, const char* shortName, int row, Rewa
 
 void BuildBoosts(MainSceneRoots& roots) {
     auto key = std::make_shared<MissionProgressKeyData>();
-    key->progressKey = "BoostCount";
+    key->progressKey = kBoostCountKey;
     engine::GameObject& canvas = roots.canvas;
-    AddBoost<AutoClick>(canvas, "AutoClick", 0, RewardedType::AutoClick, key, false);
-    AddBoost<ColoredPasta>(canvas, "ColoredPasta", 1, RewardedType::SpecialPasta, key, false);
-    AddBoost<DoubleKnife>(canvas, "DoubleKnife", 2, RewardedType::DoubleKnife, key, false);
-    AddBoost<DoubleIncome>(canvas, "DoubleIncome", 3, RewardedType::DoubleIncome, key, true);
+    AddBoost<AutoClick>(canvas, "AutoClick", 0, RewardedType::AutoClick, key, false, "Auto tap");
+    AddBoost<ColoredPasta>(canvas, "ColoredPasta", 1, RewardedType::SpecialPasta, key, false, "Golden x2");
+    AddBoost<DoubleKnife>(canvas, "DoubleKnife", 2, RewardedType::DoubleKnife, key, false, "2nd knife");
+    AddBoost<DoubleIncome>(canvas, "DoubleIncome", 3, RewardedType::DoubleIncome, key, true, "x2 income");
 }
 
 } // namespace content

@@ -41,6 +41,12 @@ void BuildMainScene(engine::Scene& scene) {
     BuildUpgradePanel(roots);
     BuildNextMap(roots);
     BuildBoosts(roots);
+    BuildSettings(roots);
+    BuildSky(roots);
+    BuildOffers(roots);
+    BuildMissions(roots);
+    // Last: it places what every part above has built.
+    BuildScreenLayout(roots);
 }
 
 } // namespace content

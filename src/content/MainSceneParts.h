@@ -47,5 +47,18 @@ void BuildNextMap(MainSceneRoots& roots);
 // The four boost buttons in a column on the left ("Boost.AutoClick", "Boost.ColoredPasta",
 // "Boost.DoubleKnife", "Boost.DoubleIncome", each with its countdown "Boost.<name>.Timer").
 void BuildBoosts(MainSceneRoots& roots);
+// The settings panel with the save's export and import ("Settings.Open", "Settings", ...).
+void BuildSettings(MainSceneRoots& roots);
+// The sky of each map, faded over map switches.
+void BuildSky(MainSceneRoots& roots);
+// Portrait and landscape boxes of the interface, and the board's area ("BoardArea"); built
+// last, as it places what the other parts built.
+void BuildScreenLayout(MainSceneRoots& roots);
+// The first-time panels ("FirstTime.<boost>"), the pop-up offers ("Popup.Combo",
+// "Popup.Extended") and their controller; after the boosts, which it finds by name.
+void BuildOffers(MainSceneRoots& roots);
+// The daily mission board ("Missions", rows "Mission.<row>") and its button "Missions.Open" with
+// the badge "Missions.Badge"; content/missions.json.
+void BuildMissions(MainSceneRoots& roots);
 
 } // namespace content

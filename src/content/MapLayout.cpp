@@ -2,6 +2,7 @@
 
 #include "content/BoardContent.h"
 #include "content/BoardContentReader.h"
+#include "platform/CheckedJsonReader.h"
 #include "platform/Log.h"
 
 #include <cstdlib>
@@ -11,13 +12,8 @@
 namespace content {
 
 namespace {
-std::string MapsPath() {
-    if (const char* dir = std::getenv("EXTRUDER_CONTENT_DIR"); dir && *dir) return std::string(dir) + "/maps.json";
-    return std::string(EXTRUDER_SOURCE_DIR) + "/content/maps.json";
-}
-
 float LoadSpacing() {
-    const std::string path = MapsPath();
+    const std::string path = MapLayout::DefaultPath();
     try {
         std::ifstream in(path, std::ios::binary);
         if (!in) throw BoardContentError(path + ": cannot be read");
@@ -40,10 +36,15 @@ std::vector<RingCamera> BuiltInCameras() {
 } // namespace
 
 float MapLayout::ParseSpacing(std::string_view json, const std::string& source) {
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded()) throw BoardContentError(source + ": not valid JSON");
+    engine::CheckedJson read = engine::CheckedJsonReader::Parse(json, source);
+    if (!read) throw BoardContentError(read.error);
     // Boards reach 7.37 units from their centre: closer maps would overlap.
-    return BoardContentReader(doc, source).Field("mapSpacing").FloatIn(20, 10000);
+    return BoardContentReader(*read.document, source).Field("mapSpacing").FloatIn(20, 10000);
+}
+
+std::string MapLayout::DefaultPath() {
+    if (const char* dir = std::getenv("EXTRUDER_CONTENT_DIR"); dir && *dir) return std::string(dir) + "/maps.json";
+    return std::string(EXTRUDER_SOURCE_DIR) + "/content/maps.json";
 }
 
 MapLayout MapLayout::Make(float mapSpacing, const BoardContent* boards) {

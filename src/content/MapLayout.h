@@ -36,6 +36,8 @@ struct MapLayout {
     static MapLayout Make(float mapSpacing, const BoardContent* boards);
     // content/maps.json and content/boards.json (or $EXTRUDER_CONTENT_DIR's).
     static MapLayout LoadOrBuiltIn();
+    // content/maps.json of the source tree, or of $EXTRUDER_CONTENT_DIR when it is set.
+    static std::string DefaultPath();
     static MapLayout BuiltIn() { return Make(BuiltInSpacing, nullptr); }
 };
 

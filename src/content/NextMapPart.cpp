@@ -1,10 +1,12 @@
 // The next-map offer: a button ("NextMap") with its price ("NextMap.Cost"), on the right above
 // the upgrade panel, clear of the board's centre and of the map-switch arrow higher up. The
 // button sits under a holder that carries its UI_NextLevel, since the holder stays enabled while
-// the button hides and shows. Built after the upgrade panel: the offer listens to the cap button.
+// the button hides and shows. While it can be bought it pulses. Built after the upgrade panel: the offer listens to the cap button.
 #include "content/MainSceneParts.h"
+#include "content/PulseWhileInteractable.h"
 #include "content/UiBuilder.h"
 #include "economy/UI_NextLevel.h"
+#include "frame/GenericTweenUI.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
@@ -25,6 +27,14 @@ void BuildNextMap(MainSceneRoots& roots) {
     engine::GameObject& face = button.gameObject();
     MakeLabel(face, "NextMap.Title", {0.5f, 0.75f}, {300, 60}, {}, "Next map", 44);
     engine::Text& cost = MakeLabel(face, "NextMap.Cost", {0.5f, 0.3f}, {300, 70}, {}, "", 52);
+    auto& pulse = face.AddComponent<Mirel::UI::GenericTweenUI>();
+    pulse.posChange = false;
+    pulse.scaleChange = true;
+    pulse.endScale = {1.08f, 1.08f, 1};
+    pulse.animationTime = 0.5f;
+    pulse.animationEase = engine::Ease::InOutSine;
+    pulse.canLoop = true;
+    face.AddComponent<PulseWhileInteractable>();
     // Hidden until the first custom start decides.
     face.SetActive(false);
 

@@ -3,6 +3,7 @@
 // names are the ones scripts press and read: "Upgrade.Count", "Upgrade.Count.Ad",
 // "Upgrade.Count.Level", "Upgrade.Count.Price", "Upgrade.Count.Free", and the same for Speed and
 // Income. All three count into one daily key, so one mission can ask for upgrades of any kind.
+#include "content/DailyCountKeys.h"
 #include "content/MainSceneParts.h"
 #include "content/UiBuilder.h"
 #include "economy/UI_Income.h"
@@ -73,7 +74,7 @@ void BuildUpgradePanel(MainSceneRoots& roots) {
     panel.closedPosition = {0.0f, -(kPanelBottom + kPanelHeight + 20.0f)};
 
     auto key = std::make_shared<MissionProgressKeyData>();
-    key->progressKey = "UpgradeCount";
+    key->progressKey = kUpgradeCountKey;
     engine::GameObject& row = background.gameObject();
     AddUpgrade<UI_Unlock>(row, {"Count", "Caps", 1.0f / 6}, RewardedType::Count, key);
     AddUpgrade<UI_Speed>(row, {"Speed", "Speed", 0.5f}, RewardedType::Speed, key);

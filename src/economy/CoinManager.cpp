@@ -63,6 +63,12 @@ void CoinManager::TakeCoin(const LargeNumber& amount) {
 
 bool CoinManager::SpendCoin(const LargeNumber& amount) {
     if (TestMode) return true;
+    // A price below zero or beyond every number would fill the wallet instead of emptying it.
+    if (!amount.IsFinite() || amount < LargeNumber()) {
+        engine::Log::Error("The wallet refused a payment of " + amount.ToGeneralString() +
+                           ", not a finite amount of at least 0; the balance is kept");
+        return false;
+    }
     if (!(amount <= totalCoins)) return false;
     dailyTotalSpend = dailyTotalSpend + amount;
     totalCoins = totalCoins - amount;

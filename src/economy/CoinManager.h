@@ -40,7 +40,8 @@ public:
     // number is refused with an error line, so one bad computation cannot wipe the savings.
     void TakeCoin(const LargeNumber& amount);
     // Pays if the balance allows (amount <= balance) and returns true; otherwise changes nothing
-    // and returns false. In test mode returns true and changes nothing at all.
+    // and returns false; a negative or non-finite amount is refused with an error line. In test
+    // mode returns true and changes nothing at all.
     bool SpendCoin(const LargeNumber& amount);
 
     // The day's spend, for the daily mission. The wallet never runs DateControl, so the spend in

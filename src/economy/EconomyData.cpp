@@ -1,9 +1,12 @@
 #include "economy/EconomyData.h"
 
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 EconomyData::EconomyData(std::string key, LargeNumber base, LargeNumber max, float coefficient)
@@ -23,4 +26,14 @@ LargeNumber EconomyData::RequiredMoneyToNextLevel() {
 void EconomyData::IncreaseLevel() {
     ++currentLevel;
     engine::Services::prefs->SetInt(dataKey, currentLevel);
+}
+
+void EconomyData::ClampLevel(int highest) {
+    highest = std::max(highest, 0);
+    if (currentLevel >= 0 && currentLevel <= highest) return;
+    const int stored = currentLevel;
+    currentLevel = std::clamp(currentLevel, 0, highest);
+    engine::Log::Warning("\"" + dataKey + "\" holds level " + std::to_string(stored) + ", outside 0 to " +
+                         std::to_string(highest) + " (the highest a player can reach here); it is read as " +
+                         std::to_string(currentLevel));
 }

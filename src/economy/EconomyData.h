@@ -17,6 +17,11 @@ public:
     LargeNumber RequiredMoneyToNextLevel();
     // One level more, stored at once.
     void IncreaseLevel();
+    // Keeps the level read from the store within 0 and highest, the last level a player can
+    // reach, with one log line when it was outside: a damaged or edited store must not speed the
+    // knife past what the board can hold. The store keeps what it holds; the next purchase
+    // writes the level in force.
+    void ClampLevel(int highest);
 
     const std::string& DataKey() const { return dataKey; }
 

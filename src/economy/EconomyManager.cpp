@@ -1,6 +1,7 @@
 #include "economy/EconomyManager.h"
 
 #include "economy/RemoteData.h"
+#include "economy/RemoteKeyRules.h"
 #include "platform/Log.h"
 
 #include <string>
@@ -25,6 +26,14 @@ EconomyManager::EconomyManager(int mapIndex)
                         EntryForMap(RemoteData::IncomeUpgBaseMoneyArray_v1, "IncomeUpgBaseMoneyArray_v1", mapIndex),
                         EntryForMap(RemoteData::IncomeUpgMaxMoneyArray_v1, "IncomeUpgMaxMoneyArray_v1", mapIndex),
                         RemoteData::IncomeUpgPowerCoef) {}
+
+void EconomyManager::ClampStoredLevels(int capPositions) {
+    // A cap of 0 or less would mean no cap; the knife and the prices need one all the same.
+    const auto highest = [](int cap) { return (cap > 0 ? cap : RemoteKeyRules::kHighestLevelCap) - 1; };
+    speedEconomyData.ClampLevel(highest(RemoteData::SpeedUpgLevelCap));
+    unlockEconomyData.ClampLevel(capPositions - 1);
+    incomeEconomyData.ClampLevel(highest(RemoteData::IncomeUpgLevelCap));
+}
 
 LargeNumber EconomyManager::EntryForMap(const std::vector<LargeNumber>& values, std::string_view arrayName,
                                         int mapIndex) {

@@ -20,6 +20,12 @@ public:
     EconomyData& UnlockEconomyData() { return unlockEconomyData; }
     EconomyData& IncomeEconomyData() { return incomeEconomyData; }
 
+    // Keeps the stored levels within what the buttons let a player buy: speed and income below
+    // SpeedUpgLevelCap and IncomeUpgLevelCap, the count below the board's capPositions (the
+    // button's maximum is one level below its cap). Called by the pasta manager before it
+    // replays the levels onto the board.
+    void ClampStoredLevels(int capPositions);
+
     // The map's entry of a per-map price array. A map the array does not reach takes the last
     // entry (zero for an empty array) and logs an error naming the array, rather than reading
     // past its end.

@@ -1,6 +1,7 @@
 #include "economy/RemoteManager.h"
 
 #include "economy/RemoteData.h"
+#include "economy/RemoteKeyRules.h"
 #include "platform/Log.h"
 #include "platform/StaticResets.h"
 
@@ -21,30 +22,51 @@ void FillMissingMaps(std::string_view name, std::vector<LargeNumber>& values, st
                          " to " + std::to_string(mapCount - 1) + " use the built-in entries");
 }
 
+// A served value outside its key's rule: the key keeps its built-in value and the load goes on.
+void Refuse(engine::IRemoteConfig& service, const RemoteData::Key& key, const RemoteKeyRule& rule,
+            const std::string& servedText, const std::string& broken) {
+    const std::string text = servedText.empty() ? service.GetString(key.name, "") : servedText;
+    engine::Log::Warning("remote config: \"" + std::string(key.name) + "\" = \"" + text + "\" is refused (" +
+                         std::string(rule.meaning) + ": " + broken + "); it keeps its built-in value");
+    RemoteData::ResetKey(key);
+}
+
 // Reads one key into its property; a parse failure throws and leaves the property untouched.
-void LoadKey(engine::IRemoteConfig& service, const RemoteData::Key& key, int mapCount, std::string& servedText) {
+// Returns false when the value broke the key's rule and the built-in value was kept.
+bool LoadKey(engine::IRemoteConfig& service, const RemoteData::Key& key, int mapCount, std::string& servedText) {
     const std::string_view name = key.name;
-    std::visit(
+    const RemoteKeyRule* rule = RemoteKeyRules::Find(name);
+    return std::visit(
         [&](const auto& slot) {
             using Slot = std::decay_t<decltype(slot)>;
-            if constexpr (std::is_same_v<Slot, RemoteData::IntKey>) {
-                *slot.value = service.GetInt(name, slot.defaultValue);
-            } else if constexpr (std::is_same_v<Slot, RemoteData::FloatKey>) {
-                *slot.value = service.GetFloat(name, slot.defaultValue);
-            } else if constexpr (std::is_same_v<Slot, RemoteData::BoolKey>) {
-                *slot.value = service.GetBool(name, slot.defaultValue);
-            } else {
-                servedText = service.GetString(name, slot.defaultText);
-                if constexpr (std::is_same_v<Slot, RemoteData::NumberKey>) {
-                    *slot.value = RemoteData::ConvertStringToLargeNumber(servedText);
-                } else if constexpr (std::is_same_v<Slot, RemoteData::IntArrayKey>) {
-                    *slot.value = RemoteData::ConvertStringToIntArray(servedText);
+            auto value = [&] {
+                if constexpr (std::is_same_v<Slot, RemoteData::IntKey>) {
+                    return service.GetInt(name, slot.defaultValue);
+                } else if constexpr (std::is_same_v<Slot, RemoteData::FloatKey>) {
+                    return service.GetFloat(name, slot.defaultValue);
+                } else if constexpr (std::is_same_v<Slot, RemoteData::BoolKey>) {
+                    return service.GetBool(name, slot.defaultValue);
                 } else {
-                    std::vector<LargeNumber> values = RemoteData::ConvertStringToLargeNumberArray(servedText);
-                    if (key.IsPerMap()) FillMissingMaps(name, values, slot.defaultText, mapCount);
-                    *slot.value = std::move(values);
+                    servedText = service.GetString(name, slot.defaultText);
+                    if constexpr (std::is_same_v<Slot, RemoteData::NumberKey>)
+                        return RemoteData::ConvertStringToLargeNumber(servedText);
+                    else if constexpr (std::is_same_v<Slot, RemoteData::IntArrayKey>)
+                        return RemoteData::ConvertStringToIntArray(servedText);
+                    else
+                        return RemoteData::ConvertStringToLargeNumberArray(servedText);
+                }
+            }();
+            if (rule) {
+                if (auto broken = rule->Check(RemoteValue(value))) {
+                    Refuse(service, key, *rule, servedText, *broken);
+                    return false;
                 }
             }
+            if constexpr (std::is_same_v<Slot, RemoteData::NumberArrayKey>) {
+                if (key.IsPerMap()) FillMissingMaps(name, value, slot.defaultText, mapCount);
+            }
+            *slot.value = std::move(value);
+            return true;
         },
         key.slot);
 }

@@ -15,8 +15,11 @@ public:
 
     // Reads every key in order into RemoteData. A served text the parsers cannot read throws
     // std::invalid_argument: keys before it keep their loaded values, that key and the rest are
-    // put back to their defaults, and RemoteSetupEvent is not raised. A per-map array with fewer
-    // than mapCount entries takes the missing maps' entries from its default array (logged).
+    // put back to their defaults, and RemoteSetupEvent is not raised. A readable value outside
+    // its key's rule (RemoteKeyRules) keeps that key's default with one warning line naming the
+    // key, the served text and the rule, and the keys after it load as usual. A per-map array
+    // with fewer than mapCount entries takes the missing maps' entries from its default array
+    // (logged).
     static void LoadRemoteConfig(engine::IRemoteConfig& service, int mapCount = DefaultMapCount);
 
     // The boot's entry: as LoadRemoteConfig, but a bad value is logged (key, text, reason) and

@@ -5,6 +5,7 @@
 // `SqlitePrefsBackend` (the game's `prefs.sqlite`).
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,14 @@ public:
 
     // For log lines: the file path, or "memory".
     virtual std::string Describe() const = 0;
+
+    // Writes a consistent copy of everything committed to a new database file (the backups).
+    // False with the reason in error when the store cannot be copied; the default has no file.
+    virtual bool CopyTo(const std::filesystem::path& file, std::string& error) {
+        (void)file;
+        error = "the store is kept in memory only";
+        return false;
+    }
 };
 
 } // namespace engine

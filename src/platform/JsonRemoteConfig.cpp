@@ -1,5 +1,6 @@
 #include "platform/JsonRemoteConfig.h"
 
+#include "platform/CheckedJsonReader.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -77,10 +78,14 @@ std::optional<bool> ToBool(const nlohmann::json& v) {
     return std::nullopt;
 }
 
+// As JSON writes it; bytes that are not UTF-8 (a value set by the program) show as U+FFFD
+// instead of raising the library's type error.
+std::string Shown(const nlohmann::json& v) { return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
 // Strings as they are, numbers and booleans as JSON writes them, an array as a comma list.
 std::optional<std::string> ToText(const nlohmann::json& v) {
     if (v.is_string()) return v.get<std::string>();
-    if (v.is_number() || v.is_boolean()) return v.dump();
+    if (v.is_number() || v.is_boolean()) return Shown(v);
     if (v.is_array()) {
         std::string joined;
         for (std::size_t i = 0; i < v.size(); ++i) {
@@ -99,25 +104,11 @@ T Served(const nlohmann::json* v, std::string_view key, T defaultValue, std::opt
          const char* typeName) {
     if (!v) return defaultValue;
     if (auto value = convert(*v)) return *value;
-    Log::Warning("remote config: \"" + std::string(key) + "\" = " + v->dump() + " is not " + typeName +
+    Log::Warning("remote config: \"" + std::string(key) + "\" = " + Shown(*v) + " is not " + typeName +
                  "; using the built-in value");
     return defaultValue;
 }
 
-// Line and column (1-based) of a byte offset, for the parse error.
-std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
 } // namespace
 
 bool JsonRemoteConfig::LoadFile(const std::filesystem::path& file) {
@@ -139,23 +130,19 @@ bool JsonRemoteConfig::LoadFile(const std::filesystem::path& file) {
 
 bool JsonRemoteConfig::LoadText(std::string_view json, std::string_view source) {
     fileValues_.clear();
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(json.begin(), json.end());
-    } catch (const nlohmann::json::parse_error& error) {
-        // The byte is one past the offending character.
-        const auto [line, column] = LineAndColumn(json, error.byte > 0 ? error.byte - 1 : 0);
-        Log::Error("remote config: " + std::string(source) + " is not valid JSON at line " + std::to_string(line) +
-                   ", column " + std::to_string(column) + " (" + error.what() + "); serving the built-in values");
+    CheckedJson read = CheckedJsonReader::Parse(json, source);
+    if (!read) {
+        Log::Error("remote config: " + read.error + "; serving the built-in values");
         return false;
     }
+    nlohmann::json& root = *read.document;
     if (!root.is_object()) {
         Log::Error("remote config: " + std::string(source) + " line 1: the file must be one JSON object of keys; "
                    "serving the built-in values");
         return false;
     }
     for (auto& [key, value] : root.items()) {
-        if (!value.is_null()) fileValues_.emplace(key, value);
+        if (!value.is_null()) fileValues_.emplace(key, std::move(value));
     }
     return true;
 }

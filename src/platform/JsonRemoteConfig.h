@@ -5,8 +5,9 @@
 // file and stay when the file is read again. Absent keys get the caller's default. Owned by the
 // app, which passes the path from the command line or the data folder.
 //
-// A file that is not valid JSON (or not one object) is logged as an error with its path and line
-// and serves nothing. A served value of the wrong type for a getter is logged as a warning and
+// A file that is not valid JSON, not one object, or that the checked reader refuses (a number
+// beyond a double, nesting deeper than its limit) is logged as an error with its path and the
+// reason and serves nothing. A served value of the wrong type for a getter is logged as a warning and
 // the getter's default is returned.
 
 #include "platform/IRemoteConfig.h"

@@ -18,6 +18,8 @@ class ISocialSdk;
 class IHaptics;
 class IReviewService;
 class IDebugConsole;
+class IClipboard;
+class ISaveHost;
 
 struct Services {
     static inline Prefs* prefs = nullptr;
@@ -32,6 +34,8 @@ struct Services {
     static inline IHaptics* haptics = nullptr;
     static inline IReviewService* review = nullptr;
     static inline IDebugConsole* debugConsole = nullptr;
+    static inline IClipboard* clipboard = nullptr;
+    static inline ISaveHost* saveHost = nullptr;
 
     static void Reset() {
         prefs = nullptr;
@@ -46,6 +50,8 @@ struct Services {
         haptics = nullptr;
         review = nullptr;
         debugConsole = nullptr;
+        clipboard = nullptr;
+        saveHost = nullptr;
     }
 };
 

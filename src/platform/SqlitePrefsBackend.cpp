@@ -2,8 +2,12 @@
 
 #include "platform/Log.h"
 #include "platform/MemoryPrefsBackend.h"
+#include "platform/StoreBackups.h"
 
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -35,9 +39,12 @@ std::string UtcStamp() {
 
 // Checked before SQLite touches the file: on a failed open SQLite deletes the write-ahead log,
 // which belongs with the damaged file.
+// An empty file is a first start killed before the schema was written, unless backups exist:
+// then the store had contents, and they were lost.
 bool HasForeignHeader(const fs::path& path) {
     std::error_code ec;
-    if (!fs::exists(path, ec) || fs::file_size(path, ec) == 0) return false;
+    if (!fs::exists(path, ec)) return false;
+    if (fs::file_size(path, ec) == 0) return !StoreBackups(StoreBackups::FolderFor(path)).List().empty();
     char header[16] = {};
     std::ifstream in(path, std::ios::binary);
     in.read(header, sizeof header);
@@ -65,7 +72,11 @@ SqlitePrefsBackend::~SqlitePrefsBackend() {
 }
 
 SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& path) {
-    if (HasForeignHeader(path)) return {nullptr, OpenStatus::Damaged, "file is not a database"};
+    if (HasForeignHeader(path)) {
+        std::error_code ec;
+        const bool empty = fs::file_size(path, ec) == 0 && !ec;
+        return {nullptr, OpenStatus::Damaged, empty ? "the file is empty" : "file is not a database"};
+    }
     std::unique_ptr<SqlitePrefsBackend> store(new SqlitePrefsBackend(path));
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path.c_str(), &store->db_, flags, nullptr);
@@ -95,7 +106,7 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::Setup(std::string& error) {
         if (rc != SQLITE_OK) return IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed;
     }
     SqliteStatement check;
-    int rc = check.Prepare(db_, "PRAGMA quick_check");
+    int rc = check.Prepare(db_, "PRAGMA integrity_check");
     if (rc == SQLITE_OK) rc = check.Step();
     if (rc == SQLITE_ROW && check.ColumnText(0) != "ok") {
         error = "integrity check: " + std::string(check.ColumnText(0));
@@ -144,14 +155,7 @@ bool SqlitePrefsBackend::SetAside(const fs::path& path, fs::path& aside) {
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const fs::path& path) {
     Attempt a = TryOpen(path);
     if (a.status == OpenStatus::Damaged) {
-        fs::path aside;
-        if (!SetAside(path, aside)) {
-            Log::Error("Preference store " + path.string() + " is damaged (" + a.error +
-                       ") and could not be moved aside; it is left untouched");
-            return nullptr;
-        }
-        Log::Error("Preference store " + path.string() + " is damaged (" + a.error + "); kept it as " +
-                   aside.string() + " and started a fresh store");
+        if (!ReplaceDamaged(path, a.error)) return nullptr;
         a = TryOpen(path);
     }
     if (a.status != OpenStatus::Ok) {
@@ -159,6 +163,36 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const fs::path& pat
         return nullptr;
     }
     return std::move(a.store);
+}
+
+// The newest good backup is copied beside the store first, so that between setting the damaged
+// file aside and renaming the copy into its place nothing can be lost but a rename.
+bool SqlitePrefsBackend::ReplaceDamaged(const fs::path& path, const std::string& why) {
+    const auto backup = StoreBackups(StoreBackups::FolderFor(path)).NewestGood();
+    const fs::path staged = WithSuffix(path, ".restoring");
+    std::error_code ec;
+    fs::remove(staged, ec);
+    const bool stagedOk = backup && fs::copy_file(backup->file, staged, ec) && !ec;
+    if (backup && !stagedOk) Log::Error("Cannot copy the backup " + backup->file.string() + ": " + ec.message());
+    fs::path aside;
+    if (!SetAside(path, aside)) {
+        fs::remove(staged, ec);
+        Log::Error("Preference store " + path.string() + " is damaged (" + why +
+                   ") and could not be moved aside; it is left untouched");
+        return false;
+    }
+    if (stagedOk) fs::rename(staged, path, ec);
+    if (stagedOk && !ec) {
+        const auto age = StoreBackups::Clock::now() - backup->made;
+        Log::Error("Preference store " + path.string() + " is damaged (" + why + "); kept it as " + aside.string() +
+                   " and restored the backup " + backup->file.string() + " made " + StoreBackups::DescribeAge(age) +
+                   " ago");
+    } else {
+        fs::remove(staged, ec);
+        Log::Error("Preference store " + path.string() + " is damaged (" + why + "); kept it as " + aside.string() +
+                   " and started a fresh store (no good backup)");
+    }
+    return true;
 }
 
 std::unique_ptr<IPrefsBackend> SqlitePrefsBackend::OpenInFolder(const fs::path& dataFolder) {
@@ -236,6 +270,37 @@ bool SqlitePrefsBackend::Commit(bool deleteAllFirst, std::span<const PrefChange>
     }
     if (durable) Exec(syncNormal_);
     return ok;
+}
+
+// The online backup copies page by page through this connection, which holds the store's lock,
+// so the copy is one consistent state of the committed store. The copy is turned into a
+// stand-alone file (no write-ahead log) and synced before the caller renames it into place.
+bool SqlitePrefsBackend::CopyTo(const fs::path& file, std::string& error) {
+    sqlite3* dest = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(dest, "main", db_, "main");
+        if (!backup) rc = sqlite3_errcode(dest);
+        else {
+            rc = sqlite3_backup_step(backup, -1);
+            const int finish = sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? finish : rc;
+        }
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(dest, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) error = dest ? sqlite3_errmsg(dest) : sqlite3_errstr(rc);
+    const int closed = sqlite3_close(dest);
+    if (rc == SQLITE_OK && closed != SQLITE_OK) {
+        error = sqlite3_errstr(closed);
+        rc = closed;
+    }
+    if (rc != SQLITE_OK) return false;
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!synced) error = "the copy could not be synced to the disk";
+    return synced;
 }
 
 } // namespace engine

@@ -6,9 +6,12 @@
 // the file. Durable commits (focus loss, quit) switch to synchronous=FULL for that one
 // transaction so they reach the disk. Owned by `Prefs`; frame thread only.
 //
-// A file that is not a valid store is never written over: it is renamed to
-// "<name>.corrupt-<UTC time>" (its write-ahead log beside it), the error is logged with both
-// paths, and a fresh store is created.
+// A file that is not a valid store (it does not open, fails PRAGMA integrity_check, or is empty
+// while backups exist)
+// is never written over: it is renamed to "<name>.corrupt-<UTC time>" (its write-ahead log
+// beside it), and the newest backup in "backups/" beside it that passes the check takes its
+// place (StoreBackups), or a fresh store when there is none. One error line names the damaged
+// file, where it was kept, and the backup restored with its age.
 
 #include "platform/IPrefsBackend.h"
 #include "platform/SqliteStatement.h"
@@ -38,6 +41,7 @@ public:
     PrefEntries LoadAll() override;
     bool Commit(bool deleteAllFirst, std::span<const PrefChange> changes, bool durable) override;
     std::string Describe() const override { return path_.string(); }
+    bool CopyTo(const std::filesystem::path& file, std::string& error) override;
 
 private:
     enum class OpenStatus { Ok, Damaged, Failed };
@@ -46,6 +50,7 @@ private:
     explicit SqlitePrefsBackend(std::filesystem::path path) : path_(std::move(path)) {}
     static Attempt TryOpen(const std::filesystem::path& path);
     static bool SetAside(const std::filesystem::path& path, std::filesystem::path& aside);
+    static bool ReplaceDamaged(const std::filesystem::path& path, const std::string& why);
     OpenStatus Setup(std::string& error);
     bool Exec(SqliteStatement& s);
     bool Fail(const char* what);

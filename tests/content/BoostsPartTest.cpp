@@ -1,11 +1,13 @@
 // The four boost buttons as the main scene builds them: their advertisement tags, one shared daily
-// count, and a place on the left clear of the map arrow, the upgrade panel and the HUD.
+// count, and a place in the row above the upgrade panel, clear of the board and the map arrow.
 #include "../support/GameFixture.h"
 #include "boosts/RewardedBehaviours.h"
 #include "missions/MissionProgressKeyData.h"
 #include "platform/RectTransform.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 struct BoostsPartTest : GameFixture {
@@ -32,6 +34,8 @@ TEST_F(BoostsPartTest, EachBoostSendsItsOwnTagAndAllShareOneDailyCount) {
                  {"Boost.DoubleKnife", RewardedType::DoubleKnife},
                  {"Boost.DoubleIncome", RewardedType::DoubleIncome}};
     const engine::Rect arrow = CanvasRect("Transition.Previous");
+    const engine::Rect board = CanvasRect("BoardArea");
+    std::vector<engine::Rect> placed{CanvasRect("NextMap")};
     ASSERT_GT(arrow.width, 0.0f);
     for (const auto& c : cases) {
         engine::GameObject* holder = FindObject(c.name, true);
@@ -43,9 +47,11 @@ TEST_F(BoostsPartTest, EachBoostSendsItsOwnTagAndAllShareOneDailyCount) {
         EXPECT_EQ(boost->keyData->progressKey, "BoostCount");
         EXPECT_NE(engine::UIRegistry::FindLabel(std::string(c.name) + ".Timer", true), nullptr) << c.name;
         const engine::Rect r = CanvasRect(c.name);
-        EXPECT_GE(r.y, 600.0f) << c.name << " above the upgrade panel";
-        EXPECT_LE(r.y + r.height, 1600.0f) << c.name << " below the HUD";
-        EXPECT_LT(r.x + r.width, 540.0f) << c.name << " on the left";
+        EXPECT_GE(r.y, 460.0f) << c.name << " above the upgrade panel";
+        EXPECT_LE(r.y + r.height, board.y) << c.name << " below the board";
+        EXPECT_GE(r.x, 0.0f) << c.name << " on the screen";
         EXPECT_FALSE(Overlap(r, arrow)) << c.name << " clear of the map arrow";
+        for (const engine::Rect& other : placed) EXPECT_FALSE(Overlap(r, other)) << c.name << " clear of the others";
+        placed.push_back(r);
     }
 }

@@ -61,8 +61,8 @@ TEST_F(TapToPlayUITest, AFreshGameWaitsOnTheStartScreenWithTheKnifeStill) {
 
 TEST_F(TapToPlayUITest, TheFirstTapOnTheButtonStartsOnceHidesTheScreenAndTurnsTheKnife) {
     BootCounting();
-    ASSERT_EQ(ControlNameAt({540, 620}), "TapToPlay");
-    ExpectOneStartFromATapAt({540, 620});
+    ASSERT_EQ(ControlNameAt({540, 800}), "TapToPlay");
+    ExpectOneStartFromATapAt({540, 800});
 }
 
 TEST_F(TapToPlayUITest, TheFirstTapOnTheBoardStartsOnceHidesTheScreenAndTurnsTheKnife) {

@@ -1,12 +1,13 @@
-// A whole game through the real binary: a board with enough caps shows the automatic-tapping
-// boost, and pressing it with a watched advertisement runs it and counts the day's boost.
+// A whole game through the real binary: a board with enough caps whose automatic-tapping boost
+// has been introduced shows it, and pressing it with a watched advertisement runs it and counts
+// the day's boost.
 #include "PlayRun.h"
 
 #include <gtest/gtest.h>
 
 TEST(PlayBoost, AnUnlockedBoostIsPressedWatchedAndRuns) {
     PlayRun run;
-    ASSERT_EQ(run.Run("advance 2\nstate\npref unlockKey0 int 5\nrestart\nadvance 2\npress TapToPlay\nadvance 1\n"
+    ASSERT_EQ(run.Run("advance 2\nstate\npref unlockKey0 int 5\npref FirstTimeAutoClick int 1\nrestart\nadvance 2\npress TapToPlay\nadvance 1\n"
                       "state\nads rewarded watch\npress Boost.AutoClick\nadvance 3\nstate\nprefs\n",
                       "--fresh --strict --seed 3"),
               0)

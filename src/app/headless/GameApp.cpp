@@ -16,10 +16,12 @@
 #include "platform/PhysicsWorld.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "platform/SaveImport.h"
 #include "platform/RecordingReviewService.h"
 #include "platform/Services.h"
 #include "platform/SqlitePrefsBackend.h"
 #include "platform/StaticResets.h"
+#include "platform/StoreBackups.h"
 #include "platform/Time.h"
 #include "platform/TweenService.h"
 
@@ -36,6 +38,7 @@ struct GameApp::Parts {
     std::unique_ptr<engine::EventLogAttribution> attribution;
     std::unique_ptr<engine::EventLogSocialSdk> social;
     std::unique_ptr<engine::Prefs> prefs;
+    std::unique_ptr<engine::StoreBackups> backups;
     std::unique_ptr<engine::JsonRemoteConfig> remoteConfig;
     std::unique_ptr<engine::HouseAdService> ads;
     std::unique_ptr<engine::CountingHaptics> haptics;
@@ -83,6 +86,9 @@ void GameApp::CreateServices() {
         p.prefs->DeleteAll();
         p.prefs->Commit(engine::CommitMode::Durable);
     }
+    p.backups = std::make_unique<engine::StoreBackups>(
+        engine::StoreBackups::FolderFor(settings_.dataFolder / engine::SqlitePrefsBackend::kFileName),
+        settings_.backupsKept);
 
     p.remoteConfig = std::make_unique<engine::JsonRemoteConfig>();
     std::filesystem::path remoteFile = settings_.remoteConfigFile.value_or(settings_.dataFolder / kRemoteConfigFileName);
@@ -114,6 +120,8 @@ void GameApp::PublishServices() {
     Services::haptics = p.haptics.get();
     Services::review = p.review.get();
     Services::debugConsole = p.debugConsole.get();
+    Services::clipboard = settings_.clipboard;
+    Services::saveHost = this;
 }
 
 void GameApp::CreateWorld() {
@@ -149,6 +157,17 @@ void GameApp::StartBootScene() {
 void GameApp::Frame(float unscaledDt) {
     if (ended_) return;
     parts_->engine->Frame(unscaledDt);
+    if (pendingImport_) FinishWithImport();
+    else BackupWhenDue(unscaledDt);
+}
+
+// After the frame: its writes are committed, so the backup holds the game as it stands.
+void GameApp::BackupWhenDue(float unscaledDt) {
+    if (settings_.backupEverySeconds <= 0) return;
+    playSinceBackup_ += unscaledDt;
+    if (playSinceBackup_ < settings_.backupEverySeconds) return;
+    playSinceBackup_ = 0;
+    parts_->backups->Make(parts_->prefs->Backend());
 }
 
 void GameApp::SetFocus(bool focused) {
@@ -157,8 +176,9 @@ void GameApp::SetFocus(bool focused) {
     if (!focused) parts_->prefs->Commit(engine::CommitMode::Durable);
 }
 
-void GameApp::Quit() {
-    if (ended_) return;
+void GameApp::ImportAtEndOfFrame(engine::PrefEntries entries) { pendingImport_ = std::move(entries); }
+
+void GameApp::EndInOrder() {
     Parts& p = *parts_;
     p.engine->SendApplicationFocus(false);
     p.engine->SendApplicationQuit();
@@ -167,7 +187,29 @@ void GameApp::Quit() {
     // Disable and destroy hooks of the unloaded scenes may still have written something.
     if (p.prefs->HasPendingWrites()) p.prefs->Commit(engine::CommitMode::Durable);
     p.eventLog->Flush();
+}
+
+void GameApp::Quit() {
+    if (ended_) return;
+    EndInOrder();
+    parts_->backups->Make(parts_->prefs->Backend());
     TearDown();
+}
+
+// The game being replaced quits as at any orderly end, so everything it holds is in the backup
+// the import makes before it writes.
+void GameApp::FinishWithImport() {
+    const engine::PrefEntries entries = std::move(*pendingImport_);
+    pendingImport_.reset();
+    EndInOrder();
+    const auto result = engine::ImportSave(*parts_->prefs, *parts_->backups, entries);
+    if (result.backup)
+        engine::Log::Info("Imported a save of " + std::to_string(entries.size()) + " entries; the game it replaced is kept as " +
+                          result.backup->string());
+    else
+        engine::Log::Error("The save was not imported: " + result.error + "; the game is unchanged");
+    TearDown();
+    restartRequested_ = true;
 }
 
 void GameApp::Crash() {

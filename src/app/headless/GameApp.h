@@ -11,6 +11,7 @@
 // is a single current instance): end the old run before starting the next.
 
 #include "platform/HouseAdService.h"
+#include "platform/ISaveHost.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -29,12 +30,14 @@ class EventLogAppAnalytics;
 class EventLogAttribution;
 class EventLogGameAnalytics;
 class EventLogSocialSdk;
+class IClipboard;
 class IClock;
 class IInputSource;
 class JsonRemoteConfig;
 class Prefs;
 class Random;
 class RecordingReviewService;
+class StoreBackups;
 } // namespace engine
 
 namespace app {
@@ -57,15 +60,22 @@ struct GameAppSettings {
     engine::IInputSource* input = nullptr;
     engine::AdScreenMode adMode = engine::AdScreenMode::Automatic;
     engine::AdPolicy adPolicy;
+    // Where the settings panel copies the save text to and pastes it from; not owned. None: the
+    // panel says there is no clipboard.
+    engine::IClipboard* clipboard = nullptr;
+    // A backup of the store into backups/ after this many seconds of play (0: only at quit),
+    // and at every orderly quit; the newest backupsKept stay.
+    double backupEverySeconds = 600;
+    int backupsKept = 5;
 };
 
-class GameApp {
+class GameApp final : public engine::ISaveHost {
 public:
     static constexpr const char* kRemoteConfigFileName = "remote-config.json";
 
     explicit GameApp(const GameAppSettings& settings);
     // A run not ended by then is quit in order.
-    ~GameApp();
+    ~GameApp() override;
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
@@ -79,6 +89,12 @@ public:
     // Ends at once as a killed process would: no quit hooks and no commit of the frame's writes.
     void Crash();
     bool Ended() const { return ended_; }
+    // The run ended itself to put an imported save in place (the settings panel): the front end
+    // starts a new run on the same data folder.
+    bool RestartRequested() const { return restartRequested_; }
+    // engine::ISaveHost: at the end of the frame the run quits in order, the store is backed up
+    // and replaced by the entries, and RestartRequested() turns true.
+    void ImportAtEndOfFrame(engine::PrefEntries entries) override;
 
     engine::Engine& Engine();
     engine::Prefs& Prefs();
@@ -98,10 +114,16 @@ private:
     void HookFrame();
     void StartBootScene();
     void TearDown();
+    void EndInOrder();
+    void BackupWhenDue(float unscaledDt);
+    void FinishWithImport();
 
     GameAppSettings settings_;
     std::unique_ptr<Parts> parts_;
     bool ended_ = false;
+    bool restartRequested_ = false;
+    double playSinceBackup_ = 0;
+    std::optional<engine::PrefEntries> pendingImport_;
 };
 
 } // namespace app

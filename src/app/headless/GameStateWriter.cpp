@@ -11,6 +11,8 @@ StateJson WriteGameState(GameApp& app) {
     WriteUpgradesState(app, state);
     WriteBoostsState(app, state);
     WritePanelsState(app, state);
+    WriteOffersState(app, state);
+    WriteMissionsState(app, state);
     WriteHapticsState(app, state);
     return state;
 }

@@ -22,7 +22,7 @@ std::string GameStateLine(GameApp& app);
 void WriteFrameState(GameApp& app, StateJson& state);
 // "balance": {"text", "m", "e"}.
 void WriteBalanceState(GameApp& app, StateJson& state);
-// "labels": {name: text} of every active label; "buttons": {name: {"active", "interactable"}}
+// "labels": {name: text} of every label on screen (active, under no closed canvas); "buttons": {name: {"active", "interactable"}}
 // of every button and toggle.
 void WriteInterfaceState(GameApp& app, StateJson& state);
 // "board": caps, ring, speed and income factors, knife set, trail, pieces and pop-ups out,
@@ -34,6 +34,10 @@ void WriteUpgradesState(GameApp& app, StateJson& state);
 void WriteBoostsState(GameApp& app, StateJson& state);
 // "panels": {name: open}.
 void WritePanelsState(GameApp& app, StateJson& state);
+// The offer panels into "panels"; "offers": {"combo": [boost, boost] | null, "extended": boost | null}.
+void WriteOffersState(GameApp& app, StateJson& state);
+// "missions": {"next", "due", "claimable", "progress"}.
+void WriteMissionsState(GameApp& app, StateJson& state);
 // "haptics": {"light": n, "success": n}, played since this start.
 void WriteHapticsState(GameApp& app, StateJson& state);
 

@@ -1,6 +1,7 @@
 #include "app/headless/HeadlessRunner.h"
 
 #include "platform/DateTime.h"
+#include "platform/FileClipboard.h"
 #include "platform/ScriptedInputSource.h"
 #include "platform/SystemClock.h"
 
@@ -52,7 +53,8 @@ const std::vector<HeadlessRunner::Command>& HeadlessRunner::Commands() {
 HeadlessRunner::HeadlessRunner(const RunnerOptions& options, std::filesystem::path dataFolder, std::ostream& out,
                                std::ostream& err)
     : options_(options), dataFolder_(std::move(dataFolder)), out_(out), err_(err),
-      clock_(DeviceClockAtSystemTime()) {
+      clock_(DeviceClockAtSystemTime()),
+      clipboard_(std::make_unique<engine::FileClipboard>(dataFolder_ / engine::FileClipboard::kFileName)) {
     StartGame(options_.fresh);
 }
 
@@ -74,6 +76,9 @@ void HeadlessRunner::StartGame(bool fresh) {
     settings.adPolicy = adPolicy_;
     pointer_ = std::make_unique<engine::ScriptedInputSource>();
     settings.input = pointer_.get();
+    settings.clipboard = clipboard_.get();
+    settings.backupEverySeconds = options_.backups.everySeconds;
+    settings.backupsKept = options_.backups.kept;
     app_ = std::make_unique<GameApp>(settings);
 }
 
@@ -141,6 +146,11 @@ void HeadlessRunner::RunFrames(long long count) {
         // The device clock moves with the game: a frame takes its step of wall time.
         clock_.Advance(stepTicks);
         app_->Frame(step);
+        // An imported save ended the run: the game starts again on it, as after `restart`.
+        if (app_->RestartRequested()) {
+            app_.reset();
+            StartGame(false);
+        }
     }
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace engine {
+class FileClipboard;
 class ScriptedInputSource;
 enum class PressResult;
 } // namespace engine
@@ -112,6 +113,8 @@ private:
     int starts_ = 0;
     // The virtual phone's finger, new for every start (a restart lifts it).
     std::unique_ptr<engine::ScriptedInputSource> pointer_;
+    // The settings panel's clipboard: clipboard.txt in the data folder.
+    std::unique_ptr<engine::FileClipboard> clipboard_;
     std::unique_ptr<GameApp> app_;
     int errors_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/headless/RunFolders.h"
 
+#include "content/ContentFiles.h"
 #include "platform/DataFolder.h"
 
 #include <iostream>
@@ -12,6 +13,10 @@ std::optional<std::filesystem::path> PrepareRunFolders(const std::optional<std::
     std::error_code ec;
     if (remoteConfigFile && !std::filesystem::is_regular_file(*remoteConfigFile, ec)) {
         std::cerr << "extruder: no remote-configuration file " << *remoteConfigFile << '\n';
+        return std::nullopt;
+    }
+    if (auto fault = content::ContentFiles::Check()) {
+        std::cerr << "extruder: " << *fault << '\n';
         return std::nullopt;
     }
     return engine::DataFolder::Prepare(dataFolder); // the reason of a failure is in the log

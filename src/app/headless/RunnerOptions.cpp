@@ -38,6 +38,7 @@ bool TakeValue(const std::string& name, RunnerOptions& o, const std::string& val
     else if (name == "--remote-config") o.remoteConfigFile = value;
     else if (name == "--step") return ParseStep(value, o, error);
     else if (name == "--seed") return ParseSeed(value, o, error);
+    else if (IsBackupOption(name)) return ParseBackupOption(name, value, o.backups, error);
     if (value.empty()) {
         error = name + " needs a value";
         return false;
@@ -47,7 +48,7 @@ bool TakeValue(const std::string& name, RunnerOptions& o, const std::string& val
 
 bool TakesValue(std::string_view name) {
     return name == "--script" || name == "--data" || name == "--remote-config" || name == "--step" ||
-           name == "--seed";
+           name == "--seed" || IsBackupOption(name);
 }
 
 } // namespace
@@ -75,7 +76,7 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
 
 const char* RunnerOptions::Usage() {
     return "usage: extruder --headless [--script FILE] [--step SECONDS] [--strict] [--data DIR] [--fresh]\n"
-           "                          [--remote-config FILE] [--seed N]\n"
+           "                          [--remote-config FILE] [--seed N] [--backup-every DURATION] [--backups-kept N]\n"
            "Reads one command a line from FILE or standard input; '#' starts a comment.\n";
 }
 

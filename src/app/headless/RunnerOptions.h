@@ -1,8 +1,11 @@
 #pragma once
 // The headless runner's command line: --script FILE (else standard input), --step SECONDS,
-// --strict, --data DIR, --fresh, --remote-config FILE, --seed N. "--headless" itself is the
+// --strict, --data DIR, --fresh, --remote-config FILE, --seed N, and the backup settings
+// (--backup-every DURATION, --backups-kept N). "--headless" itself is the
 // front-end switch and is accepted and ignored here. Options take "--name VALUE" or
 // "--name=VALUE".
+
+#include "app/headless/BackupOptions.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +24,7 @@ struct RunnerOptions {
     bool fresh = false;
     std::optional<std::string> remoteConfigFile;
     std::uint64_t seed = 0;
+    BackupOptions backups;
 
     // Nothing, with a message in error, for an unknown option, a missing value or a bad number.
     static std::optional<RunnerOptions> Parse(const std::vector<std::string>& args, std::string& error);

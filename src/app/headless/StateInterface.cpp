@@ -10,6 +10,8 @@ namespace app {
 void WriteInterfaceState(GameApp&, StateJson& state) {
     StateJson labels = StateJson::object();
     for (engine::Text* label : engine::UIRegistry::Labels()) {
+        // A label under a closed canvas (a panel not open) is not on screen.
+        if (!engine::UIRegistry::IsShown(*label)) continue;
         const std::string& name = label->gameObject().name();
         if (!labels.contains(name)) labels[name] = label->text;
     }

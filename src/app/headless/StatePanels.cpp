@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "missions/DailyMissionManager.h"
 #include "services/FakeInterstitial.h"
 #include "services/FakeRewarded.h"
 #include "services/UIBannerManager.h"
@@ -25,10 +26,11 @@ bool IsObjectOpen(engine::Engine& e, std::string_view name) {
 void WritePanelsState(GameApp& app, StateJson& state) {
     engine::Engine& e = app.Engine();
     StateJson panels = StateJson::object();
-    for (const char* name : {"StartCanvas", "WinPanel", "LosePanel", "LoadingBar"}) panels[name] = IsObjectOpen(e, name);
+    for (const char* name : {"StartCanvas", "WinPanel", "LosePanel", "LoadingBar", "Settings", "ImportConfirm"}) panels[name] = IsObjectOpen(e, name);
     if (const UI_UpgradePanel* upgrades = e.FindFirst<UI_UpgradePanel>()) panels["UpgradePanel"] = upgrades->IsOpen();
     panels["FakeRewarded"] = FakeRewarded::instance && FakeRewarded::instance->IsOpen();
     panels["FakeInterstitial"] = FakeInterstitial::instance && FakeInterstitial::instance->IsOpen();
+    if (const DailyMissionManager* board = e.FindFirst<DailyMissionManager>()) panels["Missions"] = board->IsOpen();
     panels["Banner"] = UIBannerManager::instance && UIBannerManager::instance->IsShowing();
     state["panels"] = std::move(panels);
 }

@@ -1,7 +1,9 @@
 // OpenGL 3.3 vertex buffers for the scene's meshes.
 #include "app/window/GpuMesh.h"
 
+#include "app/window/DrawStats.h"
 #include "app/window/Gl.h"
+#include "app/window/InstanceBuffer.h"
 
 #include <cstddef>
 
@@ -51,6 +53,16 @@ void GpuMesh::Draw() const {
     if (count_ == 0) return;
     glBindVertexArray(vao_);
     glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
+    ++DrawStats::drawCalls;
+    glBindVertexArray(0);
+}
+
+void GpuMesh::DrawInstanced(const InstanceBuffer& instances, int first, int count) const {
+    if (count_ == 0 || count <= 0) return;
+    glBindVertexArray(vao_);
+    instances.BindAttributes(first);
+    glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, count);
+    ++DrawStats::drawCalls;
     glBindVertexArray(0);
 }
 

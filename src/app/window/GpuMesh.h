@@ -17,6 +17,8 @@ public:
 
     void Upload(const MeshData& data);
     void Draw() const;
+    // Draws `count` copies, one per record of `instances` from `first` on.
+    void DrawInstanced(const class InstanceBuffer& instances, int first, int count) const;
 
 private:
     unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;

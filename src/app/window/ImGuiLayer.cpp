@@ -2,6 +2,7 @@
 // libimgui to the window.
 #include "app/window/ImGuiLayer.h"
 
+#include "app/window/DrawStats.h"
 #include "app/window/Window.h"
 
 #include <backends/imgui_impl_opengl3.h>
@@ -44,6 +45,8 @@ void ImGuiLayer::BeginFrame() {
 
 void ImGuiLayer::Render() {
     ImGui::Render();
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int i = 0; data && i < data->CmdListsCount; ++i) DrawStats::drawCalls += data->CmdLists[i]->CmdBuffer.Size;
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 

@@ -21,6 +21,14 @@ struct Matrix4 {
     // Symmetric box of half extents `halfWidth` x `halfHeight`, depth from nearPlane to farPlane.
     static Matrix4 Orthographic(float halfWidth, float halfHeight, float nearPlane, float farPlane);
     static Matrix4 View(const engine::CameraPose& pose);
+    // Moves the projected picture by `shift` in normalised device units (applied after a
+    // perspective projection: x' = x + shift.x * w).
+    static Matrix4 ShiftNdc(engine::Vector2 shift) {
+        Matrix4 s;
+        s.at(0, 3) = shift.x;
+        s.at(1, 3) = shift.y;
+        return s;
+    }
     // A rotation whose forward (+z) points along `direction` with no roll (as the game's cameras
     // are turned to look at a point).
     static engine::Quaternion LookAlong(engine::Vector3 direction);

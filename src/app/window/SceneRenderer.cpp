@@ -1,6 +1,7 @@
 // OpenGL 3.3 renderer of the game's 3D scene (shadow pass, sky, meshes, trails).
 #include "app/window/SceneRenderer.h"
 
+#include "app/window/DrawStats.h"
 #include "app/window/Gl.h"
 #include "app/window/SceneShaders.h"
 #include "platform/Camera.h"
@@ -8,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
+#include "platform/RenderSettings.h"
 #include "platform/SkinnedMeshRenderer.h"
 
 #include <algorithm>
@@ -34,7 +36,7 @@ SceneRenderer::~SceneRenderer() { glDeleteVertexArrays(1, &skyVao_); }
 
 void SceneRenderer::Record(float) { trails_.Record(); }
 
-void SceneRenderer::Draw(const Viewport& vp) {
+void SceneRenderer::Draw(const Viewport& vp, const FramedView& view) {
     engine::Camera* camera = engine::Engine::HasCurrent() ? engine::Camera::Main() : nullptr;
     const bool live = camera && camera->isActiveAndEnabled();
     drawn_.clear();
@@ -48,9 +50,10 @@ void SceneRenderer::Draw(const Viewport& vp) {
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawSky();
     if (live) {
-        const engine::CameraPose pose = camera->pose();
+        const engine::CameraPose& pose = view.pose;
         const float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
         const Matrix4 viewProjection =
+            Matrix4::ShiftNdc(view.ndcShift) *
             Matrix4::Perspective(pose.fieldOfView, aspect, camera->nearClipPlane, camera->farClipPlane) *
             Matrix4::View(pose);
         glEnable(GL_DEPTH_TEST);
@@ -65,7 +68,7 @@ void SceneRenderer::Draw(const Viewport& vp) {
         meshShader_.Set("uLightViewProjection", lightViewProjection_);
         shadows_.Bind(1);
         meshShader_.Set("uShadowMap", 1);
-        for (const Drawn& d : drawn_) DrawMesh(d);
+        for (const Batch& b : batches_) b.mesh->DrawInstanced(instances_, b.first, b.count);
         DrawTrails(pose.position);
         glDisable(GL_DEPTH_TEST);
     }
@@ -81,17 +84,75 @@ void SceneRenderer::Gather() {
         const auto* skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(r);
         const float morph = skinned ? engine::Clamp01(skinned->GetBlendShapeWeight(0) / 100.0f) : 0.0f;
         const engine::Quaternion turn = t.rotation() * MeshLibrary::BladeTurn(r->gameObject());
-        drawn_.push_back({r, Matrix4::TranslationRotationScale(t.position(), turn, scale), morph});
+        Drawn d{r, &meshes_.Get(r->mesh), {}, t.position(), std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)})};
+        FillInstance(d.instance, Matrix4::TranslationRotationScale(t.position(), turn, scale), turn, scale, morph,
+                     r->sharedMaterial.get());
+        drawn_.push_back(d);
     }
+    BuildBatches();
+}
+
+void SceneRenderer::FillInstance(Instance& out, const Matrix4& model, engine::Quaternion turn, engine::Vector3 scale,
+                                 float morph, const engine::Material* material) {
+    static const engine::Material kDefault;
+    const engine::Material& m = material ? *material : kDefault;
+    std::copy(std::begin(model.m), std::end(model.m), std::begin(out.model));
+    // Normals go through the rotation and the inverse of the scale (the inverse-transpose).
+    const engine::Vector3 axes[3] = {turn * engine::Vector3{1, 0, 0}, turn * engine::Vector3{0, 1, 0},
+                                     turn * engine::Vector3{0, 0, 1}};
+    const float s[3] = {scale.x, scale.y, scale.z};
+    for (int c = 0; c < 3; ++c) {
+        const float inv = std::fabs(s[c]) > 1e-8f ? 1.0f / s[c] : 0.0f;
+        out.normal[c * 3 + 0] = axes[c].x * inv;
+        out.normal[c * 3 + 1] = axes[c].y * inv;
+        out.normal[c * 3 + 2] = axes[c].z * inv;
+    }
+    out.colour[0] = m.color.r, out.colour[1] = m.color.g, out.colour[2] = m.color.b, out.colour[3] = m.color.a;
+    out.emissionMorph[0] = m.emission.r, out.emissionMorph[1] = m.emission.g, out.emissionMorph[2] = m.emission.b;
+    out.emissionMorph[3] = morph;
+    // The patterns repeat every whole unit: hours of scrolling keep full float precision.
+    const engine::Vector2 offset = m.mainTextureOffset;
+    out.texture[0] = offset.x - std::floor(offset.x), out.texture[1] = offset.y - std::floor(offset.y);
+    out.texture[2] = m.mainTextureScale.x, out.texture[3] = m.mainTextureScale.y;
+    out.flags[0] = static_cast<float>(static_cast<int>(m.pattern));
+    out.flags[1] = m.golden ? 1.0f : 0.0f;
+    out.flags[2] = 0.0f, out.flags[3] = 0.0f;
+}
+
+void SceneRenderer::BuildBatches() {
+    // Opaque objects sharing a mesh go in one draw; see-through ones keep the scene's order,
+    // one draw each, after them. Casters get batches of their own for the shadow pass.
+    auto& records = instances_.records();
+    records.clear();
+    batches_.clear();
+    casterBatches_.clear();
+    order_.clear();
+    for (std::size_t i = 0; i < drawn_.size(); ++i)
+        if (drawn_[i].instance.colour[3] >= 0.999f) order_.push_back(i);
+    std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) { return drawn_[a].mesh < drawn_[b].mesh; });
+    const std::size_t opaque = order_.size();
+    for (std::size_t i = 0; i < drawn_.size(); ++i)
+        if (drawn_[i].instance.colour[3] < 0.999f) order_.push_back(i);
+    auto append = [&](std::vector<Batch>& into, std::size_t index, bool merge) {
+        const Drawn& d = drawn_[index];
+        if (merge && !into.empty() && into.back().mesh == d.mesh) ++into.back().count;
+        else into.push_back({d.mesh, static_cast<int>(records.size()), 1});
+        records.push_back(d.instance);
+    };
+    for (std::size_t k = 0; k < order_.size(); ++k) append(batches_, order_[k], k < opaque);
+    for (std::size_t k = 0; k < opaque; ++k)
+        if (drawn_[order_[k]].renderer->shadowCastingMode == engine::ShadowCastingMode::On) append(casterBatches_, order_[k], true);
+    for (std::size_t k = opaque; k < order_.size(); ++k)
+        if (drawn_[order_[k]].renderer->shadowCastingMode == engine::ShadowCastingMode::On) append(casterBatches_, order_[k], false);
+    instances_.Upload();
 }
 
 void SceneRenderer::DrawShadows() {
     // A box around everything drawn, seen from the sun.
     engine::Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
     for (const Drawn& d : drawn_) {
-        const engine::Vector3 p{d.model.at(0, 3), d.model.at(1, 3), d.model.at(2, 3)};
-        const engine::Vector3 s = engine::Vector3::Scale(d.renderer->transform().lossyScale(), d.renderer->size);
-        const float reach = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+        const engine::Vector3 p = d.position;
+        const float reach = d.reach;
         lo = {std::min(lo.x, p.x - reach), std::min(lo.y, p.y - reach), std::min(lo.z, p.z - reach)};
         hi = {std::max(hi.x, p.x + reach), std::max(hi.y, p.y + reach), std::max(hi.z, p.z + reach)};
     }
@@ -101,50 +162,35 @@ void SceneRenderer::DrawShadows() {
     const engine::CameraPose sun{centre + kTowardSun * (radius * 2.0f), Matrix4::LookAlong(-kTowardSun), 0};
     lightViewProjection_ = Matrix4::Orthographic(radius, radius, 0.01f, radius * 4.0f) * Matrix4::View(sun);
     shadows_.Begin(lightViewProjection_);
-    for (const Drawn& d : drawn_)
-        if (d.renderer->shadowCastingMode == engine::ShadowCastingMode::On)
-            shadows_.DrawCaster(d.model, d.morph, meshes_.Get(d.renderer->mesh));
+    for (const Batch& b : casterBatches_) shadows_.DrawCasters(*b.mesh, instances_, b.first, b.count);
     shadows_.End();
 }
 
 void SceneRenderer::DrawSky() {
     glDisable(GL_DEPTH_TEST);
     skyShader_.Use();
-    skyShader_.Set("uTop", kSkyTop);
-    skyShader_.Set("uBottom", kSkyBottom);
+    const engine::Material* sky = engine::RenderSettings::skybox.get();
+    const bool authored = sky && sky->HasProperty("_Top") && sky->HasProperty("_Bottom");
+    skyShader_.Set("uTop", authored ? sky->GetColor("_Top") : kSkyTop);
+    skyShader_.Set("uBottom", authored ? sky->GetColor("_Bottom") : kSkyBottom);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++DrawStats::drawCalls;
     glBindVertexArray(0);
-}
-
-void SceneRenderer::SetMaterial(const engine::Material* material) {
-    static const engine::Material kDefault;
-    const engine::Material& m = material ? *material : kDefault;
-    meshShader_.Set("uColor", m.color);
-    meshShader_.Set("uEmission", engine::Vector3{m.emission.r, m.emission.g, m.emission.b});
-    meshShader_.Set("uPattern", static_cast<int>(m.pattern));
-    meshShader_.Set("uTexOffset", m.mainTextureOffset);
-    meshShader_.Set("uTexScale", m.mainTextureScale);
-    meshShader_.Set("uGolden", m.golden ? 1 : 0);
-}
-
-void SceneRenderer::DrawMesh(const Drawn& d) {
-    meshShader_.Set("uModel", d.model);
-    meshShader_.Set("uMorph", d.morph);
-    meshShader_.Set("uUnlit", 0);
-    SetMaterial(d.renderer->sharedMaterial.get());
-    meshes_.Get(d.renderer->mesh).Draw();
 }
 
 void SceneRenderer::DrawTrails(engine::Vector3 cameraPosition) {
     glDepthMask(GL_FALSE);
-    meshShader_.Set("uModel", Matrix4{});
-    meshShader_.Set("uMorph", 0.0f);
-    meshShader_.Set("uUnlit", 1);
     for (const auto& [trail, ribbon] : trails_.Ribbons(cameraPosition)) {
-        SetMaterial(trail->sharedMaterial.get());
+        // Ribbons are built in world space; one unlit record draws each.
+        auto& records = trailInstances_.records();
+        records.resize(1);
+        FillInstance(records[0], Matrix4{}, engine::Quaternion::Identity(), engine::Vector3::One(), 0.0f,
+                     trail->sharedMaterial.get());
+        records[0].flags[2] = 1.0f;
+        trailInstances_.Upload();
         trailMesh_.Upload(ribbon);
-        trailMesh_.Draw();
+        trailMesh_.DrawInstanced(trailInstances_, 0, 1);
     }
     glDepthMask(GL_TRUE);
 }

@@ -2,11 +2,13 @@
 // Draws the 3D scene into the game's viewport from the main camera (Camera::Main(), whose pose
 // the camera brain writes each frame, so a map switch shows the blend): a gradient sky, then
 // every active, enabled MeshRenderer (and SkinnedMeshRenderer, morphed by blend shape 0) with its
-// mesh from the MeshLibrary scaled by its size and its material's colour, pattern, golden
-// finish and emission, lit by a sun from the viewer's side whose shadows the casting meshes
+// mesh from the MeshLibrary scaled by its size and its material's colour, pattern, golden finish
+// and emission (one instanced draw per mesh for the opaque objects that share it), lit by a sun from the viewer's side whose shadows the casting meshes
 // throw on the board, then the trails. Owns GL objects: make it after the window's context and
 // destroy it before. Record() runs once per game frame so trails follow the game's steps.
 
+#include "app/window/BoardFraming.h"
+#include "app/window/InstanceBuffer.h"
 #include "app/window/MeshLibrary.h"
 #include "app/window/ShaderProgram.h"
 #include "app/window/ShadowMap.h"
@@ -35,19 +37,28 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     void Record(float unscaledDt);
-    void Draw(const Viewport& viewport);
+    // Draws from `view`: the main camera's pose as the window fits it to the board.
+    void Draw(const Viewport& viewport, const FramedView& view);
 
 private:
     struct Drawn {
         engine::MeshRenderer* renderer;
-        Matrix4 model;
-        float morph;
+        const GpuMesh* mesh;
+        Instance instance;
+        engine::Vector3 position;
+        float reach; // the largest extent, for the shadow box
+    };
+    // Records [first, first + count) of the frame's instances, drawn with one mesh.
+    struct Batch {
+        const GpuMesh* mesh;
+        int first, count;
     };
     void Gather();
+    void BuildBatches();
+    static void FillInstance(Instance& out, const Matrix4& model, engine::Quaternion turn, engine::Vector3 scale,
+                             float morph, const engine::Material* material);
     void DrawShadows();
     void DrawSky();
-    void DrawMesh(const Drawn& d);
-    void SetMaterial(const engine::Material* material);
     void DrawTrails(engine::Vector3 cameraPosition);
 
     ShaderProgram meshShader_;
@@ -57,6 +68,10 @@ private:
     GpuMesh trailMesh_;
     ShadowMap shadows_;
     std::vector<Drawn> drawn_;
+    std::vector<std::size_t> order_;
+    std::vector<Batch> batches_, casterBatches_;
+    InstanceBuffer instances_;
+    InstanceBuffer trailInstances_;
     Matrix4 lightViewProjection_;
     unsigned skyVao_ = 0;
 };

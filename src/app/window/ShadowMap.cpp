@@ -2,6 +2,7 @@
 #include "app/window/ShadowMap.h"
 
 #include "app/window/Gl.h"
+#include "app/window/InstanceBuffer.h"
 
 namespace app {
 namespace {
@@ -9,10 +10,10 @@ namespace {
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in vec3 aMorphPosition;
-uniform mat4 uModel;
+layout(location = 5) in mat4 iModel;
+layout(location = 13) in vec4 iEmissionMorph;
 uniform mat4 uLightViewProjection;
-uniform float uMorph;
-void main() { gl_Position = uLightViewProjection * uModel * vec4(mix(aPosition, aMorphPosition, uMorph), 1.0); }
+void main() { gl_Position = uLightViewProjection * iModel * vec4(mix(aPosition, aMorphPosition, iEmissionMorph.w), 1.0); }
 )";
 
 const char* const kDepthFragment = R"(#version 330 core
@@ -59,10 +60,8 @@ void ShadowMap::Begin(const Matrix4& lightViewProjection) {
     depthShader_.Set("uLightViewProjection", lightViewProjection);
 }
 
-void ShadowMap::DrawCaster(const Matrix4& model, float morph, const GpuMesh& mesh) {
-    depthShader_.Set("uModel", model);
-    depthShader_.Set("uMorph", morph);
-    mesh.Draw();
+void ShadowMap::DrawCasters(const GpuMesh& mesh, const InstanceBuffer& instances, int first, int count) {
+    mesh.DrawInstanced(instances, first, count);
 }
 
 void ShadowMap::End() {

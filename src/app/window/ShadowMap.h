@@ -10,9 +10,12 @@
 
 namespace app {
 
+class InstanceBuffer;
+
 class ShadowMap {
 public:
-    static constexpr int kSize = 2048;
+    // Enough for the board's few metres; a software renderer pays for every texel each frame.
+    static constexpr int kSize = 1024;
 
     ShadowMap();
     ~ShadowMap();
@@ -21,7 +24,8 @@ public:
 
     // Starts the depth pass (changes the viewport and the framebuffer).
     void Begin(const Matrix4& lightViewProjection);
-    void DrawCaster(const Matrix4& model, float morph, const GpuMesh& mesh);
+    // Draws records [first, first + count) of `instances` with `mesh`.
+    void DrawCasters(const GpuMesh& mesh, const InstanceBuffer& instances, int first, int count);
     // Back to the window's framebuffer.
     void End();
     void Bind(int textureUnit) const;

@@ -1,6 +1,8 @@
 // Dear ImGui draw-list shapes for the named pictures.
 #include "app/window/SpriteMarks.h"
 
+#include "app/window/BoostPicture.h"
+
 #include <imgui.h>
 
 #include <algorithm>
@@ -18,11 +20,25 @@ void SpriteMarks::Draw(ImDrawList& list, const std::string& sprite, const ImVec2
         Arrow(list, sprite.find("right") != std::string::npos, min, max, colour);
         return;
     }
+    if (sprite == "badge") {
+        list.AddCircleFilled(ImVec2(min.x + w * 0.5f, min.y + h * 0.5f), std::min(w, h) * 0.5f, colour, 32);
+        return;
+    }
+    if (sprite == "tick") {
+        Tick(list, min, max, colour);
+        return;
+    }
     if (sprite == "hand") {
         list.AddCircleFilled(ImVec2(min.x + w * 0.5f, min.y + h * 0.5f), std::min(w, h) * 0.3f, colour, 32);
         return;
     }
     list.AddRectFilled(min, max, colour, std::min(w, h) * 0.2f);
+    if (auto boost = BoostPicture::BoostOfSprite(sprite); !boost.empty()) {
+        // A running boost's picture steps back behind its countdown.
+        const unsigned alpha = (colour >> IM_COL32_A_SHIFT) & 0xFFu;
+        const bool running = sprite.find(".Inactive") != std::string::npos;
+        BoostPicture::Draw(list, boost, min, max, running ? alpha / 3 : alpha);
+    }
     if (sprite.find("vibration") != std::string::npos) Phone(list, sprite.find("off") != std::string::npos, min, max);
 }
 
@@ -34,6 +50,13 @@ void SpriteMarks::Arrow(ImDrawList& list, bool right, const ImVec2& min, const I
     const ImVec2 points[3] = {ImVec2(backX, min.y + h * 0.15f), ImVec2(tipX, min.y + h * 0.5f),
                               ImVec2(backX, max.y - h * 0.15f)};
     list.AddPolyline(points, 3, colour, 0, thick);
+}
+
+void SpriteMarks::Tick(ImDrawList& list, const ImVec2& min, const ImVec2& max, unsigned colour) {
+    const float w = max.x - min.x, h = max.y - min.y;
+    const ImVec2 points[3] = {ImVec2(min.x + w * 0.15f, min.y + h * 0.55f), ImVec2(min.x + w * 0.42f, min.y + h * 0.8f),
+                              ImVec2(min.x + w * 0.85f, min.y + h * 0.22f)};
+    list.AddPolyline(points, 3, colour, 0, std::max(2.0f, std::min(w, h) * 0.14f));
 }
 
 void SpriteMarks::Phone(ImDrawList& list, bool off, const ImVec2& min, const ImVec2& max) {

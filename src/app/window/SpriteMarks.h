@@ -2,7 +2,9 @@
 // The pictures the game names for its images, drawn as simple shapes in the image's colour: the
 // map arrows ("arrow_left", "arrow_right") as arrow heads, the pointer's "hand" as a dot, the
 // vibration switch ("vibration_on", "vibration_off") as a card with a phone on it (crossed out
-// when off). Any other name is a rounded card, and an image without a picture a plain rectangle.
+// when off), a boost's pictures ("Boost.<name>.Active", ".Popup"...) as a card with the boost's
+// drawing (BoostPicture), the mission board's "tick" as a check mark and its "badge" as a dot.
+// Any other name is a rounded card, and an image without a picture a plain rectangle.
 
 #include <string>
 
@@ -19,6 +21,7 @@ public:
 
 private:
     static void Arrow(ImDrawList& list, bool right, const ImVec2& min, const ImVec2& max, unsigned colour);
+    static void Tick(ImDrawList& list, const ImVec2& min, const ImVec2& max, unsigned colour);
     static void Phone(ImDrawList& list, bool off, const ImVec2& min, const ImVec2& max);
 };
 

@@ -35,8 +35,8 @@ unsigned ToImColour(engine::Color c, bool dimmed) {
                                                  engine::Clamp01(c.a)));
 }
 
-// World units per fontSize point of a world-space label.
-constexpr float kWorldUnitsPerPoint = 0.015f;
+
+
 
 // Dimmed when the nearest control at or above the graphic cannot be pressed.
 bool IsDimmed(const engine::Graphic& g) {
@@ -106,12 +106,13 @@ UiDrawer::Box UiDrawer::ToBox(const engine::Rect& r) const {
             (top + r.height) * pointsPerPixel_};
 }
 
-void UiDrawer::Draw(const Viewport& viewport, int drawableHeight, float pointsPerPixel) {
+void UiDrawer::Draw(const Viewport& viewport, int drawableHeight, float pointsPerPixel, const FramedView& view) {
     viewport_ = viewport;
+    view_ = view;
     drawableHeight_ = drawableHeight;
     pointsPerPixel_ = pointsPerPixel;
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
-    DrawWorldTexts(list);
+    labels_.Draw(list, fonts_, {viewport_, drawableHeight_, pointsPerPixel_}, view_);
     for (engine::Graphic* g : engine::UIRegistry::DrawOrder()) {
         engine::RectTransform* rt = g->rectTransform();
         if (!rt) continue;
@@ -199,39 +200,6 @@ void UiDrawer::DrawToggleKnob(ImDrawList& list, bool on, const Box& b) {
     const float cx = on ? b.right - h * 0.5f : b.left + h * 0.5f;
     const unsigned knob = on ? IM_COL32(255, 255, 255, 255) : IM_COL32(200, 200, 200, 255);
     list.AddCircleFilled(ImVec2(cx, (b.top + b.bottom) * 0.5f), radius, knob, 32);
-}
-
-} // namespace app
-
-namespace app {
-
-void UiDrawer::DrawWorldTexts(ImDrawList& list) {
-    if (!engine::Engine::HasCurrent() || !fonts_.label()) return;
-    engine::Camera* camera = engine::Camera::Main();
-    if (!camera || !camera->isActiveAndEnabled()) return;
-    const engine::CameraPose pose = camera->pose();
-    const engine::Vector2 screen{static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
-    const float pixelsPerUnitAtUnitDepth = screen.y / (2.0f * std::tan(pose.fieldOfView * 0.5f * engine::kDeg2Rad));
-    for (engine::Text* text : engine::Engine::Current().FindAll<engine::Text>()) {
-        if (text->text.empty() || !text->isActiveAndEnabled() || engine::Canvas::FindCanvasOf(text->gameObject()))
-            continue;
-        const engine::Transform& t = text->transform();
-        const engine::Vector3 at = engine::Camera::WorldToScreenPoint(pose, screen, t.position());
-        if (at.z <= camera->nearClipPlane) continue;
-        const float worldHeight = static_cast<float>(text->fontSize) * kWorldUnitsPerPoint * std::fabs(t.lossyScale().y);
-        const float size = worldHeight * pixelsPerUnitAtUnitDepth / at.z * pointsPerPixel_;
-        if (size < 2.0f) continue;
-        const std::string_view s = text->text;
-        ImFont* font = fonts_.LabelFor(size / pointsPerPixel_);
-        const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, s.data(), s.data() + s.size());
-        const Box b = ToBox(engine::Rect{at.x, at.y, 0, 0});
-        const ImVec2 origin(std::round(b.left - extent.x * 0.5f), std::round(b.top - extent.y * 0.5f));
-        const float alpha = engine::Clamp01(text->color.a);
-        const float shadow = std::max(1.0f, size * 0.06f);
-        list.AddText(font, size, ImVec2(origin.x + shadow, origin.y + shadow),
-                     ImGui::ColorConvertFloat4ToU32(ImVec4(0, 0, 0, 0.5f * alpha)), s.data(), s.data() + s.size());
-        list.AddText(font, size, origin, ToImColour(text->color, false), s.data(), s.data() + s.size());
-    }
 }
 
 } // namespace app

@@ -12,7 +12,9 @@
 // interface, centred where the main camera sees their object, fontSize × 0.015 world units tall
 // times their object's scale, so a pop-up that shrinks or flies away gets smaller on screen.
 
+#include "app/window/BoardFraming.h"
 #include "app/window/Viewport.h"
+#include "app/window/WorldLabels.h"
 
 struct ImDrawList;
 struct ImVec2;
@@ -34,7 +36,7 @@ public:
 
     // `viewport` in drawable pixels, `drawableHeight` the whole drawable's height, and
     // `pointsPerPixel` ImGui's display points per drawable pixel (below 1 on HiDPI screens).
-    void Draw(const Viewport& viewport, int drawableHeight, float pointsPerPixel);
+    void Draw(const Viewport& viewport, int drawableHeight, float pointsPerPixel, const FramedView& view);
 
 private:
     struct Box {
@@ -43,11 +45,12 @@ private:
     Box ToBox(const engine::Rect& screenRect) const;
     void DrawImage(ImDrawList& list, const engine::Image& image, const Box& box, unsigned colour);
     void DrawText(ImDrawList& list, const engine::Text& text, const Box& box, unsigned colour);
-    void DrawWorldTexts(ImDrawList& list);
     void DrawToggleKnob(ImDrawList& list, bool on, const Box& box);
 
     const UiFonts& fonts_;
     Viewport viewport_;
+    FramedView view_;
+    WorldLabels labels_;
     int drawableHeight_ = 1;
     float pointsPerPixel_ = 1;
 };

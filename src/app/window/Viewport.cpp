@@ -21,4 +21,8 @@ Viewport Viewport::Letterbox(int drawableWidth, int drawableHeight) {
     return v;
 }
 
+Viewport Viewport::Full(int drawableWidth, int drawableHeight) {
+    return {0, 0, std::max(drawableWidth, 1), std::max(drawableHeight, 1)};
+}
+
 } // namespace app

@@ -8,6 +8,7 @@
 #include "app/window/LayoutPrinter.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/Screenshot.h"
+#include "app/window/SdlClipboard.h"
 #include "app/window/SdlInputSource.h"
 #include "app/window/UiDrawer.h"
 #include "app/window/UiFonts.h"
@@ -17,8 +18,10 @@
 #include "platform/DebugConsole.h"
 #include "platform/Engine.h"
 #include "platform/FakeClock.h"
+#include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 #include "platform/ScriptedInputSource.h"
 #include "platform/Services.h"
 #include "platform/SystemClock.h"
@@ -32,7 +35,7 @@
 namespace app {
 namespace {
 
-// Where the screenshot mode's player taps to start: over the board, clear of the buttons
+// Where the screenshot mode's player taps to start when the game names no board area
 // (reference units, the same spot the headless runner's bare `tap` uses).
 constexpr engine::Vector2 kStartTapSpot{540, 1000};
 constexpr double kStartTapTime = 0.5;
@@ -41,7 +44,7 @@ constexpr double kStartTapTime = 0.5;
 
 WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::path dataFolder)
     : options_(options), dataFolder_(std::move(dataFolder)) {
-    const bool screenshot = options_.screenshotFile.has_value();
+    const bool screenshot = options_.screenshotFile.has_value() || options_.benchFrames > 0;
     // The screenshot mode never waits for the display: its frames are steps, not real time.
     window_ = std::make_unique<Window>(WindowSettings{options_.width, options_.height, options_.vsync && !screenshot});
     imgui_ = std::make_unique<ImGuiLayer>(*window_);
@@ -52,6 +55,7 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::pa
     scene_ = std::make_unique<SceneRenderer>();
     pointer_ = std::make_unique<SdlInputSource>();
     rumble_ = std::make_unique<ControllerRumble>();
+    clipboard_ = std::make_unique<SdlClipboard>();
     if (options_.printLayout) layoutPrinter_ = std::make_unique<LayoutPrinter>(std::cout);
     UpdateLayout();
     StartGame();
@@ -69,10 +73,13 @@ void WindowFrontEnd::StartGame() {
     if (options_.remoteConfigFile) settings.remoteConfigFile = *options_.remoteConfigFile;
     settings.seed = options_.seed;
     settings.freshStore = options_.fresh;
+    settings.clipboard = clipboard_.get();
+    settings.backupEverySeconds = options_.backups.everySeconds;
+    settings.backupsKept = options_.backups.kept;
     // A player is there: the house ads open their screens and wait for a choice.
     settings.adMode = engine::AdScreenMode::Interactive;
     settings.adPolicy.watchCountdownSeconds = options_.adCountdown;
-    if (options_.screenshotFile) {
+    if (fixedSteps()) {
         // A device clock that moves with the frames makes the screenshot the same on every run.
         engine::SystemClock system;
         fakeClock_ = std::make_unique<engine::FakeClock>();
@@ -83,7 +90,7 @@ void WindowFrontEnd::StartGame() {
         systemClock_ = std::make_unique<engine::SystemClock>();
         settings.clock = systemClock_.get();
     }
-    if (options_.screenshotFile) {
+    if (fixedSteps()) {
         scriptedPointer_ = std::make_unique<engine::ScriptedInputSource>(pointer_->screenSize());
         settings.input = scriptedPointer_.get();
     } else {
@@ -95,7 +102,18 @@ void WindowFrontEnd::StartGame() {
     });
 }
 
-int WindowFrontEnd::Run() { return options_.screenshotFile ? RunScreenshot() : RunInteractive(); }
+void WindowFrontEnd::RestartIfAsked() {
+    if (!game_->RestartRequested()) return;
+    game_.reset();
+    // The second run starts as any launch does: no --fresh over the save just imported.
+    options_.fresh = false;
+    StartGame();
+}
+
+int WindowFrontEnd::Run() {
+    if (options_.benchFrames > 0) return RunBench();
+    return options_.screenshotFile ? RunScreenshot() : RunInteractive();
+}
 
 int WindowFrontEnd::RunInteractive() {
     FrameLimiter limiter(options_.fps);
@@ -108,7 +126,8 @@ int WindowFrontEnd::RunInteractive() {
         // Step: the game sees the frame's pointer events in its input phase.
         UpdateLayout();
         game_->Frame(dt);
-        scene_->Record(dt);
+        RestartIfAsked();
+        AfterGameFrame(dt);
         // Draw and present.
         Draw();
         window_->SwapBuffers();
@@ -126,11 +145,11 @@ int WindowFrontEnd::RunScreenshot() {
     for (long long i = 0; i < frames; ++i) {
         if (!PumpEvents(false)) break;
         UpdateLayout();
-        if (i == tapFrame)
-            scriptedPointer_->Tap(engine::Input::ReferenceToScreen(kStartTapSpot, scriptedPointer_->screenSize()));
+        if (i == tapFrame) scriptedPointer_->Tap(StartTapPoint());
         fakeClock_->Advance(step);
         game_->Frame(kFixedStep);
-        scene_->Record(kFixedStep);
+        RestartIfAsked();
+        AfterGameFrame(kFixedStep);
     }
     // Two draws: ImGui lays its windows out on the first frame it sees them.
     for (int i = 0; i < 2; ++i) {
@@ -170,10 +189,25 @@ bool WindowFrontEnd::PumpEvents(bool interactive) {
     return open;
 }
 
+engine::Vector2 WindowFrontEnd::StartTapPoint() const {
+    // The middle of the board's area, wherever this shape of window puts it.
+    if (engine::GameObject* area = engine::Engine::Current().FindObject("BoardArea"))
+        if (auto* rt = area->GetComponent<engine::RectTransform>()) return rt->screenRect().center();
+    return engine::Input::ReferenceToScreen(kStartTapSpot, scriptedPointer_->screenSize());
+}
+
+void WindowFrontEnd::AfterGameFrame(float dt) {
+    scene_->Record(dt);
+    engine::Camera* camera = engine::Engine::HasCurrent() ? engine::Camera::Main() : nullptr;
+    if (camera && camera->isActiveAndEnabled())
+        framing_.Update(dt, camera->pose(),
+                        {static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)});
+}
+
 void WindowFrontEnd::UpdateLayout() {
     window_->DrawableSize(drawableW_, drawableH_);
     window_->WindowSize(windowW_, windowH_);
-    viewport_ = Viewport::Letterbox(drawableW_, drawableH_);
+    viewport_ = Viewport::Full(drawableW_, drawableH_);
     pointer_->SetViewport(viewport_, windowW_, windowH_, drawableW_, drawableH_);
     if (scriptedPointer_) scriptedPointer_->SetScreenSize(pointer_->screenSize());
     // The game turns screen points into rays with the main camera: it must see the real screen.
@@ -188,11 +222,11 @@ void WindowFrontEnd::Draw() {
     glViewport(0, 0, drawableW_, drawableH_);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    scene_->Draw(viewport_);
+    scene_->Draw(viewport_, framing_.view());
     glViewport(0, 0, drawableW_, drawableH_);
     imgui_->BeginFrame();
     const float pointsPerPixel = drawableW_ > 0 ? static_cast<float>(windowW_) / static_cast<float>(drawableW_) : 1.0f;
-    uiDrawer_->Draw(viewport_, drawableH_, pointsPerPixel);
+    uiDrawer_->Draw(viewport_, drawableH_, pointsPerPixel, framing_.view());
     console_->Draw(dynamic_cast<engine::DebugConsole*>(engine::Services::debugConsole));
     imgui_->Render();
     if (layoutPrinter_)

@@ -9,6 +9,7 @@
 // the end of the screenshot mode.
 
 #include "app/headless/GameApp.h"
+#include "app/window/BoardFraming.h"
 #include "app/window/Viewport.h"
 #include "app/window/WindowOptions.h"
 
@@ -28,6 +29,7 @@ class DebugConsoleOverlay;
 class ImGuiLayer;
 class LayoutPrinter;
 class SceneRenderer;
+class SdlClipboard;
 class SdlInputSource;
 class UiDrawer;
 class UiFonts;
@@ -55,9 +57,17 @@ private:
     int RunScreenshot();
     // False once the window was asked to close.
     bool PumpEvents(bool interactive);
+    // After each game frame: trails follow the step and the board view is fitted again.
+    void AfterGameFrame(float dt);
+    // The screenshot and benchmark modes play at a fixed step on a clock of their own.
+    bool fixedSteps() const { return options_.screenshotFile.has_value() || options_.benchFrames > 0; }
+    int RunBench();
+    engine::Vector2 StartTapPoint() const;
     void UpdateLayout();
     void Draw();
     void StartGame();
+    // After an imported save ended the run: a new run on the new store.
+    void RestartIfAsked();
 
     WindowOptions options_;
     std::filesystem::path dataFolder_;
@@ -69,12 +79,14 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<SdlInputSource> pointer_;
     std::unique_ptr<ControllerRumble> rumble_;
+    std::unique_ptr<SdlClipboard> clipboard_;
     std::unique_ptr<engine::ScriptedInputSource> scriptedPointer_;
     std::unique_ptr<engine::IClock> systemClock_;
     std::unique_ptr<engine::FakeClock> fakeClock_;
     std::unique_ptr<GameApp> game_;
     std::unique_ptr<LayoutPrinter> layoutPrinter_;
     Viewport viewport_;
+    BoardFraming framing_;
     int drawableW_ = 1, drawableH_ = 1, windowW_ = 1, windowH_ = 1;
 };
 

@@ -13,6 +13,8 @@ constexpr int kMaxSide = 16384;
 constexpr int kMaxFps = 1000;
 // A screenshot after more than a day of play is a typo, not a test.
 constexpr double kMaxAfter = 86400;
+// An hour of frames at 60 a second is as long as a frame benchmark needs to be.
+constexpr int kMaxBenchFrames = 216000;
 // Longer than any advertisement a player would sit through.
 constexpr double kMaxAdCountdown = 600;
 
@@ -51,9 +53,13 @@ bool TakeValue(const std::string& name, const std::string& value, WindowOptions&
     else if (name == "--font") o.fontFile = value;
     else if (name == "--screenshot") o.screenshotFile = value;
     else if (name == "--size") return ParseSize(value, o, error);
+    else if (IsBackupOption(name)) return ParseBackupOption(name, value, o.backups, error);
     else if (name == "--fps") {
         if (!ParseWholeNumber(name, value, kMaxFps, n, error)) return false;
         o.fps = static_cast<int>(n);
+    } else if (name == "--bench-frames") {
+        if (!ParseWholeNumber(name, value, kMaxBenchFrames, n, error)) return false;
+        o.benchFrames = static_cast<int>(n);
     } else if (name == "--seed") {
         if (!ParseWholeNumber(name, value, INT64_MAX, n, error)) return false;
         o.seed = static_cast<std::uint64_t>(n);
@@ -84,9 +90,9 @@ bool TakeValue(const std::string& name, const std::string& value, WindowOptions&
 
 bool TakesValue(std::string_view name) {
     for (std::string_view n : {"--data", "--remote-config", "--font", "--screenshot", "--size", "--fps", "--seed",
-                               "--vsync", "--after", "--ad-countdown"})
+                               "--vsync", "--after", "--bench-frames", "--ad-countdown"})
         if (name == n) return true;
-    return false;
+    return IsBackupOption(name);
 }
 
 } // namespace
@@ -125,6 +131,8 @@ std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>
 const char* WindowOptions::Usage() {
     return "usage: extruder [--data DIR] [--remote-config FILE] [--fresh] [--seed N] [--size WxH]\n"
            "                [--vsync on|off] [--fps N] [--font FILE] [--screenshot FILE --after SECONDS]\n"
+           "                [--backup-every DURATION] [--backups-kept N]\n"
+           "                [--bench-frames N]\n"
            "                [--ad-countdown SECONDS] [--print-layout]\n"
            "       extruder --headless ...   (see README.md)\n";
 }

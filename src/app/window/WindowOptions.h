@@ -2,9 +2,13 @@
 // The window's command line: --data DIR, --remote-config FILE, --fresh, --seed N, --size WxH,
 // --vsync on|off, --fps N (0: no cap), --font FILE (the interface font; else the CJK font
 // fontconfig finds), --screenshot FILE with --after SECONDS (play that long at a fixed step,
-// write a PNG of the window and exit), --ad-countdown SECONDS (the rewarded screen's wait before
-// "Watch" pays; default 5), --print-layout (the interface's rectangles on standard output).
+// write a PNG of the window and exit), --bench-frames N (play N frames at a fixed step, drawing
+// each, and print the frame times and draw calls), --backup-every DURATION, --backups-kept N,
+// --ad-countdown SECONDS (the rewarded screen's wait before "Watch" pays; default 5),
+// --print-layout (the interface's rectangles on standard output).
 // Options take "--name VALUE" or "--name=VALUE".
+
+#include "app/headless/BackupOptions.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +33,8 @@ struct WindowOptions {
     std::optional<std::string> fontFile;
     std::optional<std::string> screenshotFile;
     double screenshotAfter = 0;
+    BackupOptions backups;
+    int benchFrames = 0; // 0: no benchmark
     // Seconds the house rewarded screen plays before "Watch" pays.
     double adCountdown = 5.0;
     // Print the interface's layout to standard output whenever it changes (LayoutPrinter).

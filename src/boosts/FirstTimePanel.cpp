@@ -1,0 +1,87 @@
+#include "boosts/FirstTimePanel.h"
+
+#include "board/PastaManager.h"
+#include "boosts/RewardedBehaviours.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Services.h"
+
+void FirstTimePanel::Awake() {
+    if (const RewardedBehaviours* boost = rewardedButton.Get())
+        firstTimeKey = firstTimePrefix + boost->GetClassDataKey();
+    else
+        engine::Log::Error("FirstTimePanel '" + gameObject().name() + "': no boost to introduce");
+    canvas = GetComponent<engine::Canvas>();
+}
+
+void FirstTimePanel::OnEnable() {
+    if (auto* b = closeButton.Get()) closeSubscription = b->onClick.Subscribe([this] { ClosePanel(); });
+    if (auto* b = getRewardButton.Get()) getSubscription = b->onClick.Subscribe([this] { GetReward(); });
+    ICustomAwakeUser::SubscribeToList(this);
+    ICustomStartUser::SubscribeToList(this);
+    ICustomDisableUser::SubscribeToList(this);
+}
+
+void FirstTimePanel::OnDisable() {
+    closeSubscription.Reset();
+    getSubscription.Reset();
+    capSubscription.Reset();
+    ICustomAwakeUser::UnsubscribeFromList(this);
+    ICustomStartUser::UnsubscribeFromList(this);
+    ICustomDisableUser::UnsubscribeFromList(this);
+}
+
+void FirstTimePanel::Start() {
+    RewardedBehaviours* boost = rewardedButton.Get();
+    if (!boost) return;
+    if (CheckIfEnabled()) ClosePanel();
+    else boost->UnlockRewardableParent(false);
+}
+
+bool FirstTimePanel::CheckIfEnabled() const {
+    const auto* prefs = engine::Services::prefs;
+    return prefs && !firstTimeKey.empty() && prefs->HasKey(firstTimeKey);
+}
+
+bool FirstTimePanel::IsOpen() const {
+    const engine::Canvas* c = canvas.Get();
+    return c && c->isShown();
+}
+
+// --- binding to the board shown ---
+
+void FirstTimePanel::CustomAwake() { pastaManager = engine::Engine::Current().FindFirst<PastaManager>(); }
+
+void FirstTimePanel::CustomStart() {
+    if (auto* board = pastaManager.Get()) capSubscription = board->OnCapUnlocked.Subscribe([this] { CheckActivation(); });
+}
+
+void FirstTimePanel::CustomDisable() { capSubscription.Reset(); }
+
+void FirstTimePanel::CheckActivation() {
+    const PastaManager* board = pastaManager.Get();
+    const RewardedBehaviours* boost = rewardedButton.Get();
+    if (board && boost && board->PastaCount() == boost->GetUnlockIndex()) Open();
+}
+
+void FirstTimePanel::Open() {
+    if (auto* c = canvas.Get()) c->SetEnabled(true);
+    if (auto* prefs = engine::Services::prefs; prefs && !firstTimeKey.empty()) prefs->SetInt(firstTimeKey, 1);
+}
+
+// --- the two buttons ---
+
+void FirstTimePanel::GetReward() {
+    if (auto* boost = rewardedButton.Get()) boost->ShowRewarded();
+    ClosePanel();
+}
+
+void FirstTimePanel::ClosePanel() {
+    if (auto* boost = rewardedButton.Get()) boost->UnlockRewardableParent(true);
+    gameObject().SetActive(false);
+    popupRewardIgnition.Invoke();
+}

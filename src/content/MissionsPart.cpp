@@ -1,0 +1,258 @@
+// The daily mission board and its button. "Missions.Open" (under the vibration switch, top right)
+// opens the board, and its red "Missions.Badge" shows while a mission waits to be claimed. The
+// board "Missions" is a canvas of its own over the HUD, with DailyMissionManager on it: a card
+// with the title, "Missions.Close", and one row per day of content/missions.json, "Mission.<row>"
+// (rows from 1), each with its day ("Mission.<row>.Day"), task text (".Text"), progress bar
+// (".Fill", read out as a number in ".Progress"), reward picture (".Icon", the set's or trail's
+// name in ".Icon.Caption"), money amount (".Reward", money rewards only), claim button (".Claim")
+// and tick (".Tick"). Each row carries its requirement and reward giver.
+//
+// A mission file or board file that breaks a rule is logged with its file and field, and the game
+// runs without the board and its button.
+#include "content/BoardAssets.h"
+#include "content/FillAmountLabel.h"
+#include "content/MainSceneParts.h"
+#include "content/MissionContent.h"
+#include "content/UiBuilder.h"
+#include "missions/DailyMission.h"
+#include "missions/DailyMissionManager.h"
+#include "missions/FlowerPastaRequirement.h"
+#include "missions/KnifeRewardGiver.h"
+#include "missions/MissionProgressKeyData.h"
+#include "missions/MoneyRewardGiver.h"
+#include "missions/PowerupRequirement.h"
+#include "missions/SimultaneousPowerupRequirement.h"
+#include "missions/SpecialPastaRequirement.h"
+#include "missions/SpeedBoostRewardGiver.h"
+#include "missions/SpiralPastaMissionRequirement.h"
+#include "missions/TotalSpentRequirement.h"
+#include "missions/TrailRewardGiver.h"
+#include "missions/UI_MissionData.h"
+#include "missions/UpgradeMissionRequirement.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+
+#include <memory>
+#include <string>
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+constexpr int kBoardOrder = 40; // over the HUD and the start screen, under the ad screens
+constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr Color kCard{0.98f, 0.95f, 0.88f, 0.98f};
+constexpr Color kRow{0.93f, 0.88f, 0.78f, 1.0f};
+constexpr Color kInk{0.2f, 0.15f, 0.1f, 1.0f};
+constexpr Color kBar{0.55f, 0.50f, 0.45f, 1.0f};
+constexpr Color kFill{0.95f, 0.65f, 0.15f, 1.0f};
+constexpr Color kClaim{0.20f, 0.65f, 0.30f, 1.0f};
+constexpr Color kClose{0.85f, 0.35f, 0.25f, 1.0f};
+constexpr Color kOpen{0.95f, 0.65f, 0.15f, 1.0f};
+constexpr Color kBadge{0.90f, 0.15f, 0.15f, 1.0f};
+constexpr float kCardHeight = 1780.0f;
+constexpr float kRowWidth = 960.0f;
+constexpr float kRowHeight = 136.0f;
+constexpr float kRowStep = 150.0f;
+constexpr float kFirstRowTop = 180.0f;
+constexpr float kTextWidth = 500.0f;
+
+Color RewardColour(MissionRewardKind kind) {
+    switch (kind) {
+    case MissionRewardKind::Money: return {1.0f, 0.82f, 0.25f, 1.0f};
+    case MissionRewardKind::Knife: return {0.70f, 0.72f, 0.78f, 1.0f};
+    case MissionRewardKind::Trail: return {0.55f, 0.75f, 0.95f, 1.0f};
+    case MissionRewardKind::SpeedBoost: return {0.55f, 0.85f, 0.45f, 1.0f};
+    }
+    return {1, 1, 1, 1};
+}
+
+std::string RewardSprite(MissionRewardKind kind) {
+    switch (kind) {
+    case MissionRewardKind::Money: return "reward_money";
+    case MissionRewardKind::Knife: return "reward_knife";
+    case MissionRewardKind::Trail: return "reward_trail";
+    case MissionRewardKind::SpeedBoost: return "reward_speed";
+    }
+    return {};
+}
+
+std::string RewardCaption(const MissionDayContent& day) {
+    switch (day.reward) {
+    case MissionRewardKind::Money: return "";
+    case MissionRewardKind::Knife: return day.rewardName + "\nknives";
+    case MissionRewardKind::Trail: return day.rewardName + "\ntrail";
+    case MissionRewardKind::SpeedBoost: return "Faster\nknife";
+    }
+    return {};
+}
+
+std::shared_ptr<const MissionProgressKeyData> Key(const std::string& key) {
+    auto data = std::make_shared<MissionProgressKeyData>();
+    data->progressKey = key;
+    return data;
+}
+
+template <class Requirement> void AddCount(GameObject& row, const std::string& key) {
+    row.AddComponent<Requirement>().keyData = Key(key);
+}
+
+void AddRequirement(GameObject& row, const MissionDayContent& day) {
+    switch (day.requirement) {
+    case MissionRequirementKind::FlowerPasta: AddCount<FlowerPastaRequirement>(row, day.progressKey); return;
+    case MissionRequirementKind::SpiralPasta: AddCount<SpiralPastaMissionRequirement>(row, day.progressKey); return;
+    case MissionRequirementKind::SpecialPasta: AddCount<SpecialPastaRequirement>(row, day.progressKey); return;
+    case MissionRequirementKind::Powerup: AddCount<PowerupRequirement>(row, day.progressKey); return;
+    case MissionRequirementKind::Upgrade: AddCount<UpgradeMissionRequirement>(row, day.progressKey); return;
+    case MissionRequirementKind::SimultaneousPowerup:
+        AddCount<SimultaneousPowerupRequirement>(row, day.progressKey);
+        return;
+    case MissionRequirementKind::TotalSpent: row.AddComponent<TotalSpentRequirement>(); return;
+    }
+}
+
+void AddReward(GameObject& row, const MissionDayContent& day) {
+    switch (day.reward) {
+    case MissionRewardKind::Money: row.AddComponent<MoneyRewardGiver>().moneyRewardAmount = day.money; return;
+    case MissionRewardKind::Knife: row.AddComponent<KnifeRewardGiver>().knifeIndex = day.knifeSet; return;
+    case MissionRewardKind::Trail: row.AddComponent<TrailRewardGiver>().knifeIndex = day.trail; return;
+    case MissionRewardKind::SpeedBoost: row.AddComponent<SpeedBoostRewardGiver>(); return;
+    }
+}
+
+std::shared_ptr<const UI_MissionData> FaceOf(const MissionDayContent& day) {
+    auto data = std::make_shared<UI_MissionData>();
+    data->missionDayNumber = day.day;
+    data->missionInformation = day.text;
+    data->isMoneyReward = day.reward == MissionRewardKind::Money;
+    data->moneyReward = day.money;
+    data->rewardIcon = RewardSprite(day.reward);
+    return data;
+}
+
+engine::Text& Label(GameObject& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 size,
+                    engine::Vector2 position, int fontSize, engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter) {
+    engine::Text& text = MakeLabel(parent, name, anchor, size, position, "", fontSize);
+    text.color = kInk;
+    text.alignment = alignment;
+    return text;
+}
+
+constexpr float kTextX = 110.0f + kTextWidth * 0.5f;
+
+// The progress look: the bar and its fill.
+void BuildBar(GameObject& row, const std::string& name, DailyMission& mission) {
+    GameObject& progress = row.CreateChild(name + ".ProgressVersion");
+    progress.AddComponent<engine::RectTransform>().StretchToParent();
+    GameObject& bar = MakePanel(progress, name + ".Bar", {0.0f, 0.5f}, {kTextWidth, 36}, {kTextX, -34}, kBar).gameObject();
+    engine::Image& fill = MakeFullPanel(bar, name + ".Fill", kFill);
+    fill.type = engine::ImageType::Filled;
+    fill.fillMethod = engine::FillMethod::Horizontal;
+    fill.raycastTarget = false;
+    fill.SetFillAmount(0);
+    mission.fillImage = &fill;
+    mission.progressVersion = &progress;
+}
+
+// The reward's picture, with the set's or trail's name on it, and the money amount.
+void BuildReward(GameObject& row, const std::string& name, const MissionDayContent& day, DailyMission& mission) {
+    engine::Image& icon = MakePanel(row, name + ".Icon", {1.0f, 0.5f}, {130, 116}, {-250, 0}, RewardColour(day.reward));
+    icon.raycastTarget = false;
+    mission.missionIcon = &icon;
+    if (const std::string caption = RewardCaption(day); !caption.empty())
+        Label(icon.gameObject(), name + ".Icon.Caption", {0.5f, 0.5f}, {130, 116}, {}, 26).text = caption;
+    mission.rewardMoneyText = &Label(row, name + ".Reward", {1.0f, 0.5f}, {130, 116}, {-250, 0}, 36);
+}
+
+// The claim look (a full bar and the claim button) and the tick of a claimed row.
+void BuildClaim(GameObject& row, const std::string& name, DailyMission& mission) {
+    GameObject& claim = row.CreateChild(name + ".ClaimVersion");
+    claim.AddComponent<engine::RectTransform>().StretchToParent();
+    MakePanel(claim, name + ".Full", {0.0f, 0.5f}, {kTextWidth, 36}, {kTextX, -34}, kFill).raycastTarget = false;
+    mission.claimButton = &MakeButton(claim, name + ".Claim", {1.0f, 0.5f}, {150, 100}, {-90, 0}, "Claim", kClaim);
+    claim.SetActive(false);
+    mission.claimVersion = &claim;
+    engine::Image& tick = MakePanel(row, name + ".Tick", {1.0f, 0.5f}, {100, 100}, {-90, 0}, kClaim);
+    tick.sprite = "tick";
+    tick.raycastTarget = false;
+    tick.gameObject().SetActive(false);
+    mission.completeTickImage = &tick;
+}
+
+// Day | task text over its bar | reward picture | claim button or tick.
+void BuildRow(GameObject& card, const MissionDayContent& day, int index) {
+    const std::string name = "Mission." + std::to_string(index + 1);
+    GameObject& row = MakePanel(card, name, {0.5f, 1.0f}, {kRowWidth, kRowHeight},
+                                {0.0f, -kFirstRowTop - kRowStep * static_cast<float>(index)}, kRow)
+                          .gameObject();
+    AddRequirement(row, day);
+    AddReward(row, day);
+    auto& mission = row.AddComponent<DailyMission>();
+    mission.uiMissionData = FaceOf(day);
+    mission.dayText = &Label(row, name + ".Day", {0.0f, 0.5f}, {90, 120}, {55, 0}, 64);
+    mission.informationText = &Label(row, name + ".Text", {0.0f, 0.5f}, {kTextWidth, 70}, {kTextX, 28}, 34,
+                                     engine::TextAlignment::MiddleLeft);
+    BuildBar(row, name, mission);
+    BuildReward(row, name, day, mission);
+    BuildClaim(row, name, mission);
+    // Last, so it reads over the bar in either look.
+    engine::Text& readout = Label(row, name + ".Progress", {0.0f, 0.5f}, {kTextWidth, 36}, {kTextX, -34}, 28);
+    auto& fillLabel = readout.gameObject().AddComponent<FillAmountLabel>();
+    fillLabel.source = mission.fillImage;
+    fillLabel.label = &readout;
+}
+
+DailyMissionManager& BuildBoard(GameObject& interface, const MissionContent& chain) {
+    GameObject& board = MakeCanvas(interface, "Missions", kBoardOrder);
+    board.GetComponent<engine::Canvas>()->SetEnabled(false);
+    MakeFullPanel(board, "Missions.Backdrop", kBackdrop); // keeps taps off the board while open
+    GameObject& card = MakePanel(board, "Missions.Card", {0.5f, 0.5f}, {1000, kCardHeight}, {}, kCard).gameObject();
+    Label(card, "Missions.Title", {0.5f, 1.0f}, {700, 110}, {0, -85}, 60).text = "Daily Missions";
+    for (std::size_t i = 0; i < chain.days.size(); ++i) BuildRow(card, chain.days[i], static_cast<int>(i));
+    auto& manager = board.AddComponent<DailyMissionManager>();
+    engine::Button& close = MakeButton(card, "Missions.Close", {1.0f, 1.0f}, {110, 110}, {-75, -75}, "X", kClose);
+    close.onClick.Add([board = engine::Ref<DailyMissionManager>(&manager)] {
+        if (board) board->SwitchCanvasState(false);
+    });
+    return manager;
+}
+
+void BuildOpenButton(GameObject& interface, DailyMissionManager& manager) {
+    engine::Button& open = MakeButton(interface, "Missions.Open", {1.0f, 1.0f}, {140, 140}, {-100, -430}, "", kOpen);
+    open.gameObject().GetComponent<engine::Image>()->sprite = "missions";
+    Label(open.gameObject(), "Missions.Open.Caption", {0.5f, 0.5f}, {140, 140}, {}, 28).text = "Missions";
+    open.onClick.Add([board = engine::Ref<DailyMissionManager>(&manager)] {
+        if (board) board->SwitchCanvasState(true);
+    });
+    engine::Image& badge = MakePanel(open.gameObject(), "Missions.Badge", {1.0f, 1.0f}, {46, 46}, {-6, -6}, kBadge);
+    badge.sprite = "badge";
+    badge.raycastTarget = false;
+    badge.gameObject().SetActive(false);
+    manager.isClaimAvailable.Add([badge = engine::Ref<GameObject>(&badge.gameObject())](bool waiting) {
+        if (badge) badge->SetActive(waiting);
+    });
+}
+} // namespace
+
+void BuildMissions(MainSceneRoots& roots) {
+    const BoardContent* boards = BoardAssets::Content();
+    if (!boards) {
+        engine::Log::Error("Missions not built: the boards they name could not be loaded");
+        return;
+    }
+    MissionContentLoad chain = MissionContent::LoadFile(MissionContent::DefaultPath(), *boards);
+    if (!chain) {
+        engine::Log::Error("Missions not built: " + chain.error);
+        return;
+    }
+    BuildOpenButton(roots.canvas, BuildBoard(roots.canvas, *chain.content));
+}
+
+} // namespace content

@@ -1,0 +1,20 @@
+#include "content/OfferCaption.h"
+
+#include "boosts/BoostOfferText.h"
+#include "boosts/RewardedBehaviours.h"
+#include "platform/Canvas.h"
+#include "platform/Text.h"
+
+namespace content {
+
+void OfferCaption::LateUpdate() {
+    engine::Text* sentenceText = sentence.Get();
+    // Only what a player can see is worth the strings.
+    if (!sentenceText || !boost || !engine::Canvas::IsElementShown(*sentenceText)) return;
+    const RewardedBehaviours* shown = boost();
+    if (!shown) return;
+    if (engine::Text* titleText = title.Get()) titleText->text = BoostOfferText::Title(*shown);
+    sentenceText->text = BoostOfferText::Sentence(*shown, extraSeconds ? extraSeconds() : 0.0f);
+}
+
+} // namespace content

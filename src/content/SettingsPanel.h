@@ -1,0 +1,44 @@
+#pragma once
+// The settings panel ("Settings"): the player's way to carry the saved game as text. Export
+// copies the whole store as one line of save text to the clipboard; Import reads the clipboard,
+// checks the text and, when it is a sound save, asks first ("ImportConfirm") whether to replace
+// the current game; Replace hands the entries to the app, which ends the run, backs the current
+// game up, puts the save in place and starts again. Every outcome is told in "Settings.Status".
+// Sits on the panel's canvas; the builder wires the buttons.
+
+#include "platform/Component.h"
+#include "platform/IPrefsBackend.h"
+#include "platform/Object.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class GameObject;
+class Text;
+} // namespace engine
+
+namespace content {
+
+class SettingsPanel : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> panel;
+    engine::Ref<engine::GameObject> confirmPanel;
+    engine::Ref<engine::Text> status;
+    engine::Ref<engine::Text> confirmText;
+
+    void Open();
+    void Close();
+    void Export();
+    void Import();
+    void ConfirmImport();
+    void CancelImport();
+
+private:
+    void Say(const std::string& text);
+
+    // The checked entries waiting for the player's answer.
+    std::optional<engine::PrefEntries> staged_;
+};
+
+} // namespace content

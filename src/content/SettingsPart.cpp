@@ -1,0 +1,75 @@
+// The settings panel: a button under the vibration switch ("Settings.Open") opens "Settings",
+// a card with Export ("Settings.Export"), Import ("Settings.Import"), Close ("Settings.Close")
+// and a status line ("Settings.Status"). Import asks first on a card of its own over it
+// ("ImportConfirm" with "ImportConfirm.Replace" and "ImportConfirm.Cancel", its question in
+// "ImportConfirm.Text"). Over the game's panels, under the ad screens.
+#include "content/MainSceneParts.h"
+#include "content/SettingsPanel.h"
+#include "content/UiBuilder.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+
+#include <functional>
+
+namespace content {
+
+using engine::Color;
+
+namespace {
+constexpr int kSettingsOrder = 60;
+constexpr Color kCard{0.98f, 0.95f, 0.88f, 1.0f};
+constexpr engine::Vector2 kCardSize{900, 900};
+constexpr Color kInk{0.2f, 0.15f, 0.1f, 1};
+constexpr Color kAction{0.30f, 0.55f, 0.95f, 1.0f};
+constexpr Color kDanger{0.85f, 0.35f, 0.25f, 1.0f};
+constexpr Color kQuiet{0.55f, 0.55f, 0.55f, 1.0f};
+
+void OnPress(engine::Button& button, SettingsPanel& settings, void (SettingsPanel::*action)()) {
+    button.onClick.Add([self = engine::Ref<SettingsPanel>(&settings), action] {
+        if (self) (self.Get()->*action)();
+    });
+}
+
+engine::Text& Wrapped(engine::Text& text) {
+    text.color = kInk;
+    return text;
+}
+
+engine::GameObject& BuildConfirm(engine::GameObject& canvas, SettingsPanel& settings) {
+    // Over the whole settings card, so only its two answers can be pressed.
+    engine::GameObject& card = MakePanel(canvas, "ImportConfirm", {0.5f, 0.5f}, kCardSize, {}, kCard).gameObject();
+    Wrapped(MakeLabel(card, "ImportConfirm.Title", {0.5f, 0.88f}, {800, 120}, {}, "Import this save?", 60));
+    settings.confirmText = &Wrapped(MakeLabel(card, "ImportConfirm.Text", {0.5f, 0.6f}, {820, 300}, {}, "", 40));
+    OnPress(MakeButton(card, "ImportConfirm.Replace", {0.28f, 0.22f}, {360, 140}, {}, "Replace", kDanger), settings,
+            &SettingsPanel::ConfirmImport);
+    OnPress(MakeButton(card, "ImportConfirm.Cancel", {0.72f, 0.22f}, {360, 140}, {}, "Cancel", kQuiet), settings,
+            &SettingsPanel::CancelImport);
+    card.SetActive(false);
+    return card;
+}
+} // namespace
+
+void BuildSettings(MainSceneRoots& roots) {
+    engine::GameObject& canvas = MakeCanvas(roots.canvas, "SettingsCanvas", kSettingsOrder);
+    auto& settings = canvas.AddComponent<SettingsPanel>();
+    // Under the vibration switch in the top right corner.
+    OnPress(MakeButton(canvas, "Settings.Open", {1.0f, 1.0f}, {140, 140}, {-100, -420}, "Save", kQuiet), settings,
+            &SettingsPanel::Open);
+
+    engine::GameObject& card = MakePanel(canvas, "Settings", {0.5f, 0.5f}, kCardSize, {}, kCard).gameObject();
+    Wrapped(MakeLabel(card, "Settings.Title", {0.5f, 0.88f}, {800, 120}, {}, "Your saved game", 60));
+    OnPress(MakeButton(card, "Settings.Export", {0.5f, 0.68f}, {640, 140}, {}, "Copy save to clipboard", kAction),
+            settings, &SettingsPanel::Export);
+    OnPress(MakeButton(card, "Settings.Import", {0.5f, 0.5f}, {640, 140}, {}, "Import save from clipboard", kAction),
+            settings, &SettingsPanel::Import);
+    settings.status = &Wrapped(MakeLabel(card, "Settings.Status", {0.5f, 0.3f}, {820, 180}, {}, "", 34));
+    OnPress(MakeButton(card, "Settings.Close", {0.5f, 0.1f}, {400, 120}, {}, "Close", kQuiet), settings,
+            &SettingsPanel::Close);
+    card.SetActive(false);
+    settings.panel = &card;
+    settings.confirmPanel = &BuildConfirm(canvas, settings);
+}
+
+} // namespace content

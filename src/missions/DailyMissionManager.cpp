@@ -1,0 +1,108 @@
+#include "missions/DailyMissionManager.h"
+
+#include "boosts/DateManager.h"
+#include "economy/RemoteData.h"
+#include "missions/DailyMission.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Services.h"
+#include "platform/StaticResets.h"
+#include "services/AnalyticsManager.h"
+
+#include <string>
+
+engine::DateTime DailyMissionManager::lastClaimedDate = engine::DateTime::MinValue();
+
+namespace {
+const bool registered = engine::StaticResets::Add(&DailyMissionManager::ResetStatics);
+} // namespace
+
+void DailyMissionManager::ResetStatics() { lastClaimedDate = engine::DateTime::MinValue(); }
+
+bool DailyMissionManager::IsDue() { return DateManager::GetToday() > lastClaimedDate; }
+
+bool DailyMissionManager::IsMissionDue() const { return nextIndexToClaim < MissionCount() && IsDue(); }
+
+bool DailyMissionManager::IsOpen() const {
+    const engine::Canvas* c = canvas.Get();
+    return c && c->isShown();
+}
+
+void DailyMissionManager::Awake() {
+    canvas = GetComponent<engine::Canvas>();
+    std::vector<DailyMission*> rows;
+    gameObject().GetComponentsInChildren<DailyMission>(rows, true);
+    for (DailyMission* row : rows) missions.emplace_back(row);
+    nextIndexToClaim = engine::Services::prefs ? engine::Services::prefs->GetInt(nextClaimIndexKey, 0) : 0;
+    // A damaged store must not leave the chain with no open mission for good.
+    if (nextIndexToClaim < 0) {
+        engine::Log::Warning("DailyMissionManager: \"" + std::string(nextClaimIndexKey) + "\" holds " +
+                             std::to_string(nextIndexToClaim) + ", no mission index; the chain starts at day 1");
+        nextIndexToClaim = 0;
+    }
+    lastClaimedDate = DateManager::ReadDate(lastClaimedDateKey, engine::DateTime::MinValue());
+}
+
+void DailyMissionManager::OnEnable() {
+    for (const auto& ref : missions) {
+        DailyMission* row = ref.Get();
+        if (!row) continue;
+        rowSubscriptions.push_back(row->onProgressComplete.Subscribe([this] { OnProgressComplete(); }));
+        rowSubscriptions.push_back(row->onClaim.Subscribe([this] { OnClaim(); }));
+    }
+}
+
+void DailyMissionManager::OnDisable() { rowSubscriptions.clear(); }
+
+void DailyMissionManager::Start() {
+    for (const auto& ref : missions)
+        if (DailyMission* row = ref.Get()) row->SetupMission();
+    if (IsMissionDue())
+        waitToOpenRoutine = StartTask(WaitToOpen(static_cast<float>(RemoteData::DailyMissionUnlockTime)));
+}
+
+engine::Task DailyMissionManager::WaitToOpen(float seconds) {
+    co_await engine::Seconds{seconds};
+    waitToOpenRoutine = {};
+    SwitchCanvasState(true);
+}
+
+void DailyMissionManager::SwitchCanvasState(bool open) {
+    if (engine::Canvas* c = canvas.Get()) c->SetEnabled(open);
+    if (open && waitToOpenRoutine) {
+        StopTask(waitToOpenRoutine);
+        waitToOpenRoutine = {};
+    }
+}
+
+void DailyMissionManager::Update() {
+    if (completedProgress) return;
+    const bool due = IsDue();
+    for (int i = 0; i < MissionCount(); ++i) {
+        DailyMission* row = missions[static_cast<std::size_t>(i)].Get();
+        if (!row) continue;
+        if (i == nextIndexToClaim) {
+            row->SetClaimStatus(false);
+            if (due) row->CalculateProgress();
+        } else {
+            row->SetClaimStatus(i < nextIndexToClaim);
+        }
+    }
+}
+
+void DailyMissionManager::OnProgressComplete() {
+    completedProgress = true;
+    isClaimAvailable.Invoke(true);
+}
+
+void DailyMissionManager::OnClaim() {
+    ++nextIndexToClaim;
+    lastClaimedDate = DateManager::GetToday();
+    isClaimAvailable.Invoke(false);
+    completedProgress = false;
+    AnalyticsManager::CustomEvent("Daily Mission", nextIndexToClaim);
+    DateManager::WriteDate(lastClaimedDateKey, lastClaimedDate);
+    if (engine::Services::prefs) engine::Services::prefs->SetInt(nextClaimIndexKey, nextIndexToClaim);
+}

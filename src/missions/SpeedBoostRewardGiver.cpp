@@ -1,0 +1,5 @@
+#include "missions/SpeedBoostRewardGiver.h"
+
+#include "economy/RemoteData.h"
+
+void SpeedBoostRewardGiver::GiveReward() { RemoteData::KnifeRotationPerSecond += kSpeedGift; }

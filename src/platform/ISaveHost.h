@@ -1,0 +1,18 @@
+#pragma once
+// What the game asks of the app that runs it to replace the saved game with an imported one.
+// The app does it between runs: it ends the run in order at the end of the frame, backs the
+// store up, replaces every entry, and the front end starts the game again on the new store.
+
+#include "platform/IPrefsBackend.h"
+
+namespace engine {
+
+class ISaveHost {
+public:
+    virtual ~ISaveHost() = default;
+
+    // Entries checked already (SaveText::Decode). Takes effect once the current frame is over.
+    virtual void ImportAtEndOfFrame(PrefEntries entries) = 0;
+};
+
+} // namespace engine

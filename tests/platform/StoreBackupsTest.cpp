@@ -1,0 +1,206 @@
+// The rolling backups and what they are for: only the newest stay, a backup is always whole
+// (even when its process is killed half way), and a store damaged in any of the usual ways
+// starts from the newest backup that is sound, keeping the damaged file.
+#include "platform/StoreBackups.h"
+
+#include "TempDir.h"
+#include "support/KilledWriter.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/SqlitePrefsBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <thread>
+
+namespace fs = std::filesystem;
+using engine::Prefs;
+using engine::SqlitePrefsBackend;
+using engine::StoreBackups;
+
+namespace {
+
+fs::path StoreIn(const fs::path& dir) { return dir / SqlitePrefsBackend::kFileName; }
+
+std::unique_ptr<Prefs> OpenStore(const fs::path& dir) {
+    return std::make_unique<Prefs>(SqlitePrefsBackend::OpenInFolder(dir));
+}
+
+// Enough entries for several pages, each short enough to stay on its page.
+void WriteGeneration(Prefs& prefs, int generation) {
+    for (int k = 0; k < 300; ++k) prefs.SetString("key" + std::to_string(k), std::string(40, static_cast<char>('a' + (k + generation) % 26)));
+    prefs.SetInt("generation", generation);
+    ASSERT_TRUE(prefs.Commit());
+}
+
+std::vector<fs::path> Aside(const fs::path& dir) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().starts_with("prefs.sqlite.corrupt-") && !e.path().string().ends_with("-wal"))
+            out.push_back(e.path());
+    return out;
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes; }
+
+} // namespace
+
+TEST(StoreBackups, OnlyTheNewestStayAndEachHoldsItsMoment) {
+    TempDir dir;
+    auto prefs = OpenStore(dir.Path());
+    StoreBackups backups(StoreBackups::FolderFor(StoreIn(dir.Path())), 5);
+    for (int g = 1; g <= 8; ++g) {
+        WriteGeneration(*prefs, g);
+        ASSERT_TRUE(backups.Make(prefs->Backend()));
+    }
+    // A temporary left by a killed backup goes with the next backup, and is never listed.
+    WriteFile(StoreBackups::FolderFor(StoreIn(dir.Path())) / ".partial-prefs-20200101T000000.000Z.sqlite", "half");
+    WriteGeneration(*prefs, 9);
+    ASSERT_TRUE(backups.Make(prefs->Backend()));
+    prefs.reset();
+
+    const auto list = backups.List();
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(StoreBackups::FolderFor(StoreIn(dir.Path()))), fs::directory_iterator()), 5);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        std::string error;
+        EXPECT_TRUE(StoreBackups::Check(list[i].file, error)) << error;
+        TempDir copy;
+        fs::copy_file(list[i].file, StoreIn(copy.Path()));
+        EXPECT_EQ(OpenStore(copy.Path())->GetInt("generation"), 9 - static_cast<int>(i)) << list[i].file;
+        if (i > 0) {
+            EXPECT_LE(list[i].made, list[i - 1].made);
+        }
+    }
+}
+
+TEST(StoreBackups, ADamagedStoreStartsFromTheNewestGoodBackupAndIsKept) {
+    std::mt19937 rng(std::random_device{}());
+    enum Damage { Truncated, HeaderFlipped, PageFlipped, Empty };
+    for (Damage damage : {Truncated, HeaderFlipped, PageFlipped, Empty}) {
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE("damage " + std::to_string(damage) + " round " + std::to_string(round));
+            TempDir dir;
+            StoreBackups backups(StoreBackups::FolderFor(StoreIn(dir.Path())));
+            {
+                auto prefs = OpenStore(dir.Path());
+                WriteGeneration(*prefs, 1);
+                ASSERT_TRUE(backups.Make(prefs->Backend()));
+                WriteGeneration(*prefs, 2);
+                ASSERT_TRUE(backups.Make(prefs->Backend()));
+                WriteGeneration(*prefs, 3); // play since the last backup: what may be lost
+            }
+            // The newest backup is damaged too in some rounds: the one before it serves.
+            const bool newestDamaged = round == 2;
+            if (newestDamaged) WriteFile(backups.List().front().file, std::string(8192, 'x'));
+            std::string bytes = ReadFile(StoreIn(dir.Path()));
+            const std::size_t page = 4096, pages = bytes.size() / page;
+            ASSERT_GE(pages, 4u);
+            if (damage == Truncated) bytes.resize(std::uniform_int_distribution<std::size_t>(0, bytes.size() - page - 1)(rng));
+            if (damage == HeaderFlipped) bytes[std::uniform_int_distribution<std::size_t>(0, 15)(rng)] ^= 0x5a;
+            if (damage == PageFlipped) bytes[std::uniform_int_distribution<std::size_t>(1, pages - 1)(rng) * page] ^= 0xff;
+            if (damage == Empty) bytes.clear();
+            WriteFile(StoreIn(dir.Path()), bytes);
+
+            engine::LogCapture log;
+            auto prefs = OpenStore(dir.Path());
+            EXPECT_EQ(prefs->GetInt("generation"), newestDamaged ? 1 : 2);
+            EXPECT_EQ(prefs->GetString("key7"), std::string(40, static_cast<char>('a' + (7 + (newestDamaged ? 1 : 2)) % 26)));
+            const auto aside = Aside(dir.Path());
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(ReadFile(aside[0]), bytes);
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Text();
+            EXPECT_TRUE(log.Contains(aside[0].string())) << log.Text();
+            EXPECT_TRUE(log.Contains(backups.List()[newestDamaged ? 1 : 0].file.string())) << log.Text();
+            EXPECT_TRUE(log.Contains(" seconds ago")) << log.Text();
+            // The restored store is a working store.
+            prefs->SetInt("generation", 4);
+            EXPECT_TRUE(prefs->Commit());
+        }
+    }
+}
+
+TEST(StoreBackups, WithNoGoodBackupADamagedStoreStartsFresh) {
+    TempDir dir;
+    WriteFile(StoreIn(dir.Path()), std::string(5000, 'z'));
+    fs::create_directories(StoreBackups::FolderFor(StoreIn(dir.Path())));
+    WriteFile(StoreBackups::FolderFor(StoreIn(dir.Path())) / "prefs-20260101T000000.000Z.sqlite", "not a store");
+    engine::LogCapture log;
+    auto prefs = OpenStore(dir.Path());
+    EXPECT_FALSE(prefs->HasKey("generation"));
+    EXPECT_TRUE(log.Contains("started a fresh store (no good backup)")) << log.Text();
+    EXPECT_EQ(Aside(dir.Path()).size(), 1u);
+}
+
+TEST(StoreBackups, AnEmptyStoreIsAFirstStartUnlessBackupsExist) {
+    TempDir dir;
+    WriteFile(StoreIn(dir.Path()), "");
+    {
+        engine::LogCapture log;
+        auto prefs = OpenStore(dir.Path());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << "a first start killed before it wrote anything";
+        EXPECT_TRUE(Aside(dir.Path()).empty());
+        WriteGeneration(*prefs, 5);
+        ASSERT_TRUE(StoreBackups(StoreBackups::FolderFor(StoreIn(dir.Path()))).Make(prefs->Backend()));
+    }
+    WriteFile(StoreIn(dir.Path()), "");
+    EXPECT_EQ(OpenStore(dir.Path())->GetInt("generation"), 5);
+    EXPECT_EQ(Aside(dir.Path()).size(), 1u);
+}
+
+namespace {
+// Backs up a changing store again and again, reporting each finished backup. Never returns.
+[[noreturn]] void BackUpForever(const fs::path& dir, int reportFd) {
+    Prefs prefs(SqlitePrefsBackend::OpenInFolder(dir));
+    StoreBackups backups(StoreBackups::FolderFor(StoreIn(dir)), 3);
+    for (int k = prefs.GetInt("a") + 1;; ++k) {
+        prefs.SetInt("a", k);
+        prefs.SetString("text", std::string(static_cast<std::size_t>(k % 50) * 200, 'q'));
+        prefs.SetInt("b", k);
+        if (!prefs.Commit() || !backups.Make(prefs.Backend())) _exit(3);
+        if (write(reportFd, &k, sizeof k) != sizeof k) _exit(4);
+    }
+}
+} // namespace
+
+TEST(StoreBackups, AKillDuringBackupsNeverLeavesADamagedBackup) {
+    TempDir dir;
+    std::mt19937 rng(std::random_device{}());
+    int made = 0;
+    for (int round = 0; round < 8; ++round) {
+        const int last = RunAndKillWriter([&](int fd) { BackUpForever(dir.Path(), fd); },
+                                          std::chrono::microseconds(std::uniform_int_distribution(5000, 80000)(rng)));
+        ASSERT_GE(last, 0) << "the backing-up process stopped by itself";
+        made = std::max(made, last);
+        const auto list = StoreBackups(StoreBackups::FolderFor(StoreIn(dir.Path())), 3).List();
+        EXPECT_LE(list.size(), 4u) << "at most one more than kept, from a kill between rename and pruning";
+        for (const auto& b : list) {
+            std::string error;
+            ASSERT_TRUE(StoreBackups::Check(b.file, error)) << b.file << ": " << error;
+            TempDir copy;
+            fs::copy_file(b.file, StoreIn(copy.Path()));
+            auto prefs = OpenStore(copy.Path());
+            EXPECT_EQ(prefs->GetInt("a"), prefs->GetInt("b"));
+            EXPECT_EQ(prefs->GetString("text").size(), static_cast<std::size_t>(prefs->GetInt("a") % 50) * 200);
+        }
+    }
+    EXPECT_GT(made, 3) << "the backups got done at all";
+}
+
+TEST(StoreBackups, AgesReadAsAPlayerWouldSayThem) {
+    using namespace std::chrono_literals;
+    EXPECT_EQ(StoreBackups::DescribeAge(1s), "1 second");
+    EXPECT_EQ(StoreBackups::DescribeAge(90s), "90 seconds");
+    EXPECT_EQ(StoreBackups::DescribeAge(12min), "12 minutes");
+    EXPECT_EQ(StoreBackups::DescribeAge(5h), "5 hours");
+    EXPECT_EQ(StoreBackups::DescribeAge(72h), "3 days");
+}

@@ -11,12 +11,15 @@
 
 void UI_UpgradePanel::Awake() { rectTransform = GetComponent<engine::RectTransform>(); }
 
-// The scene controller and the win panel may be built after the panel: look for them once all are.
-void UI_UpgradePanel::Start() {
+// The scene controller and the win panel may be built after the panel: look for them once all
+// are, and again if the first map's hooks come first.
+void UI_UpgradePanel::FindNeighbours() {
     engine::Engine& e = engine::Engine::Current();
-    sceneController = e.FindFirst<AdditiveSceneController>();
-    levelTransition = e.FindFirst<Mirel::UI::LevelTransitionUI>(true);
+    if (!sceneController) sceneController = e.FindFirst<AdditiveSceneController>();
+    if (!levelTransition) levelTransition = e.FindFirst<Mirel::UI::LevelTransitionUI>(true);
 }
+
+void UI_UpgradePanel::Start() { FindNeighbours(); }
 
 void UI_UpgradePanel::OnEnable() {
     levelOverSubscription = Mirel::Managers::GameManager::onLevelOver.Subscribe([this] {
@@ -33,7 +36,11 @@ void UI_UpgradePanel::OnDisable() {
 
 void UI_UpgradePanel::OnDestroy() { slide.Kill(); }
 
-void UI_UpgradePanel::CustomStart() { heldByLevelOver = false; }
+void UI_UpgradePanel::CustomStart() {
+    FindNeighbours();
+    heldByLevelOver = false;
+    FollowMap();
+}
 
 bool UI_UpgradePanel::ShouldBeOpen() const {
     if (heldByLevelOver) return false;
@@ -45,6 +52,13 @@ bool UI_UpgradePanel::ShouldBeOpen() const {
 }
 
 void UI_UpgradePanel::Update() {
+    const auto* transition = levelTransition.Get();
+    const bool shown = transition && transition->IsWinShown();
+    if (winShown && !shown) FollowMap();
+    winShown = shown;
+}
+
+void UI_UpgradePanel::FollowMap() {
     const bool wanted = ShouldBeOpen();
     if (wanted == open) return;
     if (wanted)

@@ -1,9 +1,10 @@
 #pragma once
 // The panel that holds the three upgrade buttons, in the main scene. When the next map is bought
-// (the level-over event) it slides to its closed position. It comes back whenever a map that is
-// not finished is on screen with nothing over it: at start, after the win panel is closed, and
-// after every map switch. A map is finished once the map after it has been bought from it; there
-// the panel stays closed, since its upgrades no longer lead anywhere.
+// (the level-over event) it slides to its closed position. At three moments it looks at the map
+// on screen again: when a map has loaded (at start and after every switch) and when the win
+// panel is closed. Then it opens on a map that is not finished and closes on a finished one, a
+// map whose next map has been bought from it (its upgrades no longer lead anywhere). Between
+// those moments it stays where the last open or close put it.
 
 #include "frame/ICustomStartUser.h"
 #include "platform/Component.h"
@@ -32,19 +33,22 @@ public:
     bool IsOpen() const { return open; }
     // Whether the map on screen wants the panel now (see the class comment).
     bool ShouldBeOpen() const;
+    // Opens or closes the panel as ShouldBeOpen says.
+    void FollowMap();
 
-    // A map was loaded (first load or switch): the level-over hold ends.
+    // A map was loaded (first load or switch): the level-over hold ends, the panel follows it.
     void CustomStart() override;
 
     void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    // Follows ShouldBeOpen, so the panel answers the win panel and the switches in one place.
+    // Watches for the win panel to close.
     void Update() override;
     void OnDestroy() override;
 
 private:
+    void FindNeighbours();
     void SlideTo(engine::Vector2 position);
 
     engine::Ref<engine::RectTransform> rectTransform;
@@ -56,4 +60,5 @@ private:
     // Set by the level-over event until the next map is loaded, so the map being left does not
     // take the panel back while the switch starts.
     bool heldByLevelOver = false;
+    bool winShown = false;
 };

@@ -1,6 +1,6 @@
 // The real window under an X server of the test's own, played with real mouse clicks (xdotool)
 // where --print-layout says each object is: start the game, tap the board, buy a cap with money
-// the store was given before the start, take a boost through its advertisement (the rewarded
+// the store was given before the start, take the boost it introduces through its advertisement (the rewarded
 // screen holds "Watch" for its countdown), close the window as a window manager would, and read
 // the store back with the headless runner.
 #include "../platform/TempDir.h"
@@ -132,11 +132,12 @@ TEST_F(WindowByClicks, ABoughtCapAndAWatchedBoostAreInTheStoreAfterTheWindowIsCl
     // A tap over the middle of the board (clear of every control) speeds the knife up.
     ClickAt(270, 460);
 
-    EXPECT_FALSE(Find("Boost.AutoClick")) << "the first boost waits for the sixth cap";
+    EXPECT_FALSE(Find("FirstTime.AutoClick.Get")) << "the first boost waits for the sixth cap";
     Click("Upgrade.Count");
-    ASSERT_TRUE(WaitFor("Boost.AutoClick", true)) << "the sixth cap did not unlock the first boost";
+    // The sixth cap introduces the first boost, with its advertisement offered.
+    ASSERT_TRUE(WaitFor("FirstTime.AutoClick.Get", true)) << "the sixth cap did not introduce the first boost";
 
-    Click("Boost.AutoClick");
+    Click("FirstTime.AutoClick.Get");
     ASSERT_TRUE(WaitFor("Ad.Watch", true)) << "no rewarded screen over the game";
     EXPECT_TRUE(Find("Ad.Skip")) << "skipping is offered at once";
     // During the countdown "Watch" cannot be pressed: the screen stays and nothing is paid.

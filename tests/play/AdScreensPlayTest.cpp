@@ -8,8 +8,8 @@
 #include <string>
 
 namespace {
-// Six caps (the first boost unlocked), the game started, the screens on.
-const std::string kBoostReady = "pref unlockKey0 int 5\nrestart\nadvance 2\npress TapToPlay\nadvance 1\n"
+// Six caps and the first boost introduced (so unlocked), the game started, the screens on.
+const std::string kBoostReady = "pref unlockKey0 int 5\npref FirstTimeAutoClick int 1\nrestart\nadvance 2\npress TapToPlay\nadvance 1\n"
                                 "ads screens on\n";
 } // namespace
 

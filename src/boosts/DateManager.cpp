@@ -6,6 +6,7 @@
 #include "platform/PrefsArray.h"
 #include "platform/Services.h"
 #include "platform/SystemClock.h"
+#include "platform/Time.h"
 #include "services/DebugOptions.h"
 
 #include <string>
@@ -21,6 +22,8 @@ const engine::IClock& Clock() {
     return device;
 }
 } // namespace
+
+const engine::IClock& DateManager::DeviceClock() { return Clock(); }
 
 DateTime DateManager::LocalNow() { return Clock().LocalNow(); }
 
@@ -58,11 +61,20 @@ int DateManager::DebugDay() {
     return options ? options->CurrentDate() : 1;
 }
 
+void DateManager::Awake() { lastSeenMax.Begin(engine::Time::unscaledTime()); }
+
 void DateManager::OnApplicationFocus(bool focused) {
-    if (!focused) SetLastSeen();
+    if (focused) return;
+    SetLastSeen();
+    SetLastSeenMax();
 }
 
-void DateManager::OnApplicationQuit() { SetLastSeen(); }
+void DateManager::OnApplicationQuit() {
+    SetLastSeen();
+    SetLastSeenMax();
+}
+
+void DateManager::SetLastSeenMax() { lastSeenMax.Write(Clock().UtcNow(), engine::Time::unscaledTime()); }
 
 void DateManager::SetLastSeen() {
     const DateTime now = LocalNow();

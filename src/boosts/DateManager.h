@@ -5,9 +5,14 @@
 // store: nothing is held in memory. In debug mode (the debug console is initialised) "now" is
 // the stored faked date instead of the running clock, until the next focus loss stores a new one.
 //
+// Beside "lastSeen" it keeps "lastSeenMax" (LastSeenMax.h), the latest moment the game knows has
+// passed, which a device clock set back cannot move back; the instance holds where this run's
+// count of play for it starts, the one thing kept in memory.
+//
 // Dates are kept in their binary form as two int entries (key + "_lowBits", key + "_highBits");
 // the mission board's "lastClaimedDate" uses ReadDate/WriteDate for the same form.
 
+#include "boosts/LastSeenMax.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 
@@ -31,13 +36,19 @@ public:
     static void WriteDate(std::string_view key, engine::DateTime date);
 
     static bool IsDebugMode();
+    // The device clock the game reads (the injected one, else the system's).
+    static const engine::IClock& DeviceClock();
 
+    void Awake() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 
 private:
     static void SetLastSeen();
+    void SetLastSeenMax();
     static engine::DateTime LocalNow();
     // The tester's day of the month (CurrentDate of the debug options), 1 until they exist.
     static int DebugDay();
+
+    LastSeenMax lastSeenMax;
 };

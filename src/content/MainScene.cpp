@@ -41,6 +41,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildUpgradePanel(roots);
     BuildNextMap(roots);
     BuildBoosts(roots);
+    BuildOffline(roots);
     BuildSettings(roots);
     BuildSky(roots);
     BuildOffers(roots);

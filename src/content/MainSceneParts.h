@@ -47,6 +47,9 @@ void BuildNextMap(MainSceneRoots& roots);
 // The four boost buttons in a column on the left ("Boost.AutoClick", "Boost.ColoredPasta",
 // "Boost.DoubleKnife", "Boost.DoubleIncome", each with its countdown "Boost.<name>.Timer").
 void BuildBoosts(MainSceneRoots& roots);
+// The offline-earnings panel ("Offline", with "Offline.Claim", "Offline.GetOnly" and the labels
+// "Offline.Hours", "Offline.Earning", "Offline.Receipt"); after the wallet and the income meter.
+void BuildOffline(MainSceneRoots& roots);
 // The settings panel with the save's export and import ("Settings.Open", "Settings", ...).
 void BuildSettings(MainSceneRoots& roots);
 // The sky of each map, faded over map switches.

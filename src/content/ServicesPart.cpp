@@ -1,5 +1,5 @@
-// The main scene's service components: the debug console switch, the version record and the game
-// clock among the managers, the app-analytics
+// The main scene's service components: the debug console switch, the version record, the game
+// clock and the review prompt among the managers, the app-analytics
 // controller on a root object of its own (it moves that object out of the scene to survive scene
 // loads, so it must not take the managers with it), and the vibration switch on the interface.
 #include "content/MainSceneParts.h"
@@ -11,6 +11,7 @@
 #include "platform/Toggle.h"
 #include "services/ControllerAppAnalytics.h"
 #include "services/DebugConsoleManager.h"
+#include "services/RateUs.h"
 #include "services/TimeScaleManager.h"
 #include "services/UpdateChecker.h"
 #include "services/UI_HapticController.h"
@@ -35,6 +36,7 @@ void BuildServices(MainSceneRoots& roots) {
     roots.managers.CreateChild("UpdateChecker").AddComponent<UpdateChecker>();
     roots.managers.CreateChild("TimeScaleManager").AddComponent<TimeScaleManager>();
     roots.managers.CreateChild("DateManager").AddComponent<DateManager>();
+    roots.managers.CreateChild("RateUs").AddComponent<RateUs>();
     roots.scene.CreateObject("AppAnalytics").AddComponent<ControllerAppAnalytics>();
     BuildVibrationSwitch(roots.canvas);
 }

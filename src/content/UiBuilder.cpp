@@ -1,5 +1,6 @@
 #include "content/UiBuilder.h"
 
+#include "content/Strings.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -48,7 +49,7 @@ engine::Image& MakeFullPanel(GameObject& parent, const std::string& name, Color 
 engine::Text& MakeLabel(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
                         const std::string& text, int fontSize) {
     auto& label = MakeBox(parent, name, anchor, size, position).AddComponent<engine::Text>();
-    label.text = text;
+    label.text = Strings::Text(text);
     label.fontSize = fontSize;
     label.raycastTarget = false;
     return label;
@@ -63,7 +64,7 @@ engine::Button& MakeButton(GameObject& parent, const std::string& name, Vector2 
         GameObject& captionObject = go.CreateChild(name + ".Caption");
         captionObject.AddComponent<engine::RectTransform>().StretchToParent();
         auto& text = captionObject.AddComponent<engine::Text>();
-        text.text = caption;
+        text.text = Strings::Text(caption);
         text.raycastTarget = false;
     }
     return button;

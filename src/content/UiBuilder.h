@@ -1,7 +1,8 @@
 #pragma once
 // Small helpers the scene builders use to lay out interface elements: a root canvas, a panel, a
 // button with its caption, a label. Every element's object name is the name scripts and tests
-// press or read it by, so builders pass the public name here.
+// press or read it by, so builders pass the public name here. Captions and label texts are given
+// in English and shown as the strings table (content/strings.json) says.
 
 #include "platform/Math.h"
 

@@ -25,7 +25,7 @@ namespace content {
 using engine::Color;
 
 namespace {
-constexpr Color kPanel{0.10f, 0.10f, 0.14f, 0.85f};
+constexpr Color kPanel{0.10f, 0.10f, 0.14f, 1.0f};
 constexpr Color kButton{0.95f, 0.62f, 0.18f, 1.0f};
 constexpr Color kAdButton{0.25f, 0.70f, 0.35f, 1.0f};
 // The panel's bottom edge sits above the banner.

@@ -1,5 +1,7 @@
 #include "platform/RecordingReviewService.h"
 
+#include "platform/EventLog.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -10,7 +12,7 @@ std::shared_ptr<const ReviewOperation> RecordingReviewService::RequestReviewFlow
         ticket = ReviewTicket{nextTicket_++};
         unusedTickets_.push_back(ticket->id);
     }
-    calls_.push_back({CallKind::Request, requestOutcome_, ticket ? ticket->id : 0});
+    Record({CallKind::Request, requestOutcome_, ticket ? ticket->id : 0});
     return Finish(requestOutcome_, ticket);
 }
 
@@ -21,7 +23,7 @@ std::shared_ptr<const ReviewOperation> RecordingReviewService::LaunchReviewFlow(
         outcome = ReviewError::InvalidTicket;
     else
         unusedTickets_.erase(unused);
-    calls_.push_back({CallKind::Launch, outcome, ticket.id});
+    Record({CallKind::Launch, outcome, ticket.id});
     return Finish(outcome, std::nullopt);
 }
 
@@ -39,6 +41,24 @@ void RecordingReviewService::CompletePending() {
     std::vector<Waiting> now;
     now.swap(waiting_);
     for (Waiting& w : now) w.operation->Complete(w.error, w.ticket);
+}
+
+void RecordingReviewService::Record(const Call& call) {
+    calls_.push_back(call);
+    if (!log_) return;
+    AnalyticsParameters parameters;
+    parameters.AddInt("error", static_cast<int>(call.outcome)).AddInt("ticket", static_cast<std::int64_t>(call.ticket));
+    log_->Append("review", call.kind == CallKind::Request ? "request_review_flow" : "launch_review_flow",
+                 OutcomeName(call.outcome), std::nullopt, parameters);
+}
+
+std::string_view RecordingReviewService::OutcomeName(ReviewError error) {
+    switch (error) {
+    case ReviewError::None: return "ok";
+    case ReviewError::ServiceUnavailable: return "service_unavailable";
+    case ReviewError::InvalidTicket: return "invalid_ticket";
+    }
+    return "unknown";
 }
 
 int RecordingReviewService::Count(CallKind kind) const {

@@ -3,12 +3,21 @@
 // outcome set for it (no error by default). A ticket is good for one launch; launching with a
 // ticket it never issued, or one already used, finishes with InvalidTicket. Operations finish
 // at once unless tests ask them to wait for CompletePending(). Owned by the front end.
+//
+// Given an event log, each call also becomes one "review" line of it, when it is made: kind
+// "request_review_flow" or "launch_review_flow", named by its outcome ("ok",
+// "service_unavailable", "invalid_ticket"), with the parameters "error" (the code, 0 for none)
+// and "ticket" (issued or presented; 0 for none).
 
 #include "platform/IReviewService.h"
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+
+class EventLog;
 
 class RecordingReviewService final : public IReviewService {
 public:
@@ -18,6 +27,9 @@ public:
         ReviewError outcome;
         std::uint64_t ticket; // the ticket issued (request) or presented (launch); 0 for none
     };
+
+    RecordingReviewService() = default;
+    explicit RecordingReviewService(std::shared_ptr<EventLog> log) : log_(std::move(log)) {}
 
     std::shared_ptr<const ReviewOperation> RequestReviewFlow() override;
     std::shared_ptr<const ReviewOperation> LaunchReviewFlow(const ReviewTicket& ticket) override;
@@ -33,6 +45,8 @@ public:
     int RequestCount() const { return Count(CallKind::Request); }
     int LaunchCount() const { return Count(CallKind::Launch); }
 
+    static std::string_view OutcomeName(ReviewError error);
+
 private:
     struct Waiting {
         std::shared_ptr<ReviewOperation> operation;
@@ -42,6 +56,7 @@ private:
 
     std::shared_ptr<const ReviewOperation> Finish(ReviewError error, std::optional<ReviewTicket> ticket);
     int Count(CallKind kind) const;
+    void Record(const Call& call);
 
     ReviewError requestOutcome_ = ReviewError::None;
     ReviewError launchOutcome_ = ReviewError::None;
@@ -50,6 +65,7 @@ private:
     std::vector<std::uint64_t> unusedTickets_;
     std::vector<Waiting> waiting_;
     std::vector<Call> calls_;
+    std::shared_ptr<EventLog> log_;
 };
 
 } // namespace engine

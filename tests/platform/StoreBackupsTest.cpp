@@ -176,9 +176,13 @@ TEST(StoreBackups, AKillDuringBackupsNeverLeavesADamagedBackup) {
     TempDir dir;
     std::mt19937 rng(std::random_device{}());
     int made = 0;
-    for (int round = 0; round < 8; ++round) {
+    // Eight kills at random moments, and more with longer lives while a loaded machine (or the
+    // sanitizer) has let too few backups through to show anything.
+    for (int round = 0; round < 8 || (made <= 3 && round < 24); ++round) {
+        const int longer = round < 8 ? 0 : 40000 * (round - 7);
+        const int lifetime = std::uniform_int_distribution(5000, 80000)(rng) + longer;
         const int last = RunAndKillWriter([&](int fd) { BackUpForever(dir.Path(), fd); },
-                                          std::chrono::microseconds(std::uniform_int_distribution(5000, 80000)(rng)));
+                                          std::chrono::microseconds(lifetime));
         ASSERT_GE(last, 0) << "the backing-up process stopped by itself";
         made = std::max(made, last);
         const auto list = StoreBackups(StoreBackups::FolderFor(StoreIn(dir.Path())), 3).List();

@@ -98,7 +98,9 @@ void GameApp::CreateServices() {
 
     p.ads = std::make_unique<engine::HouseAdService>(settings_.adMode, settings_.adPolicy);
     p.haptics = std::make_unique<engine::CountingHaptics>();
-    p.review = std::make_unique<engine::RecordingReviewService>();
+    p.review = std::make_unique<engine::RecordingReviewService>(p.eventLog);
+    p.review->SetRequestOutcome(settings_.reviewRequestOutcome);
+    p.review->SetLaunchOutcome(settings_.reviewLaunchOutcome);
     p.debugConsole = std::make_unique<engine::DebugConsole>();
     p.random = std::make_unique<engine::Random>(settings_.seed);
     // The game's static random calls draw from the shared generator: same seed, same run.
@@ -244,6 +246,7 @@ engine::Prefs& GameApp::Prefs() { return *parts_->prefs; }
 engine::HouseAdService& GameApp::Ads() { return *parts_->ads; }
 engine::CountingHaptics& GameApp::Haptics() { return *parts_->haptics; }
 engine::DebugConsole& GameApp::DebugConsole() { return *parts_->debugConsole; }
+engine::RecordingReviewService& GameApp::Review() { return *parts_->review; }
 engine::EventLog& GameApp::EventLog() { return *parts_->eventLog; }
 
 } // namespace app

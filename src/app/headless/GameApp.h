@@ -11,6 +11,7 @@
 // is a single current instance): end the old run before starting the next.
 
 #include "platform/HouseAdService.h"
+#include "platform/IReviewService.h"
 #include "platform/ISaveHost.h"
 
 #include <cstdint>
@@ -67,6 +68,9 @@ struct GameAppSettings {
     // and at every orderly quit; the newest backupsKept stay.
     double backupEverySeconds = 600;
     int backupsKept = 5;
+    // How the review service answers its requests and launches (the runner's `review` command).
+    engine::ReviewError reviewRequestOutcome = engine::ReviewError::None;
+    engine::ReviewError reviewLaunchOutcome = engine::ReviewError::None;
 };
 
 class GameApp final : public engine::ISaveHost {
@@ -101,6 +105,7 @@ public:
     engine::HouseAdService& Ads();
     engine::CountingHaptics& Haptics();
     engine::DebugConsole& DebugConsole();
+    engine::RecordingReviewService& Review();
     engine::EventLog& EventLog();
     const GameAppSettings& Settings() const { return settings_; }
 

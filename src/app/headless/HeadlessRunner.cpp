@@ -37,6 +37,7 @@ const std::vector<HeadlessRunner::Command>& HeadlessRunner::Commands() {
         {"toggle", &HeadlessRunner::Toggle, 2, 2, "toggle NAME on|off"},
         {"ads", &HeadlessRunner::AdsCommand, 2, 2,
          "ads rewarded watch|skip|fail|unavailable, ads interstitial ready|unready, or ads screens on|off"},
+        {"review", &HeadlessRunner::ReviewCommand, 2, 2, "review request|launch ok|fail"},
         {"clock", &HeadlessRunner::ClockCommand, 1, 1, "clock +DURATION, clock -DURATION or clock ISO-8601"},
         {"remote", &HeadlessRunner::Remote, 2, SIZE_MAX, "remote KEY VALUE"},
         {"pref", &HeadlessRunner::Pref, 3, SIZE_MAX, "pref KEY int|float|string VALUE"},
@@ -74,6 +75,8 @@ void HeadlessRunner::StartGame(bool fresh) {
     settings.clock = &clock_;
     settings.adMode = adMode_;
     settings.adPolicy = adPolicy_;
+    settings.reviewRequestOutcome = reviewRequestOutcome_;
+    settings.reviewLaunchOutcome = reviewLaunchOutcome_;
     pointer_ = std::make_unique<engine::ScriptedInputSource>();
     settings.input = pointer_.get();
     settings.clipboard = clipboard_.get();

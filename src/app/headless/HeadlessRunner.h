@@ -90,6 +90,7 @@ private:
     void Toggle(const Args& args);
     // Device and store (RunnerDeviceCommands.cpp).
     void AdsCommand(const Args& args);
+    void ReviewCommand(const Args& args);
     void Remote(const Args& args);
     void Pref(const Args& args);
     void PrintPrefs(const Args& args);
@@ -109,6 +110,8 @@ private:
     engine::AdPolicy adPolicy_;
     // `ads screens on`: the ad screens open and wait for `press Ad.Watch` and the like.
     engine::AdScreenMode adMode_ = engine::AdScreenMode::Automatic;
+    engine::ReviewError reviewRequestOutcome_ = engine::ReviewError::None;
+    engine::ReviewError reviewLaunchOutcome_ = engine::ReviewError::None;
     std::vector<std::pair<std::string, std::string>> remoteValues_;
     int starts_ = 0;
     // The virtual phone's finger, new for every start (a restart lifts it).

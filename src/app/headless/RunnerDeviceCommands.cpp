@@ -4,6 +4,7 @@
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/PrefsJson.h"
 #include "platform/Prefs.h"
+#include "platform/RecordingReviewService.h"
 
 #include <cmath>
 #include <limits>
@@ -42,6 +43,26 @@ void HeadlessRunner::AdsCommand(const Args& args) {
         throw CommandError("expected \"rewarded\", \"interstitial\" or \"screens\", not \"" + args[0] + "\"");
     }
     Game().Ads().SetPolicy(adPolicy_);
+}
+
+// The review service's answer from now on, in this run and the next starts.
+void HeadlessRunner::ReviewCommand(const Args& args) {
+    engine::ReviewError outcome;
+    if (args[1] == "ok")
+        outcome = engine::ReviewError::None;
+    else if (args[1] == "fail")
+        outcome = engine::ReviewError::ServiceUnavailable;
+    else
+        throw CommandError("the review service answers ok or fail, not \"" + args[1] + "\"");
+    if (args[0] == "request") {
+        reviewRequestOutcome_ = outcome;
+        Game().Review().SetRequestOutcome(outcome);
+    } else if (args[0] == "launch") {
+        reviewLaunchOutcome_ = outcome;
+        Game().Review().SetLaunchOutcome(outcome);
+    } else {
+        throw CommandError("expected \"request\" or \"launch\", not \"" + args[0] + "\"");
+    }
 }
 
 void HeadlessRunner::Remote(const Args& args) {

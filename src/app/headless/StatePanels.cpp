@@ -32,6 +32,7 @@ void WritePanelsState(GameApp& app, StateJson& state) {
     panels["FakeInterstitial"] = FakeInterstitial::instance && FakeInterstitial::instance->IsOpen();
     if (const DailyMissionManager* board = e.FindFirst<DailyMissionManager>()) panels["Missions"] = board->IsOpen();
     panels["Banner"] = UIBannerManager::instance && UIBannerManager::instance->IsShowing();
+    panels["Offline"] = IsObjectOpen(e, "Offline");
     state["panels"] = std::move(panels);
 }
 

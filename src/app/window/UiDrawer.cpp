@@ -24,9 +24,10 @@
 namespace app {
 namespace {
 
-// The tint a control that cannot be pressed gets, as phone interfaces dim disabled buttons.
+// The tint a control that cannot be pressed gets, as phone interfaces dim disabled buttons; it
+// stays opaque, so nothing behind it shows through.
 constexpr float kDisabledShade = 0.6f;
-constexpr float kDisabledAlpha = 0.6f;
+constexpr float kDisabledAlpha = 1.0f;
 constexpr float kHalfTurn = 3.14159265f;
 
 unsigned ToImColour(engine::Color c, bool dimmed) {

@@ -27,6 +27,8 @@
 #include "platform/SystemClock.h"
 #include "platform/Time.h"
 
+#include <imgui.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -198,6 +200,7 @@ engine::Vector2 WindowFrontEnd::StartTapPoint() const {
 
 void WindowFrontEnd::AfterGameFrame(float dt) {
     scene_->Record(dt);
+    ripples_.Update(dt);
     engine::Camera* camera = engine::Engine::HasCurrent() ? engine::Camera::Main() : nullptr;
     if (camera && camera->isActiveAndEnabled())
         framing_.Update(dt, camera->pose(),
@@ -227,6 +230,7 @@ void WindowFrontEnd::Draw() {
     imgui_->BeginFrame();
     const float pointsPerPixel = drawableW_ > 0 ? static_cast<float>(windowW_) / static_cast<float>(drawableW_) : 1.0f;
     uiDrawer_->Draw(viewport_, drawableH_, pointsPerPixel, framing_.view());
+    ripples_.Draw(*ImGui::GetForegroundDrawList(), pointsPerPixel, drawableH_);
     console_->Draw(dynamic_cast<engine::DebugConsole*>(engine::Services::debugConsole));
     imgui_->Render();
     if (layoutPrinter_)

@@ -10,6 +10,7 @@
 
 #include "app/headless/GameApp.h"
 #include "app/window/BoardFraming.h"
+#include "app/window/TapRipples.h"
 #include "app/window/Viewport.h"
 #include "app/window/WindowOptions.h"
 
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<LayoutPrinter> layoutPrinter_;
     Viewport viewport_;
     BoardFraming framing_;
+    TapRipples ripples_;
     int drawableW_ = 1, drawableH_ = 1, windowW_ = 1, windowH_ = 1;
 };
 

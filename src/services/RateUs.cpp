@@ -1,0 +1,48 @@
+#include "services/RateUs.h"
+
+#include "economy/RemoteData.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Services.h"
+#include "platform/Time.h"
+
+#include <memory>
+
+void RateUs::Awake() {
+    _reviewManager = engine::Services::review;
+    rateUsCD = static_cast<float>(RemoteData::RateUsTime);
+    const engine::Prefs* prefs = engine::Services::prefs;
+    showedRateUs = prefs && prefs->GetInt(rateUsKey, 0) == 1;
+}
+
+void RateUs::Update() {
+    if (showedRateUs) {
+        SetEnabled(false);
+        return;
+    }
+    rateUsCD -= engine::Time::deltaTime();
+    if (rateUsCD < 0) {
+        StartTask(RequestRateUs());
+        showedRateUs = true;
+        if (engine::Prefs* prefs = engine::Services::prefs) prefs->SetInt(rateUsKey, 1);
+    }
+}
+
+engine::Task RateUs::RequestRateUs() {
+    if (!_reviewManager) {
+        engine::Log::Warning("RateUs: no review service in this run; the prompt is not shown");
+        co_return;
+    }
+    const std::shared_ptr<const engine::ReviewOperation> request = _reviewManager->RequestReviewFlow();
+    while (!request->IsDone()) co_await engine::NextFrame{};
+    if (request->Error() != engine::ReviewError::None || !request->Ticket()) co_return;
+    _playReviewInfo = request->Ticket();
+    StartTask(LaunchRateUs());
+}
+
+engine::Task RateUs::LaunchRateUs() {
+    if (!_playReviewInfo) co_return;
+    const std::shared_ptr<const engine::ReviewOperation> launch = _reviewManager->LaunchReviewFlow(*_playReviewInfo);
+    while (!launch->IsDone()) co_await engine::NextFrame{};
+    _playReviewInfo.reset();
+}

@@ -10,7 +10,19 @@
 #include "platform/TrailRenderer.h"
 #include "platform/TweenService.h"
 
+#include <cmath>
+
 using Mirel::Managers::GameManager;
+
+namespace {
+
+engine::Quaternion UnitLength(engine::Quaternion q) {
+    const float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    if (!(n > 0.0f)) return engine::Quaternion::Identity();
+    return {q.x / n, q.y / n, q.z / n, q.w / n};
+}
+
+} // namespace
 
 void Knife::Awake() {
     _collider = GetComponent<engine::Collider>();
@@ -36,6 +48,8 @@ void Knife::Update() {
 }
 
 void Knife::StartRotating() {
+    // The pose is taken afresh on the first step: a spin or a knife change may have moved it.
+    turnBegun = false;
     currentBehaviour = [this] { RotationStep(); };
 }
 
@@ -46,8 +60,25 @@ void Knife::RotationStep() {
     if (!pmTransform) pmTransform = &PastaManager->transform();
     float degrees = PastaManager->KnifeRotationPerSecond() * 360.0f * PastaManager->globalSpeedFactor *
                     engine::Time::deltaTime();
-    // Turned through the blade sweep, so that every cap the blade passes sees it leave, at any speed.
-    engine::SweptBlade::TurnObject(gameObject(), pmTransform->position(), pmTransform->up(), degrees);
+    const engine::Vector3 pivot = pmTransform->position();
+    const engine::Vector3 axis = pmTransform->up();
+    if (!turnBegun || !(pivot == turnPivot) || !(axis == turnAxis)) BeginTurn(pivot, axis);
+    turnedDegrees = std::fmod(turnedDegrees + static_cast<double>(degrees), 360.0);
+    // Turned through the blade sweep, so that every cap the blade passes sees it leave, at any
+    // speed; then the pose is set from the whole turn so far, which carries no rounding forward.
+    engine::SweptBlade::TurnObject(gameObject(), pivot, axis, degrees);
+    const engine::Quaternion turn = engine::Quaternion::AngleAxis(static_cast<float>(turnedDegrees), axis);
+    transform().SetPosition(pivot + turn * turnStartOffset);
+    transform().SetRotation(UnitLength(turn * turnStartRotation));
+}
+
+void Knife::BeginTurn(engine::Vector3 pivot, engine::Vector3 axis) {
+    turnBegun = true;
+    turnedDegrees = 0;
+    turnPivot = pivot;
+    turnAxis = axis;
+    turnStartOffset = transform().position() - pivot;
+    turnStartRotation = UnitLength(transform().rotation());
 }
 
 engine::Tween Knife::Spin(float degrees) {

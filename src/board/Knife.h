@@ -58,6 +58,7 @@ private:
     void StartRotating();
     void StopRotating();
     void RotationStep();
+    void BeginTurn(engine::Vector3 pivot, engine::Vector3 axis);
     void SetTrailsEmitting(bool on);
     engine::Tween Spin(float degrees);
 
@@ -66,5 +67,15 @@ private:
     engine::Transform* pmTransform = nullptr;
     engine::Rigidbody* _rigidbody = nullptr;
     std::function<void()> currentBehaviour;
+    // The turn since the knife last started turning, in degrees within one circle, kept in double:
+    // each frame the pose is built afresh from it and the pose it started from, instead of
+    // compounding one more small turn onto the last rotation, whose rounding shrank the
+    // quaternion over hours of play until the blade no longer reached round the board.
+    double turnedDegrees = 0;
+    bool turnBegun = false;
+    engine::Vector3 turnPivot;
+    engine::Vector3 turnAxis;
+    engine::Vector3 turnStartOffset; // the knife's position from the pivot
+    engine::Quaternion turnStartRotation;
     engine::Subscription levelStartSubscription;
 };

@@ -24,6 +24,12 @@
 using engine::Engine;
 using engine::Log;
 
+namespace {
+// The frame times are single-precision, so a hold that ends exactly on a frame can be left a
+// rounding short of zero there; a microsecond is far below any frame and far above that rounding.
+constexpr double kTimerSlack = 1e-6;
+} // namespace
+
 PastaManager::PastaManager()
     : knifeRotationPerSecond(RemoteData::KnifeRotationPerSecond),
       speedUpgradeAmount(RemoteData::SpeedBoostAmountForEachUpgrade),
@@ -166,7 +172,7 @@ void PastaManager::ChangeCamera(int index) {
 }
 
 void PastaManager::Update() {
-    resetTimer -= engine::Time::deltaTime();
+    resetTimer -= static_cast<double>(engine::Time::deltaTime());
     if (AutoClicker) {
         TapBoost(tapBoostSpeed);
         resetTimer = duration;
@@ -177,7 +183,7 @@ void PastaManager::Update() {
         TapBoost(tapBoostSpeed);
         resetTimer = duration;
     }
-    if (resetTimer <= 0 && speedIncreased) {
+    if (resetTimer <= kTimerSlack && speedIncreased) {
         TweenSpeed(globalSpeedFactor - tapBoostSpeed, [this] { canBoost = true; });
         speedIncreased = false;
         if (ActiveKnife) ActiveKnife->CloseTrail();

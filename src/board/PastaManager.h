@@ -128,7 +128,10 @@ private:
     int currentRingIndex = 0;
     int insideRingCounter = 0;
     LargeNumber currentIncome;
-    float resetTimer = 0;
+    // Seconds left before a tap boost starts to fall, counted in double: summed in single
+    // precision, the frame times of a 0.9 s hold came to a hair under 0.9 and held the boost one
+    // frame more at 60 frames a second than at 30 or 10, so the frame rate changed the money.
+    double resetTimer = 0;
     bool speedIncreased = false;
     bool canBoost = true;
     MoneyPoolPtr _MoneyPool;

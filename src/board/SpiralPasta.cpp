@@ -3,6 +3,8 @@
 #include "board/PastaManager.h"
 #include "platform/Time.h"
 
+#include <cmath>
+
 void SpiralPasta::OnEnable() {
     Pasta::OnEnable();
     currentBehaviour = [this] { Turn(); };
@@ -15,6 +17,8 @@ engine::Quaternion SpiralPasta::GetPastaRotation(engine::Quaternion startRot) {
 
 void SpiralPasta::MovePasta() {
     Pasta::MovePasta();
+    turnedDegrees = 0;
+    startRotation = transform().localRotation;
     MoveOut();
 }
 
@@ -23,5 +27,7 @@ void SpiralPasta::Turn() {
     const auto& pm = *PastaManager;
     float degrees = pm.pastaRotationDegree * pm.KnifeRotationPerSecond() * pm.PastaCorrectionSpeedForFarthest *
                     pm.PastaSpeedFactorForDoubleKnife * pm.globalSpeedFactor * engine::Time::deltaTime();
-    transform().Rotate({0, degrees, 0});
+    turnedDegrees = std::fmod(turnedDegrees + static_cast<double>(degrees), 360.0);
+    transform().localRotation =
+        startRotation * engine::Quaternion::AngleAxis(static_cast<float>(turnedDegrees), engine::Vector3::Up());
 }

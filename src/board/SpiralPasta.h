@@ -16,4 +16,9 @@ protected:
 
 private:
     void Turn();
+
+    // The turn since the piece left its cap, in double, and the rotation it left with: the
+    // rotation is built from the two each frame rather than compounded frame after frame.
+    double turnedDegrees = 0;
+    engine::Quaternion startRotation;
 };

@@ -3,6 +3,7 @@
 // axis. The boost shows and hides its object; it has nothing to set.
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 class BuffEffect : public engine::Component {
 public:
@@ -10,4 +11,11 @@ public:
     static constexpr float degreesPerSecond = 10.0f;
 
     void Update() override;
+
+private:
+    // The turn so far, in double within one circle, and the rotation it started from: built
+    // afresh each frame, so a boost left running for hours turns as evenly as in its first minute.
+    double turnedDegrees = 0;
+    bool turnBegun = false;
+    engine::Quaternion startRotation;
 };

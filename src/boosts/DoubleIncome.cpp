@@ -72,8 +72,8 @@ void DoubleIncome::Update() {
 }
 
 void DoubleIncome::ReactivationCount() {
-    reactivationTime -= engine::Time::deltaTime();
-    if (reactivationTime >= 0.0f) return;
+    reactivationTime -= static_cast<double>(engine::Time::deltaTime());
+    if (reactivationTime >= 0.0) return;
     ActivateButton();
     ShowRadial(true);
     reactivationTime = RemoteData::DoubleIncomeReactivationTime;
@@ -81,11 +81,11 @@ void DoubleIncome::ReactivationCount() {
 }
 
 void DoubleIncome::WindowCount() {
-    temporaryTime -= engine::Time::deltaTime();
+    temporaryTime -= static_cast<double>(engine::Time::deltaTime());
     // A window of no length (a remote value of 0) shows an empty fill rather than no number.
-    lerpValue = fixTimeForRadial > 0.0f ? temporaryTime / fixTimeForRadial : 0.0f;
+    lerpValue = fixTimeForRadial > 0.0f ? static_cast<float>(temporaryTime / fixTimeForRadial) : 0.0f;
     if (auto* radial = tempRadial.Get()) radial->SetFillAmount(std::clamp(lerpValue, 0.0f, 1.0f));
-    if (temporaryTime >= 0.0f) return;
+    if (temporaryTime >= 0.0) return;
     DisableButton();
     temporaryTime = RemoteData::DoubleIncomeTemporaryTime;
     ShowRadial(false);

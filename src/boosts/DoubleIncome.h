@@ -25,8 +25,8 @@ public:
     // hidden until the cycle first offers the boost.
     void UnlockRewardableParent(bool isUnlock) override;
 
-    float ReactivationTime() const { return reactivationTime; }
-    float TemporaryTime() const { return temporaryTime; }
+    float ReactivationTime() const { return static_cast<float>(reactivationTime); }
+    float TemporaryTime() const { return static_cast<float>(temporaryTime); }
     float LerpValue() const { return lerpValue; }
     bool IsWaiting() const { return currentTimerAction == &DoubleIncome::ReactivationCount; }
     bool IsOffered() const { return currentTimerAction == &DoubleIncome::WindowCount; }
@@ -41,8 +41,9 @@ private:
     void WindowCount();
     void ShowRadial(bool shown);
 
-    float reactivationTime = 0.0f;
-    float temporaryTime = 0.0f;
+    // Counted in double, so minutes of single-precision frame times do not drift with the frame rate.
+    double reactivationTime = 0.0;
+    double temporaryTime = 0.0;
     void (DoubleIncome::*currentTimerAction)() = nullptr;
     float lerpValue = 1.0f;
     float fixTimeForRadial = 0.0f;

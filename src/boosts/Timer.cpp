@@ -18,8 +18,8 @@ void Timer::Update() {
 }
 
 void Timer::CountDown() {
-    timerValue -= engine::Time::deltaTime();
-    if (timerValue < 0.0f) Finish();
+    timerValue -= static_cast<double>(engine::Time::deltaTime());
+    if (timerValue < 0.0) Finish();
 }
 
 void Timer::Finish() {

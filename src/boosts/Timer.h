@@ -19,7 +19,7 @@ public:
     void CancelTimer();
 
     // The remaining time; goes below zero by up to one frame's time at the end of a count.
-    float CurrentTime() const { return timerValue; }
+    float CurrentTime() const { return static_cast<float>(timerValue); }
     bool IsCounting() const { return currentTimerAction != nullptr; }
 
     // Kept for callers; the timer itself never reads or sets it.
@@ -35,5 +35,7 @@ private:
 
     // The step run each frame; null while idle.
     void (Timer::*currentTimerAction)() = nullptr;
-    float timerValue = 0.0f;
+    // Counted in double: a long count of single-precision frame times would otherwise end
+    // earlier or later depending on the frame rate.
+    double timerValue = 0.0;
 };

@@ -4,13 +4,13 @@
 #include "economy/CalcUtils.h"
 #include "economy/CoinManager.h"
 #include "frame/GameManager.h"
-#include "frame/Helpers.h"
 #include "frame/SceneController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PrefsArray.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "platform/Time.h"
 
 #include <cmath>
 #include <cstdint>
@@ -19,7 +19,13 @@
 using Mirel::Managers::GameManager;
 using Mirel::Managers::SceneController;
 
-IncomeCalculator::IncomeCalculator() : waitOneSecond(Helpers::GetWait(1.0f)) {}
+namespace {
+// Frame times are single-precision, so a second that ends exactly on a frame can be left a
+// rounding short there; a microsecond is far below any frame and far above that rounding.
+constexpr double kTimeSlack = 1e-6;
+} // namespace
+
+IncomeCalculator::IncomeCalculator() = default;
 
 LargeNumber IncomeCalculator::TotalIncomePerSecond() const {
     LargeNumber sum;
@@ -73,20 +79,30 @@ void IncomeCalculator::CustomUpdate() {
 
 // Runs for as long as this object stays active, across map switches. During a switch the map
 // index already names the new map, so the map being left is paid as one left behind.
+// The payments keep to a schedule of whole seconds from the start of the task. Waiting a second
+// from the frame that paid would stretch every second by the part of a frame it ran past its
+// time, so the maps left behind would earn less the longer the frames; a frame that passes more
+// than one due second pays each of them.
 engine::Task IncomeCalculator::PayOtherMaps() {
     // Awaited through a local: GCC 12 resumes a co_await on a reference member through a bad
     // object address (the undefined-behaviour sanitizer catches it).
-    const engine::Seconds& wait = waitOneSecond;
+    engine::Seconds& wait = waitForNextSecond;
+    double due = engine::Time::time();
     for (;;) {
-        totalIncome = LargeNumber();
-        const auto current = static_cast<std::size_t>(SceneController::CurrentMapIndex());
-        for (std::size_t i = 0; i < incomeList.size(); ++i)
-            if (i != current) totalIncome += incomeList[i];
-        if (!coinManager) coinManager = engine::Engine::Current().FindFirst<CoinManager>();
-        // Zero too: the wallet saves and tells its listeners all the same.
-        if (coinManager) coinManager->TakeCoin(totalIncome);
+        for (; engine::Time::time() + kTimeSlack >= due; due += 1.0) PayOneSecond();
+        wait.seconds = static_cast<float>(due - engine::Time::time());
         co_await wait;
     }
+}
+
+void IncomeCalculator::PayOneSecond() {
+    totalIncome = LargeNumber();
+    const auto current = static_cast<std::size_t>(SceneController::CurrentMapIndex());
+    for (std::size_t i = 0; i < incomeList.size(); ++i)
+        if (i != current) totalIncome += incomeList[i];
+    if (!coinManager) coinManager = engine::Engine::Current().FindFirst<CoinManager>();
+    // Zero too: the wallet saves and tells its listeners all the same.
+    if (coinManager) coinManager->TakeCoin(totalIncome);
 }
 
 void IncomeCalculator::RefreshLabel() {

@@ -62,6 +62,7 @@ public:
 
 private:
     engine::Task PayOtherMaps();
+    void PayOneSecond();
     void RefreshLabel();
     void LoadIncomeList();
     void SaveIncomeList() const;
@@ -69,7 +70,8 @@ private:
     engine::Ref<PastaManager> pastaManager;
     engine::Ref<CoinManager> coinManager;
     engine::Ref<engine::Text> text;
-    const engine::Seconds& waitOneSecond;
+    // The wait of the payment task, to the next whole second of its schedule.
+    engine::Seconds waitForNextSecond;
     std::vector<LargeNumber> incomeList;
     LargeNumber totalIncome;
     engine::Subscription levelStartSubscription;

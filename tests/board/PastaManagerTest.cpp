@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using Mirel::Managers::GameManager;
 
 namespace {
@@ -157,6 +159,31 @@ TEST(PastaManager, TapBoostRisesHoldsWhileTapsComeAndFallsDurationAfterTheLast) 
     w.Run(duration * 0.5f + 0.05f);
     EXPECT_TRUE(w.board->CanBoost());
     EXPECT_NEAR(w.board->GlobalSpeedFactor(), start, 1e-4f);
+}
+
+// The hold is counted in time: a boost falls on the frame in which `duration` has passed since
+// the tap, at every frame rate, and not a frame later because the frame times, summed in single
+// precision, came a rounding short of it.
+TEST(PastaManager, TapBoostFallsOnTheFrameItsHoldRunsOutAtEveryFrameRate) {
+    struct Case {
+        float duration;
+        float step;
+    };
+    for (const Case c : {Case{0.9f, 1.0f / 60}, Case{0.9f, 1.0f / 30}, Case{0.9f, 0.1f}, Case{0.9f, 0.05f},
+                         Case{1.2f, 1.0f / 60}, Case{1.2f, 0.1f}, Case{1.0f, 1.0f / 120}}) {
+        TapWorld w;
+        w.board->duration = c.duration;
+        w.Tap();
+        w.Step(c.step); // the frame of the tap
+        ASSERT_TRUE(w.board->SpeedIncreased());
+        int frames = 0;
+        while (w.board->SpeedIncreased() && frames < 1000) {
+            w.Step(c.step);
+            ++frames;
+        }
+        EXPECT_EQ(frames, static_cast<int>(std::lround(c.duration / c.step)))
+            << "a hold of " << c.duration << " s in frames of " << c.step << " s";
+    }
 }
 
 TEST(PastaManager, ATapOnTheInterfaceDoesNotBoostTheKnife) {

@@ -115,6 +115,24 @@ TEST_F(IncomeCalculatorTest, BackOnMapZeroMapOnesLastIdleIncomeIsPaidEverySecond
     EXPECT_EQ(Wallet().TotalCoins(), mapOne + mapOne + mapOne);
 }
 
+// The payments keep to whole seconds whatever the frames: with frames of 0.3 s a second ends
+// inside a frame, and counting each next second from the frame that paid made seconds of 1.2 s.
+TEST_F(IncomeCalculatorTest, FramesThatDoNotDivideASecondStillPayOncePerSecond) {
+    prefs().SetInt("unlockedMapCountKey", 2);
+    Boot();
+    Switch("Transition.Next");
+    const LargeNumber mapOne = Meter().IncomeList()[1];
+    Switch("Transition.Previous");
+
+    StartCountingIntakes();
+    Mirel::Managers::GameManager::GameStart();
+    for (int frame = 0; frame < 40; ++frame) engine().Frame(0.3f); // 12 s, before the first cut
+    EXPECT_EQ(intakes, 13); // at once, then for each of the 12 seconds
+    LargeNumber paid;
+    for (int i = 0; i < 13; ++i) paid += mapOne;
+    EXPECT_EQ(Wallet().TotalCoins(), paid);
+}
+
 TEST_F(IncomeCalculatorTest, TheMapBeingLeftIsPaidAsOneLeftBehindFromTheSwitchOn) {
     prefs().SetInt("unlockedMapCountKey", 2);
     Boot();

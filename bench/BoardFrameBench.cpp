@@ -16,6 +16,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kPiecesFilled = 200;
 
 void FullLoad(BoardWorld& w, bool autoTap) {
     auto& pm = *w.board;
@@ -37,6 +38,13 @@ void RunBoard(benchmark::State& state, int unlockLevel, int speedLevel, Load loa
     w.Step();
     w.StartGame();
     if (load != Load::MidGame) FullLoad(w, load == Load::FullTopSpeed);
+    // Both piece pools filled for the top speed (about 160 pieces in flight; each pool makes 150
+    // in advance), so the frames measured only reuse pieces.
+    for (const auto* pool : {&w.board->PastaPool(), &w.board->GoldenPool()}) {
+        std::vector<Pasta*> pieces;
+        while ((*pool)->CountAll() < kPiecesFilled) pieces.push_back((*pool)->Get());
+        for (Pasta* p : pieces) (*pool)->Release(p);
+    }
     // Two revolutions: every cap has pieces coming out, being cut and falling, pop-ups flying.
     w.Run(2.0f * w.board->PastaSpeedInSeconds() / w.board->GlobalSpeedFactor(), kFrame);
     long cuts0 = w.board->Counter()->CurrentPastaCount();

@@ -68,7 +68,7 @@ struct FullBoard {
         physics.Step(1.0f / 60.0f);
         for (Rigidbody* p : pieces) // keep them near the board instead of falling for ever
             if (p->transform().localPosition.y < -12) {
-                p->transform().localPosition.y += 24;
+                p->transform().localPosition += Vector3{0, 24, 0}; // whole, so the transform hears of it
                 p->velocity = {};
             }
     }

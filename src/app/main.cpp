@@ -1,16 +1,24 @@
 // Extruder's entry point: `extruder save ...` (export and import of the saved game), the headless
-// runner with --headless, otherwise the desktop window.
+// runner with --headless, otherwise the desktop window. The window is its own program
+// (extruder-window, beside this one), started in this process's place, so that a headless run
+// never loads SDL, OpenGL or the X libraries.
 #include "app/headless/HeadlessMain.h"
 #include "app/save/SaveMain.h"
 
-#include <cstdio>
-#include <string_view>
+#include <unistd.h>
 
-#ifdef EXTRUDER_HAS_WINDOW
-#include "app/window/WindowMain.h"
-#endif
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace {
+
+constexpr const char* kWindowProgram = "extruder-window";
 
 bool Has(int argc, char** argv, std::string_view flag) {
     for (int i = 1; i < argc; ++i)
@@ -18,17 +26,39 @@ bool Has(int argc, char** argv, std::string_view flag) {
     return false;
 }
 
+// Beside the running executable, wherever it was started from.
+std::filesystem::path WindowProgramPath() {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return self.parent_path() / kWindowProgram;
+}
+
+int NoWindow(const char* why) {
+    std::fprintf(stderr,
+                 "extruder: this build has no window (%s; built without its libraries or with "
+                 "-DEXTRUDER_WINDOW=OFF); run with --headless\n",
+                 why);
+    return 2;
+}
+
+int RunWindow(int argc, char** argv) {
+    const std::filesystem::path program = WindowProgramPath();
+    if (program.empty() || !std::filesystem::exists(program)) return NoWindow("no extruder-window beside it");
+    std::string path = program.string();
+    std::vector<char*> args;
+    args.push_back(path.data());
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    args.push_back(nullptr);
+    execv(path.c_str(), args.data());
+    std::fprintf(stderr, "extruder: could not start %s: %s\n", path.c_str(), std::strerror(errno));
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "save") return app::SaveMain(argc, argv);
     if (Has(argc, argv, "--headless")) return app::HeadlessMain(argc, argv);
-#ifdef EXTRUDER_HAS_WINDOW
-    return app::WindowMain(argc, argv);
-#else
-    std::fputs("extruder: this build has no window (built without its libraries or with "
-               "-DEXTRUDER_WINDOW=OFF); run with --headless\n",
-               stderr);
-    return 2;
-#endif
+    return RunWindow(argc, argv);
 }

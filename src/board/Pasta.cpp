@@ -86,8 +86,8 @@ void Pasta::CutWhenDone(engine::Tween& motion) {
 }
 
 void Pasta::Update() {
-    if (pastaTween && PastaManager)
-        pastaTween.SetTimeScale(PastaManager->globalSpeedFactor * PastaManager->PastaSpeedFactorForDoubleKnife);
+    // A tween that has ended takes no time scale: no need to ask whether it is still there first.
+    if (PastaManager) pastaTween.SetTimeScale(PastaManager->globalSpeedFactor * PastaManager->PastaSpeedFactorForDoubleKnife);
     if (currentBehaviour) currentBehaviour();
     if (transform().position().y < kFloor) ReturnToPool();
 }

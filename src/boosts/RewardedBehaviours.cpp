@@ -187,7 +187,16 @@ std::string RewardedBehaviours::CountdownText(float seconds) {
 }
 
 void RewardedBehaviours::Update() {
-    if (auto* text = timerText.Get(); text && timer) text->text = CountdownText(timer->CurrentTime());
+    auto* text = timerText.Get();
+    if (!text || !timer) return;
+    const float seconds = timer->CurrentTime();
+    // Every time CountdownText tells apart lies in a different whole second (or is "0:00").
+    const float whole = std::isfinite(seconds) && seconds >= 0.0f ? std::trunc(seconds) : -1.0f;
+    if (whole != shownWhole_ || text->text != shownText_ || shownText_.empty()) {
+        shownText_ = CountdownText(seconds);
+        shownWhole_ = whole;
+        text->text = shownText_;
+    }
 }
 
 // --- the day's count ---

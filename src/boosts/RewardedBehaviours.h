@@ -134,6 +134,11 @@ protected:
 private:
     void ResumeStoredBoost();
 
+    // The countdown is written out again only when its whole seconds change (or someone else
+    // wrote the label); formatting it every frame cost more than the rest of the boost.
+    float shownWhole_ = -1.0f;
+    std::string shownText_;
+
     static inline int dailyRewardedCount = 0;
 
     std::string currentMapDataKey;

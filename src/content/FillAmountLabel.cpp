@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include <cstring>
+
 namespace content {
 
 std::string FillAmountLabel::Format(float fill) {
@@ -16,7 +18,13 @@ std::string FillAmountLabel::Format(float fill) {
 void FillAmountLabel::LateUpdate() {
     const engine::Image* image = source.Get();
     engine::Text* text = label.Get();
-    if (image && text) text->text = Format(image->fillAmount());
+    if (!image || !text) return;
+    const float fill = image->fillAmount();
+    if (shownText_.empty() || std::memcmp(&fill, &shownFill_, sizeof fill) != 0) {
+        shownText_ = Format(fill);
+        shownFill_ = fill;
+    }
+    if (text->text != shownText_) text->text = shownText_; // also when someone else wrote it
 }
 
 } // namespace content

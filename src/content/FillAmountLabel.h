@@ -24,6 +24,12 @@ public:
 
     void Start() override { LateUpdate(); }
     void LateUpdate() override;
+
+private:
+    // Formatted again only when the fill changes (bit for bit): formatting it every frame cost
+    // more than the rest of the mission rows.
+    float shownFill_ = 0;
+    std::string shownText_;
 };
 
 } // namespace content

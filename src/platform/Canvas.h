@@ -21,6 +21,7 @@ enum class RenderMode { ScreenSpaceOverlay };
 
 class Canvas : public Component {
 public:
+    Canvas* AsCanvas() override { return this; }
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     bool overrideSorting = false;

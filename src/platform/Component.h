@@ -22,6 +22,9 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+class Canvas;
+class Graphic;
+class Selectable;
 
 class Component : public Object {
 public:
@@ -41,13 +44,21 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The engine's own versions only note that this kind of component has none, so the frame
+    // stops calling it; a component that has one never reaches them.
+    virtual void Update() { quietUpdate_ = true; }
+    virtual void LateUpdate() { quietLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationQuit() {}
+
+    // What the interface's walks ask of every component they pass: a virtual call is much
+    // cheaper than a cast. The classes answer for themselves and everything derived from them.
+    virtual Canvas* AsCanvas() { return nullptr; }
+    virtual Graphic* AsGraphic() { return nullptr; }
+    virtual Selectable* AsSelectable() { return nullptr; }
 
     // Starts a frame task owned by this component and runs it up to its first wait.
     TaskHandle StartTask(Task task);
@@ -67,14 +78,27 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
+    bool quietUpdate_ = false;     // has no Update of its own
+    bool quietLateUpdate_ = false; // has no LateUpdate of its own
     std::size_t liveIndex_ = 0;
+    std::size_t updateIndex_[2] = {0, 0}; // places in the engine's Update and LateUpdate lists
 };
 
 } // namespace engine
 
 #include "platform/GameObject.h"
 
+#include <type_traits>
+
 namespace engine {
+// dynamic_cast<T*>, through the virtual answers above for the kinds that have one.
+template <class T> T* ComponentCast(Component* c) {
+    using U = std::remove_const_t<T>;
+    if constexpr (std::is_same_v<U, Canvas>) return c->AsCanvas();
+    else if constexpr (std::is_same_v<U, Graphic>) return c->AsGraphic();
+    else if constexpr (std::is_same_v<U, Selectable>) return c->AsSelectable();
+    else return dynamic_cast<T*>(c);
+}
 template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->GetComponentInChildren<T>(includeInactive);

@@ -95,21 +95,35 @@ void Engine::RunStarts() {
     pendingStart_.clear();
 }
 
+// Most components have no Update or LateUpdate: the first call tells, and the list drops them.
 void Engine::RunUpdates(bool late) {
     ++walkDepth_;
-    const std::size_t n = live_.size();
+    std::vector<Component*>& list = updaters_[late ? 1 : 0];
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
+        Component* c = list[i];
         if (!c || !c->started_) continue;
-        if (late) CallHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
-        else CallHook(*c, "Update", [c] { c->Update(); });
+        bool quiet;
+        if (late) {
+            CallHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
+            quiet = c->quietLateUpdate_;
+        } else {
+            CallHook(*c, "Update", [c] { c->Update(); });
+            quiet = c->quietUpdate_;
+        }
+        if (quiet && i < list.size() && list[i] == c) {
+            list[i] = nullptr;
+            ++holes_;
+        }
     }
     --walkDepth_;
     Compact();
 }
 
+// After the Updates, once the empty places the components switched off leave (which every walk
+// skips) come to a quarter of the list: pieces go back to their pools every frame.
 void Engine::Compact() {
-    if (walkDepth_ > 0 || !liveDirty_) return;
+    if (walkDepth_ > 0 || holes_ == 0 || holes_ * 4 < live_.size()) return;
     std::size_t keep = 0;
     for (std::size_t i = 0; i < live_.size(); ++i) {
         if (Component* c = live_[i]) {
@@ -118,7 +132,31 @@ void Engine::Compact() {
         }
     }
     live_.resize(keep);
-    liveDirty_ = false;
+    for (int k = 0; k < 2; ++k) {
+        std::vector<Component*>& list = updaters_[k];
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (Component* c = list[i]) {
+                c->updateIndex_[k] = kept;
+                list[kept++] = c;
+            }
+        list.resize(kept);
+    }
+    holes_ = 0;
+}
+
+void Engine::Unlist(Component& c) {
+    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) {
+        live_[c.liveIndex_] = nullptr;
+        ++holes_;
+    }
+    for (int k = 0; k < 2; ++k) {
+        std::vector<Component*>& list = updaters_[k];
+        if (c.updateIndex_[k] < list.size() && list[c.updateIndex_[k]] == &c) {
+            list[c.updateIndex_[k]] = nullptr;
+            ++holes_;
+        }
+    }
 }
 
 void Engine::EnableComponent(Component& c) {
@@ -126,6 +164,14 @@ void Engine::EnableComponent(Component& c) {
     c.live_ = true;
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
+    if (!c.quietUpdate_) {
+        c.updateIndex_[0] = updaters_[0].size();
+        updaters_[0].push_back(&c);
+    }
+    if (!c.quietLateUpdate_) {
+        c.updateIndex_[1] = updaters_[1].size();
+        updaters_[1].push_back(&c);
+    }
     ++liveCount_;
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
@@ -137,25 +183,21 @@ void Engine::EnableComponent(Component& c) {
 void Engine::DisableComponent(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
-    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) live_[c.liveIndex_] = nullptr;
-    liveDirty_ = true;
+    Unlist(c);
     --liveCount_;
     CallHook(c, "OnDisable", [&c] { c.OnDisable(); });
-    Compact();
 }
 
 void Engine::Forget(Component& c) {
     if (c.live_) {
         c.live_ = false;
-        if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) live_[c.liveIndex_] = nullptr;
-        liveDirty_ = true;
+        Unlist(c);
         --liveCount_;
     }
     if (c.startQueued_)
         for (auto& p : pendingStart_)
             if (p == &c) p = nullptr;
     tasks_.StopAllOf(&c);
-    Compact();
 }
 
 void Engine::Destroy(GameObject* go) {

@@ -102,11 +102,15 @@ private:
     void RunUpdates(bool late);
     void RunDestroys();
     void Compact();
+    void Unlist(Component& c);
 
     SceneManager scenes_;
     TaskScheduler tasks_;
     std::vector<Component*> live_;
     std::size_t liveCount_ = 0;
+    // Of the live components, in the order they came alive, those that have an Update (and a
+    // LateUpdate) of their own: updaters_[0] (updaters_[1]).
+    std::vector<Component*> updaters_[2];
     std::vector<Component*> pendingStart_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
@@ -114,7 +118,7 @@ private:
     int buildDepth_ = 0;
     std::vector<Ref<GameObject>> bornRoots_;
     int walkDepth_ = 0;
-    bool liveDirty_ = false;
+    std::size_t holes_ = 0; // empty places in live_ and updaters_
 };
 
 } // namespace engine
@@ -153,7 +157,7 @@ template <class T> T* Engine::FindFirst(bool includeInactive) {
         [&](GameObject& go) {
             if (found) return;
             for (auto& c : go.components())
-                if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (auto* t = ComponentCast<T>(c.get())) {
                     found = t;
                     return;
                 }
@@ -167,7 +171,7 @@ template <class T> std::vector<T*> Engine::FindAll(bool includeInactive) {
     VisitAll(
         [&](GameObject& go) {
             for (auto& c : go.components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         },
         includeInactive);
     return out;

@@ -83,6 +83,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
     parent_ = nullptr;
+    transform_.ForgetWorld();
     NoteStructureChange();
     return self;
 }
@@ -103,6 +104,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (!self) return;
     if (parent) {
         parent_ = parent;
+        transform_.ForgetWorld();
         NoteStructureChange();
         SetSceneRecursive(parent->scene_);
         parent->children_.push_back(std::move(self));

@@ -13,6 +13,7 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
+    Graphic* AsGraphic() override { return this; }
     Color color = Color::White();
     bool raycastTarget = true;
 

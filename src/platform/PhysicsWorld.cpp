@@ -15,9 +15,14 @@ namespace engine {
 namespace {
 PhysicsWorld* current = nullptr;
 constexpr double kPiD = 3.14159265358979323846;
+constexpr std::size_t kExitsReserved = 256;
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), previous_(current) {
+    // Room for the exits of a busy step (both blades over a full board at top speed), so that
+    // a new peak does not allocate in the middle of play.
+    exits_.reserve(kExitsReserved);
+    delivering_.reserve(kExitsReserved);
     hook_ = engine.AddPhaseHook(FramePhase::Physics, [this] { Step(Time::deltaTime()); });
     current = this;
 }
@@ -65,10 +70,17 @@ template <class E> bool SameBody(const E& a, const E& b) {
 }
 } // namespace
 
+namespace {
+// The coarse test, in the sweep's loop: most pairs the sweep meets are far apart in y or z.
+inline bool BoundsApart(const BoundingSphere& a, const BoundingSphere& b) {
+    const float reach = a.radius + b.radius;
+    const Vector3 d = a.center - b.center;
+    return Vector3::Dot(d, d) > reach * reach;
+}
+} // namespace
+
 void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
-    float reach = p.bounds.radius + q.bounds.radius;
-    Vector3 d = p.bounds.center - q.bounds.center;
-    if (Vector3::Dot(d, d) > reach * reach || SameBody(p, q) || !Overlaps(p.shape, q.shape)) return;
+    if (SameBody(p, q) || !Overlaps(p.shape, q.shape)) return;
     // In address order, so a pair keeps its key when a trigger flag changes (a cut piece).
     Collider* t = std::min(p.collider, q.collider, std::less<>());
     Collider* o = std::max(p.collider, q.collider, std::less<>());
@@ -94,8 +106,10 @@ void PhysicsWorld::FindDiscreteExits() {
         const bool solid = !order_[n].trigger;
         float high = p.bounds.center.x + p.bounds.radius;
         for (std::size_t m = solid ? nextTrigger_[n + 1] : n + 1; m < count && order_[m].low <= high;
-             m = solid ? nextTrigger_[m + 1] : m + 1)
-            CheckPair(p, entries_[order_[m].index]);
+             m = solid ? nextTrigger_[m + 1] : m + 1) {
+            const Entry& q = entries_[order_[m].index];
+            if (!BoundsApart(p.bounds, q.bounds)) CheckPair(p, q);
+        }
     }
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         PairState& s = it->second;

@@ -13,6 +13,7 @@ namespace engine {
 
 class Selectable : public Component {
 public:
+    Selectable* AsSelectable() override { return this; }
     bool interactable = true;
 
     // Interactable, enabled, and its object active in the hierarchy.

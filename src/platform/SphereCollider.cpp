@@ -2,6 +2,8 @@
 
 #include "platform/Transform.h"
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -9,10 +11,19 @@ float LargestAxis(Vector3 s) { return std::max({std::fabs(s.x), std::fabs(s.y), 
 } // namespace
 
 WorldShape SphereCollider::Shape() const {
+    const std::uint64_t version = transform().worldVersion();
+    // Bit for bit: the same inputs give the same shape.
+    if (version == shapeVersion_ && std::memcmp(&center, &shapeCenter_, sizeof center) == 0 &&
+        std::memcmp(&radius, &shapeRadius_, sizeof radius) == 0)
+        return shape_;
     WorldShape s;
     s.core = WorldShape::Core::Point;
     s.a = transform().TransformPoint(center);
     s.radius = radius * LargestAxis(transform().lossyScale());
+    shape_ = s;
+    shapeVersion_ = version;
+    shapeCenter_ = center;
+    shapeRadius_ = radius;
     return s;
 }
 

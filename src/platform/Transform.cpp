@@ -6,6 +6,8 @@ namespace engine {
 
 namespace {
 constexpr int kShallow = 16;
+// Versions come from one counter, so no two states of any transforms share one.
+std::uint64_t lastVersion = 0;
 
 // This transform and its parents up to the root, nearest first, when there are few enough to keep
 // on the stack; -1 when deeper. World values that build from the root down walk it backwards.
@@ -18,6 +20,16 @@ int Chain(const Transform& t, const Transform* (&out)[kShallow]) {
     return n;
 }
 } // namespace
+
+Transform::Transform(GameObject& owner) : owner_(&owner), worldVersion_(++lastVersion) {}
+
+void Transform::ForgetWorld() { Forget(kAll, kAll); }
+
+void Transform::Forget(unsigned own, unsigned below) {
+    kept_ &= ~own;
+    worldVersion_ = ++lastVersion;
+    for (const auto& child : owner_->children()) child->transform().Forget(below, below);
+}
 
 Transform* Transform::parent() const {
     GameObject* p = owner_->parent();
@@ -33,8 +45,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 Vector3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
+    if (!(kept_ & kPosition)) {
+        Transform* p = parent();
+        worldPosition_ = p ? p->TransformPoint(localPosition) : Vector3(localPosition);
+        kept_ |= kPosition;
+    }
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -42,13 +58,14 @@ void Transform::SetPosition(Vector3 world) {
     localPosition = p ? p->InverseTransformPoint(world) : world;
 }
 
+// The parent's rotation times this one's, as the walk from the root down multiplies them.
 Quaternion Transform::rotation() const {
-    const Transform* chain[kShallow];
-    int n = Chain(*this, chain);
-    if (n < 0) return parent()->rotation() * localRotation;
-    Quaternion r = chain[n - 1]->localRotation;
-    for (int i = n - 2; i >= 0; --i) r = r * chain[i]->localRotation;
-    return r;
+    if (!(kept_ & kRotation)) {
+        Transform* p = parent();
+        worldRotation_ = p ? p->rotation() * localRotation : Quaternion(localRotation);
+        kept_ |= kRotation;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -57,12 +74,12 @@ void Transform::SetRotation(Quaternion world) {
 }
 
 Vector3 Transform::lossyScale() const {
-    const Transform* chain[kShallow];
-    int n = Chain(*this, chain);
-    if (n < 0) return Vector3::Scale(parent()->lossyScale(), localScale);
-    Vector3 s = chain[n - 1]->localScale;
-    for (int i = n - 2; i >= 0; --i) s = Vector3::Scale(s, chain[i]->localScale);
-    return s;
+    if (!(kept_ & kScale)) {
+        Transform* p = parent();
+        worldScale_ = p ? Vector3::Scale(p->lossyScale(), localScale) : Vector3(localScale);
+        kept_ |= kScale;
+    }
+    return worldScale_;
 }
 
 // Up the parents in a loop: the physics step asks it of every collider every step.

@@ -1,20 +1,44 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent. Every GameObject owns
 // exactly one Transform; the hierarchy itself (parent and children) is kept by GameObject, and the
-// Transform answers through it. World values are computed on demand by walking the parents:
-// boards are shallow, so this costs a handful of multiplications.
+// Transform answers through it. World values are computed on demand by walking the parents, and
+// the world position, rotation and scale are kept until a local value of this transform or of a
+// parent is written, or the object changes parent: the writes go through LocalValue, which tells
+// the transform, and it forgets what it kept for itself and everything below it.
 
 #include "platform/Math.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
 class GameObject;
+class Transform;
+
+// Which of a transform's local values was written.
+enum LocalPart : unsigned { kLocalPosition = 1, kLocalRotation = 2, kLocalScale = 4 };
+
+// A local value of a transform: reads as the value; writing it whole (=, +=, -=) tells its
+// transform. Write it whole: a member written alone (`localPosition.y = 1`) would go unnoticed.
+template <class T, unsigned kPart> class LocalValue : public T {
+public:
+    LocalValue(Transform& owner, T value) : T(value), owner_(&owner) {}
+    LocalValue(const LocalValue&) = default;
+    LocalValue& operator=(const LocalValue& o) { return *this = static_cast<const T&>(o); }
+    LocalValue& operator=(const T& v);
+    LocalValue& operator+=(const T& v) { return *this = static_cast<const T&>(*this) + v; }
+    LocalValue& operator-=(const T& v) { return *this = static_cast<const T&>(*this) - v; }
+
+private:
+    Transform* owner_;
+};
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    explicit Transform(GameObject& owner);
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
     Transform* parent() const;
@@ -22,9 +46,9 @@ public:
     Transform& GetChild(std::size_t index) const;
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
-    Vector3 localPosition = {};
-    Quaternion localRotation = Quaternion::Identity();
-    Vector3 localScale = Vector3::One();
+    LocalValue<Vector3, kLocalPosition> localPosition{*this, {}};
+    LocalValue<Quaternion, kLocalRotation> localRotation{*this, Quaternion::Identity()};
+    LocalValue<Vector3, kLocalScale> localScale{*this, Vector3::One()};
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -44,11 +68,37 @@ public:
     Vector3 up() const { return rotation() * Vector3::Up(); }
     Vector3 right() const { return rotation() * Vector3::Right(); }
 
+    // Changes whenever a local value of this transform or of a parent is written, or the object
+    // changes parent; no two states of any transforms share one. What is worked out from the
+    // chain (a collider's world shape) stays good while it stays.
+    std::uint64_t worldVersion() const { return worldVersion_; }
+
+    // The world values kept for this transform and everything below it are out of date.
+    void ForgetWorld();
+
 private:
+    template <class T, unsigned kPart> friend class LocalValue;
+    enum : unsigned { kPosition = kLocalPosition, kRotation = kLocalRotation, kScale = kLocalScale, kAll = 7 };
+    // A written position moves this object and everything below; a rotation or a scale changes
+    // its own rotation or scale, and everything about the objects below.
+    void Written(unsigned part) { Forget(part, part | kPosition); }
+    void Forget(unsigned own, unsigned below);
+
     // Undoes this transform's own position, rotation and scale (a zero scale gives 0).
     Vector3 InverseLocal(Vector3 v) const;
 
     GameObject* owner_;
+    std::uint64_t worldVersion_;
+    mutable unsigned kept_ = 0; // which of the world values below are good
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_;
 };
+
+template <class T, unsigned kPart> LocalValue<T, kPart>& LocalValue<T, kPart>::operator=(const T& v) {
+    static_cast<T&>(*this) = v;
+    owner_->Written(kPart);
+    return *this;
+}
 
 } // namespace engine

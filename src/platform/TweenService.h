@@ -19,6 +19,7 @@
 //   pools grow (logged once).
 // - Callbacks run on the frame thread; an exception thrown by one is logged and the frame goes on.
 
+#include "platform/ChunkedVector.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/Tween.h"
@@ -28,7 +29,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -135,7 +135,7 @@ public:
 
 private:
     struct Pool {
-        std::deque<TweenRecord> records; // a deque so records stay put while callbacks add more
+        ChunkedVector<TweenRecord> records; // records stay put while callbacks add more
         std::vector<std::uint32_t> free;
         std::size_t live = 0;
         bool warned = false;

@@ -63,3 +63,21 @@ TEST_F(RunnerOnAStartedGame, RestartAndCrashKeepTheBalanceOfTheLastWholeFrame) {
     Run("advance 1");
     EXPECT_EQ(State()["balance"]["text"], again);
 }
+
+// The runner commits at the end of each command: what the frames of one wrote is in the store by
+// the next, and a crash right after loses none of it.
+TEST_F(RunnerOnAStartedGame, TheStoreHoldsEveryWriteOfACommandByTheNextOne) {
+    Run("advance 30");
+    const auto balance = State()["balance"];
+    r.out.str("");
+    Run("prefs");
+    const auto stored = nlohmann::json::parse(r.out.str());
+    EXPECT_EQ(stored["coinM"].get<double>(), balance["m"].get<double>());
+    EXPECT_EQ(stored["coinEXP"].get<int>(), balance["e"].get<int>());
+    Run("crash");
+    r.out.str("");
+    Run("prefs");
+    const auto afterCrash = nlohmann::json::parse(r.out.str());
+    EXPECT_EQ(afterCrash["coinM"], stored["coinM"]);
+    EXPECT_EQ(afterCrash["MoneyPastaCount"], stored["MoneyPastaCount"]);
+}

@@ -195,3 +195,30 @@ TEST_F(EngineFixture, PersistentObjectsSurviveSingleLoad) {
     EXPECT_TRUE(ref);
     EXPECT_EQ(engine.FindFirst<Recorder>(), &rec);
 }
+
+namespace {
+// Has a LateUpdate of its own but no Update: the frame drops it from the Update list after the
+// first call, and keeps calling its LateUpdate.
+struct LateOnly : Component {
+    std::string tag;
+    explicit LateOnly(std::string t) : tag(std::move(t)) {}
+    void LateUpdate() override { journal.push_back(tag + ".LateUpdate"); }
+};
+} // namespace
+
+TEST_F(EngineFixture, ComponentsWithoutAnUpdateOfTheirOwnKeepTheOthersInOrderThroughDisableAndEnable) {
+    GameObject& go = scene->CreateObject("o");
+    auto& a = go.AddComponent<Recorder>("a");
+    go.AddComponent<LateOnly>("l");
+    go.AddComponent<Recorder>("b");
+    engine.Frame(0.016f);
+    engine.Frame(0.016f);
+    journal.clear();
+    // Off and on again: it comes back after b, as a component switched on later does.
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    engine.Frame(0.016f); // no second Start: a started before
+    engine.Frame(0.016f);
+    EXPECT_EQ(journal, (V{"a.OnDisable", "a.OnEnable", "b.Update", "a.Update", "l.LateUpdate", "b.Update",
+                          "a.Update", "l.LateUpdate"}));
+}

@@ -143,7 +143,8 @@ void GameApp::HookFrame() {
     p.hooks.push_back(p.engine->AddPhaseHook(FramePhase::AfterUpdate, [ads = p.ads.get()] {
         ads->Update(engine::Time::unscaledDeltaTime());
     }));
-    p.hooks.push_back(p.engine->AddPhaseHook(FramePhase::Flush, [prefs = p.prefs.get()] { prefs->Commit(); }));
+    if (settings_.commitEachFrame)
+        p.hooks.push_back(p.engine->AddPhaseHook(FramePhase::Flush, [prefs = p.prefs.get()] { prefs->Commit(); }));
     p.hooks.push_back(p.engine->AddPhaseHook(FramePhase::Flush, [log = p.eventLog.get()] { log->Flush(); }));
 }
 
@@ -170,6 +171,10 @@ void GameApp::BackupWhenDue(float unscaledDt) {
     if (playSinceBackup_ < settings_.backupEverySeconds) return;
     playSinceBackup_ = 0;
     parts_->backups->Make(parts_->prefs->Backend());
+}
+
+void GameApp::CommitWrites() {
+    if (!ended_) parts_->prefs->Commit();
 }
 
 void GameApp::SetFocus(bool focused) {

@@ -59,6 +59,9 @@ struct GameAppSettings {
     // Where the pointer comes from (SDL events, or the runner's script); not owned, must outlive
     // the run. None: no pointer input.
     engine::IInputSource* input = nullptr;
+    // The window commits the store's writes at the end of every frame; the runner, whose crash
+    // only ever comes between its commands, commits them at the end of each command instead.
+    bool commitEachFrame = true;
     engine::AdScreenMode adMode = engine::AdScreenMode::Automatic;
     engine::AdPolicy adPolicy;
     // Where the settings panel copies the save text to and pastes it from; not owned. None: the
@@ -87,6 +90,8 @@ public:
     void Frame(float unscaledDt);
     // Focus changes as the window (or a script) reports them; losing focus commits durably.
     void SetFocus(bool focused);
+    // Hands the writes queued since the last commit to the store (see commitEachFrame).
+    void CommitWrites();
     // Orderly end: focus loss and quit hooks, durable commit, scenes unloaded with their hooks,
     // class-level state reset.
     void Quit();

@@ -73,6 +73,7 @@ void HeadlessRunner::StartGame(bool fresh) {
     settings.seed = options_.seed + static_cast<std::uint64_t>(starts_++);
     settings.freshStore = fresh;
     settings.clock = &clock_;
+    settings.commitEachFrame = false;
     settings.adMode = adMode_;
     settings.adPolicy = adPolicy_;
     settings.reviewRequestOutcome = reviewRequestOutcome_;
@@ -124,16 +125,24 @@ bool HeadlessRunner::Execute(const ScriptLine& line) {
         Report(line, std::string("wrong number of arguments; usage: ") + it->usage);
         return !options_.strict;
     }
+    bool goOn = true;
     try {
         (this->*(it->handler))(line.args);
     } catch (const CommandError& e) {
         Report(line, e.what());
-        return !options_.strict;
+        goOn = !options_.strict;
     } catch (const std::exception& e) {
         Report(line, std::string("the game failed: ") + e.what());
-        return !options_.strict;
+        goOn = !options_.strict;
     }
-    return app_ != nullptr;
+    // The frames of a command commit together: a crash only ever comes between commands.
+    try {
+        if (app_) app_->CommitWrites();
+    } catch (const std::exception& e) {
+        Report(line, std::string("the store failed: ") + e.what());
+        goOn = goOn && !options_.strict;
+    }
+    return goOn && app_ != nullptr;
 }
 
 void HeadlessRunner::Report(const ScriptLine& line, const std::string& message) {

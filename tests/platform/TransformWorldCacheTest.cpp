@@ -1,0 +1,107 @@
+// The world values a transform keeps must follow every way its chain can change: a local value of
+// its own or of any parent written (whole, or with += and -=), the object moved to another parent
+// (keeping its world place or not), or taken off its parent. Each case compares with a fresh
+// chain that never kept anything, bit for bit.
+#include "platform/Engine.h"
+#include "platform/SphereCollider.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+struct Chain {
+    GameObject* root;
+    GameObject* middle;
+    GameObject* leaf;
+};
+
+// root (moved, turned, scaled) > middle (turned, scaled) > leaf (offset)
+Chain MakeChain(Scene& scene, const std::string& name) {
+    GameObject& root = scene.CreateObject(name + ".root");
+    root.transform().localPosition = {3, -2, 5};
+    root.transform().localRotation = Quaternion::Euler({10, 20, 30});
+    root.transform().localScale = {2, 2, 2};
+    GameObject& middle = root.CreateChild(name + ".middle");
+    middle.transform().localRotation = Quaternion::Euler({0, 0, 45});
+    middle.transform().localScale = {1, 0.5f, 1};
+    GameObject& leaf = middle.CreateChild(name + ".leaf");
+    leaf.transform().localPosition = {1, 2, 0.25f};
+    return {&root, &middle, &leaf};
+}
+
+struct TransformWorldCache : ::testing::Test {
+    Engine engine;
+    Scene* scene = nullptr;
+    void SetUp() override {
+        engine.scenes().SetBuildList({{"Scenes/Main.unity", nullptr}});
+        scene = engine.scenes().LoadSceneNow(0);
+    }
+};
+
+void ExpectSameWorld(const Transform& kept, const Transform& fresh, const std::string& what) {
+    EXPECT_TRUE(SameBits(kept.position(), fresh.position())) << what;
+    EXPECT_TRUE(SameBits(kept.rotation(), fresh.rotation())) << what;
+    EXPECT_TRUE(SameBits(kept.lossyScale(), fresh.lossyScale())) << what;
+}
+
+} // namespace
+
+TEST_F(TransformWorldCache, EveryChangeOfTheChainReachesTheWorldValuesKeptBelowIt) {
+    struct Case {
+        std::string name;
+        std::function<void(Chain&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"root moved", [](Chain& c) { c.root->transform().localPosition = {-1, 4, 2}; }},
+        {"root moved by +=", [](Chain& c) { c.root->transform().localPosition += Vector3{0.5f, 0, 0}; }},
+        {"root moved by -=", [](Chain& c) { c.root->transform().localPosition -= Vector3{0, 0.5f, 0}; }},
+        {"root turned", [](Chain& c) { c.root->transform().Rotate({0, 15, 0}); }},
+        {"root scaled", [](Chain& c) { c.root->transform().localScale = {1, 3, 1}; }},
+        {"middle turned", [](Chain& c) { c.middle->transform().localRotation = Quaternion::Euler({5, 0, 90}); }},
+        {"middle scaled", [](Chain& c) { c.middle->transform().localScale = {4, 1, 1}; }},
+        {"leaf scaled", [](Chain& c) { c.leaf->transform().localScale = {1, 1, 0.5f}; }},
+        {"middle placed in the world", [](Chain& c) { c.middle->transform().SetPosition({7, 7, 7}); }},
+        {"leaf turned in the world", [](Chain& c) { c.leaf->transform().SetRotation(Quaternion::Euler({0, 90, 0})); }},
+        {"leaf moved to the root, world place kept", [](Chain& c) { c.leaf->SetParent(c.root, true); }},
+        {"leaf moved to the root, local values kept", [](Chain& c) { c.leaf->SetParent(c.root, false); }},
+        {"middle taken off its parent", [](Chain& c) { c.middle->SetParent(nullptr, false); }},
+    };
+    for (const Case& k : cases) {
+        Chain kept = MakeChain(*scene, "kept." + k.name);
+        // Ask everything first, so that every level keeps its world values.
+        for (GameObject* go : {kept.root, kept.middle, kept.leaf}) {
+            go->transform().position();
+            go->transform().rotation();
+            go->transform().lossyScale();
+        }
+        k.change(kept);
+        Chain fresh = MakeChain(*scene, "fresh." + k.name);
+        k.change(fresh);
+        ExpectSameWorld(kept.leaf->transform(), fresh.leaf->transform(), k.name + ": leaf");
+        ExpectSameWorld(kept.middle->transform(), fresh.middle->transform(), k.name + ": middle");
+    }
+}
+
+TEST_F(TransformWorldCache, ASphereFollowsItsParentsAndItsOwnCentreAndRadius) {
+    Chain c = MakeChain(*scene, "ball");
+    auto& sphere = c.leaf->AddComponent<SphereCollider>();
+    const WorldShape first = sphere.Shape();
+    EXPECT_TRUE(SameBits(sphere.Shape().a, first.a)); // asked again, nothing changed
+
+    c.root->transform().localPosition = {0, 0, 0};
+    EXPECT_TRUE(SameBits(sphere.Shape().a, c.leaf->transform().TransformPoint(sphere.center)));
+    sphere.center = {0, 1, 0};
+    EXPECT_TRUE(SameBits(sphere.Shape().a, c.leaf->transform().TransformPoint(sphere.center)));
+    sphere.radius = 2;
+    c.middle->transform().localScale = {1, 1, 3};
+    EXPECT_FLOAT_EQ(sphere.Shape().radius, 2 * 2 * 3); // the largest axis of the world scale
+}

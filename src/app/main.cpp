@@ -1,9 +1,9 @@
-// Extruder's entry point: `extruder save ...` (export and import of the saved game), the headless
-// runner with --headless, otherwise the desktop window. The window is its own program
+// Extruder's entry point: the tools (`extruder sim`, `extruder config`, `extruder save`), the
+// headless runner with --headless, otherwise the desktop window. The window is its own program
 // (extruder-window, beside this one), started in this process's place, so that a headless run
 // never loads SDL, OpenGL or the X libraries.
+#include "app/cli/ToolMain.h"
 #include "app/headless/HeadlessMain.h"
-#include "app/save/SaveMain.h"
 
 #include <unistd.h>
 
@@ -58,7 +58,7 @@ int RunWindow(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "save") return app::SaveMain(argc, argv);
+    if (app::IsToolCommand(argc, argv)) return app::ToolMain(argc, argv);
     if (Has(argc, argv, "--headless")) return app::HeadlessMain(argc, argv);
     return RunWindow(argc, argv);
 }

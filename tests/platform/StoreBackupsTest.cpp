@@ -186,7 +186,9 @@ TEST(StoreBackups, AKillDuringBackupsNeverLeavesADamagedBackup) {
         ASSERT_GE(last, 0) << "the backing-up process stopped by itself";
         made = std::max(made, last);
         const auto list = StoreBackups(StoreBackups::FolderFor(StoreIn(dir.Path())), 3).List();
-        EXPECT_LE(list.size(), 4u) << "at most one more than kept, from a kill between rename and pruning";
+        // Each kill between a rename and its pruning can leave one more than kept, until a backup
+        // that lives to prune clears them.
+        EXPECT_LE(list.size(), 3u + static_cast<std::size_t>(round) + 1) << "more than one extra per kill";
         for (const auto& b : list) {
             std::string error;
             ASSERT_TRUE(StoreBackups::Check(b.file, error)) << b.file << ": " << error;

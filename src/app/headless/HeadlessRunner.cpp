@@ -25,6 +25,15 @@ engine::FakeClock DeviceClockAtSystemTime() {
     return clock;
 }
 
+// A fixed start makes runs repeat exactly whatever the day they run on (the daily missions and
+// the offline earnings read the device clock).
+engine::FakeClock DeviceClockAt(std::int64_t localSeconds) {
+    engine::FakeClock clock;
+    clock.Set(engine::DateTime(engine::DateTime::kUnixEpochTicks + localSeconds * engine::DateTime::kTicksPerSecond,
+                               engine::DateKind::Local));
+    return clock;
+}
+
 } // namespace
 
 const std::vector<HeadlessRunner::Command>& HeadlessRunner::Commands() {
@@ -35,14 +44,14 @@ const std::vector<HeadlessRunner::Command>& HeadlessRunner::Commands() {
         {"drag", &HeadlessRunner::Drag, 5, 5, "drag X1 Y1 X2 Y2 SECONDS"},
         {"press", &HeadlessRunner::Press, 1, 1, "press NAME"},
         {"toggle", &HeadlessRunner::Toggle, 2, 2, "toggle NAME on|off"},
-        {"ads", &HeadlessRunner::AdsCommand, 2, 2,
-         "ads rewarded watch|skip|fail|unavailable, ads interstitial ready|unready, or ads screens on|off"},
+        {"ads", &HeadlessRunner::AdsCommand, 2, 3,
+         "ads rewarded watch|skip|fail|unavailable [DURATION], ads interstitial ready|unready, or ads screens on|off"},
         {"review", &HeadlessRunner::ReviewCommand, 2, 2, "review request|launch ok|fail"},
         {"clock", &HeadlessRunner::ClockCommand, 1, 1, "clock +DURATION, clock -DURATION or clock ISO-8601"},
         {"remote", &HeadlessRunner::Remote, 2, SIZE_MAX, "remote KEY VALUE"},
         {"pref", &HeadlessRunner::Pref, 3, SIZE_MAX, "pref KEY int|float|string VALUE"},
         {"debug", &HeadlessRunner::DebugCommand, 2, 2, "debug NAME VALUE"},
-        {"restart", &HeadlessRunner::Restart, 0, 0, "restart"},
+        {"restart", &HeadlessRunner::Restart, 0, 1, "restart [AWAY]"},
         {"crash", &HeadlessRunner::CrashCommand, 0, 0, "crash"},
         {"state", &HeadlessRunner::PrintState, 0, 0, "state"},
         {"prefs", &HeadlessRunner::PrintPrefs, 0, 0, "prefs"},
@@ -54,7 +63,7 @@ const std::vector<HeadlessRunner::Command>& HeadlessRunner::Commands() {
 HeadlessRunner::HeadlessRunner(const RunnerOptions& options, std::filesystem::path dataFolder, std::ostream& out,
                                std::ostream& err)
     : options_(options), dataFolder_(std::move(dataFolder)), out_(out), err_(err),
-      clock_(DeviceClockAtSystemTime()),
+      clock_(options.clockStart ? DeviceClockAt(*options.clockStart) : DeviceClockAtSystemTime()),
       clipboard_(std::make_unique<engine::FileClipboard>(dataFolder_ / engine::FileClipboard::kFileName)) {
     StartGame(options_.fresh);
 }
@@ -80,6 +89,7 @@ void HeadlessRunner::StartGame(bool fresh) {
     settings.reviewLaunchOutcome = reviewLaunchOutcome_;
     pointer_ = std::make_unique<engine::ScriptedInputSource>();
     settings.input = pointer_.get();
+    rewardedSeen_ = 0;
     settings.clipboard = clipboard_.get();
     settings.backupEverySeconds = options_.backups.everySeconds;
     settings.backupsKept = options_.backups.kept;
@@ -158,12 +168,25 @@ void HeadlessRunner::RunFrames(long long count) {
         // The device clock moves with the game: a frame takes its step of wall time.
         clock_.Advance(stepTicks);
         app_->Frame(step);
+        WatchAdInBackground();
         // An imported save ended the run: the game starts again on it, as after `restart`.
         if (app_->RestartRequested()) {
             app_.reset();
             StartGame(false);
         }
     }
+}
+
+// A rewarded advertisement takes the player's device time while the game sits in the
+// background, as on a phone: the game loses focus, no frame runs, the clock moves on.
+void HeadlessRunner::WatchAdInBackground() {
+    if (!app_ || rewardedAdSeconds_ <= 0) return;
+    const int shown = app_->Ads().RewardedShownCount();
+    if (shown <= rewardedSeen_) return;
+    rewardedSeen_ = shown;
+    app_->SetFocus(false);
+    clock_.Advance(std::chrono::duration_cast<engine::Ticks>(std::chrono::duration<double>(rewardedAdSeconds_)));
+    app_->SetFocus(true);
 }
 
 void HeadlessRunner::Advance(const Args& args) {
@@ -197,9 +220,16 @@ void HeadlessRunner::ClockCommand(const Args& args) {
                                 engine::DateKind::Local));
 }
 
-void HeadlessRunner::Restart(const Args&) {
+void HeadlessRunner::Restart(const Args& args) {
+    std::optional<double> away;
+    if (!args.empty()) {
+        away = ParseDuration(args[0]);
+        if (!away) throw CommandError("AWAY must be a duration like 90s, 8h or 2d, not \"" + args[0] + "\"");
+    }
     Game().Quit();
     app_.reset();
+    // The player is away: the device clock moves on with the game closed.
+    if (away) clock_.Advance(std::chrono::duration_cast<engine::Ticks>(std::chrono::duration<double>(*away)));
     StartGame(false);
 }
 

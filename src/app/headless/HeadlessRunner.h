@@ -75,6 +75,7 @@ private:
     void StartGame(bool fresh);
     void RunFrames(long long count);
     void RunUntilPointerIdle();
+    void WatchAdInBackground();
     // Runs one frame in whose input phase `act` reaches the element `name`; an error unless done.
     void RunFrameWithInput(const std::string& name, std::function<engine::PressResult()> act);
     engine::ScriptedInputSource& Pointer();
@@ -114,6 +115,9 @@ private:
     engine::ReviewError reviewLaunchOutcome_ = engine::ReviewError::None;
     std::vector<std::pair<std::string, std::string>> remoteValues_;
     int starts_ = 0;
+    // `ads rewarded watch DURATION`: device seconds each rewarded advertisement takes.
+    double rewardedAdSeconds_ = 0;
+    int rewardedSeen_ = 0;
     // The virtual phone's finger, new for every start (a restart lifts it).
     std::unique_ptr<engine::ScriptedInputSource> pointer_;
     // The settings panel's clipboard: clipboard.txt in the data folder.

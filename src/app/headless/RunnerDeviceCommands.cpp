@@ -29,11 +29,19 @@ void HeadlessRunner::AdsCommand(const Args& args) {
         auto policy = engine::HouseAdService::ParseRewardedPolicy(args[1]);
         if (!policy) throw CommandError("rewarded takes watch, skip, fail or unavailable, not \"" + args[1] + "\"");
         adPolicy_.rewarded = *policy;
-    } else if (args[0] == "interstitial") {
+        if (args.size() == 3) {
+            auto seconds = ParseDuration(args[2]);
+            if (!seconds || *policy != engine::RewardedPolicy::Watch)
+                throw CommandError("only a watched advertisement takes a DURATION like 30s, not \"" + args[2] + "\"");
+            rewardedAdSeconds_ = *seconds;
+        } else {
+            rewardedAdSeconds_ = 0;
+        }
+    } else if (args[0] == "interstitial" && args.size() == 2) {
         auto policy = engine::HouseAdService::ParseInterstitialPolicy(args[1]);
         if (!policy) throw CommandError("interstitial takes ready or unready, not \"" + args[1] + "\"");
         adPolicy_.interstitial = *policy;
-    } else if (args[0] == "screens") {
+    } else if (args[0] == "screens" && args.size() == 2) {
         auto on = ParseOnOff(args[1]);
         if (!on) throw CommandError("screens takes on or off, not \"" + args[1] + "\"");
         const auto mode = *on ? engine::AdScreenMode::Interactive : engine::AdScreenMode::Automatic;

@@ -1,6 +1,6 @@
 #include "app/headless/RunnerOptions.h"
 
-#include "app/headless/OptionValue.h"
+#include "app/headless/CliOptionReader.h"
 #include "app/headless/ScriptLine.h"
 
 #include <cmath>
@@ -38,6 +38,13 @@ bool TakeValue(const std::string& name, RunnerOptions& o, const std::string& val
     else if (name == "--remote-config") o.remoteConfigFile = value;
     else if (name == "--step") return ParseStep(value, o, error);
     else if (name == "--seed") return ParseSeed(value, o, error);
+    else if (name == "--clock") {
+        o.clockStart = ParseIsoLocal(value);
+        if (!o.clockStart) {
+            error = "--clock needs a local time like 2026-12-23T10:30:00, not \"" + value + "\"";
+            return false;
+        }
+    }
     else if (IsBackupOption(name)) return ParseBackupOption(name, value, o.backups, error);
     if (value.empty()) {
         error = name + " needs a value";
@@ -46,37 +53,28 @@ bool TakeValue(const std::string& name, RunnerOptions& o, const std::string& val
     return true;
 }
 
-bool TakesValue(std::string_view name) {
-    return name == "--script" || name == "--data" || name == "--remote-config" || name == "--step" ||
-           name == "--seed" || IsBackupOption(name);
-}
-
 } // namespace
 
 std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     RunnerOptions o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const std::size_t eq = a.find('=');
-        const std::string name = a.substr(0, eq);
-        if (name == "--headless" && eq == std::string::npos) continue;
-        if (name == "--strict" && eq == std::string::npos) o.strict = true;
-        else if (name == "--fresh" && eq == std::string::npos) o.fresh = true;
-        else if (TakesValue(name)) {
-            std::string value;
-            if (!OptionValue(args, i, eq, name, value, error)) return std::nullopt;
-            if (!TakeValue(name, o, value, error)) return std::nullopt;
-        } else {
-            error = "unknown option \"" + a + "\"";
-            return std::nullopt;
-        }
-    }
+    bool headless = false; // the front-end switch, accepted and ignored here
+    CliOptionReader reader;
+    reader.Flag("--headless", headless);
+    reader.Flag("--strict", o.strict);
+    reader.Flag("--fresh", o.fresh);
+    for (const char* name : {"--script", "--data", "--remote-config", "--step", "--seed", "--clock", "--backup-every",
+                             "--backups-kept"})
+        reader.Option(name, [&o, name = std::string(name)](const std::string& value, std::string& why) {
+            return TakeValue(name, o, value, why);
+        });
+    if (!reader.Parse(args, error)) return std::nullopt;
     return o;
 }
 
 const char* RunnerOptions::Usage() {
     return "usage: extruder --headless [--script FILE] [--step SECONDS] [--strict] [--data DIR] [--fresh]\n"
-           "                          [--remote-config FILE] [--seed N] [--backup-every DURATION] [--backups-kept N]\n"
+           "                          [--remote-config FILE] [--seed N] [--clock ISO-8601] [--backup-every DURATION]\n"
+           "                          [--backups-kept N]\n"
            "Reads one command a line from FILE or standard input; '#' starts a comment.\n";
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The headless runner's command line: --script FILE (else standard input), --step SECONDS,
 // --strict, --data DIR, --fresh, --remote-config FILE, --seed N, and the backup settings
-// (--backup-every DURATION, --backups-kept N). "--headless" itself is the
+// (--backup-every DURATION, --backups-kept N), --clock ISO-8601 (the device clock
+// at the start, local time; else the system time). "--headless" itself is the
 // front-end switch and is accepted and ignored here. Options take "--name VALUE" or
-// "--name=VALUE".
+// "--name=VALUE" (read with CLI11, see CliOptionReader).
 
 #include "app/headless/BackupOptions.h"
 
@@ -24,6 +25,8 @@ struct RunnerOptions {
     bool fresh = false;
     std::optional<std::string> remoteConfigFile;
     std::uint64_t seed = 0;
+    // Seconds since 1970-01-01 of the local civil time the device clock starts at.
+    std::optional<std::int64_t> clockStart;
     BackupOptions backups;
 
     // Nothing, with a message in error, for an unknown option, a missing value or a bad number.

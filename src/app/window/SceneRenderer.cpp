@@ -48,7 +48,7 @@ void SceneRenderer::Draw(const Viewport& vp, const FramedView& view) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.x, vp.y, vp.width, vp.height);
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawSky();
+    if (!live) DrawSky(false);
     if (live) {
         const engine::CameraPose& pose = view.pose;
         const float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
@@ -61,14 +61,23 @@ void SceneRenderer::Draw(const Viewport& vp, const FramedView& view) {
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        meshShader_.Use();
-        meshShader_.Set("uViewProjection", viewProjection);
-        meshShader_.Set("uCameraPosition", pose.position);
-        meshShader_.Set("uLightDirection", kTowardSun);
-        meshShader_.Set("uLightViewProjection", lightViewProjection_);
-        shadows_.Bind(1);
-        meshShader_.Set("uShadowMap", 1);
-        for (const Batch& b : batches_) b.mesh->DrawInstanced(instances_, b.first, b.count);
+        auto useMeshShader = [&] {
+            meshShader_.Use();
+            meshShader_.Set("uViewProjection", viewProjection);
+            meshShader_.Set("uCameraPosition", pose.position);
+            meshShader_.Set("uLightDirection", kTowardSun);
+            meshShader_.Set("uLightViewProjection", lightViewProjection_);
+            shadows_.Bind(1);
+            meshShader_.Set("uShadowMap", 1);
+        };
+        useMeshShader();
+        const auto split = batches_.begin() + static_cast<std::ptrdiff_t>(opaqueBatches_);
+        for (auto b = batches_.begin(); b != split; ++b) b->mesh->DrawInstanced(instances_, b->first, b->count);
+        // The sky after the opaque board: only the pixels nothing covers pay for it. See-through
+        // things come after it, so they blend over the sky.
+        DrawSky(true);
+        useMeshShader();
+        for (auto b = split; b != batches_.end(); ++b) b->mesh->DrawInstanced(instances_, b->first, b->count);
         DrawTrails(pose.position);
         glDisable(GL_DEPTH_TEST);
     }
@@ -139,7 +148,9 @@ void SceneRenderer::BuildBatches() {
         else into.push_back({d.mesh, static_cast<int>(records.size()), 1});
         records.push_back(d.instance);
     };
-    for (std::size_t k = 0; k < order_.size(); ++k) append(batches_, order_[k], k < opaque);
+    for (std::size_t k = 0; k < opaque; ++k) append(batches_, order_[k], true);
+    opaqueBatches_ = batches_.size();
+    for (std::size_t k = opaque; k < order_.size(); ++k) append(batches_, order_[k], false);
     for (std::size_t k = 0; k < opaque; ++k)
         if (drawn_[order_[k]].renderer->shadowCastingMode == engine::ShadowCastingMode::On) append(casterBatches_, order_[k], true);
     for (std::size_t k = opaque; k < order_.size(); ++k)
@@ -166,8 +177,13 @@ void SceneRenderer::DrawShadows() {
     shadows_.End();
 }
 
-void SceneRenderer::DrawSky() {
-    glDisable(GL_DEPTH_TEST);
+void SceneRenderer::DrawSky(bool behindDrawn) {
+    if (behindDrawn) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     skyShader_.Use();
     const engine::Material* sky = engine::RenderSettings::skybox.get();
     const bool authored = sky && sky->HasProperty("_Top") && sky->HasProperty("_Bottom");

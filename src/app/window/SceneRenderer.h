@@ -58,7 +58,8 @@ private:
     static void FillInstance(Instance& out, const Matrix4& model, engine::Quaternion turn, engine::Vector3 scale,
                              float morph, const engine::Material* material);
     void DrawShadows();
-    void DrawSky();
+    // behindDrawn: depth-tested behind what is drawn already, so covered pixels cost nothing.
+    void DrawSky(bool behindDrawn);
     void DrawTrails(engine::Vector3 cameraPosition);
 
     ShaderProgram meshShader_;
@@ -70,6 +71,7 @@ private:
     std::vector<Drawn> drawn_;
     std::vector<std::size_t> order_;
     std::vector<Batch> batches_, casterBatches_;
+    std::size_t opaqueBatches_ = 0; // batches_ holds the opaque ones first
     InstanceBuffer instances_;
     InstanceBuffer trailInstances_;
     Matrix4 lightViewProjection_;

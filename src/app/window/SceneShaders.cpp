@@ -53,18 +53,13 @@ uniform mat4 uLightViewProjection;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
-// 1 in full light, 0 in shadow; four filtered taps soften the edge.
+// 1 in full light, 0 in shadow; the map's linear compare softens the edge over four texels in
+// one lookup.
 float Sunlight() {
     vec4 p = uLightViewProjection * vec4(vWorld, 1.0);
     vec3 c = p.xyz / p.w * 0.5 + 0.5;
     if (any(lessThan(c, vec3(0.0))) || any(greaterThan(c, vec3(1.0)))) return 1.0;
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float sum = 0.0;
-    sum += texture(uShadowMap, vec3(c.xy + vec2(-0.5, -0.5) * texel, c.z - 0.0015));
-    sum += texture(uShadowMap, vec3(c.xy + vec2(0.5, -0.5) * texel, c.z - 0.0015));
-    sum += texture(uShadowMap, vec3(c.xy + vec2(-0.5, 0.5) * texel, c.z - 0.0015));
-    sum += texture(uShadowMap, vec3(c.xy + vec2(0.5, 0.5) * texel, c.z - 0.0015));
-    return sum * 0.25;
+    return texture(uShadowMap, vec3(c.xy, c.z - 0.0015));
 }
 
 float Pattern(vec2 uv) {

@@ -1,9 +1,7 @@
 #include "app/window/WindowOptions.h"
 
-#include "app/headless/OptionValue.h"
+#include "app/headless/CliOptionReader.h"
 #include "app/headless/ScriptLine.h"
-
-#include <string_view>
 
 namespace app {
 namespace {
@@ -88,39 +86,22 @@ bool TakeValue(const std::string& name, const std::string& value, WindowOptions&
     return true;
 }
 
-bool TakesValue(std::string_view name) {
-    for (std::string_view n : {"--data", "--remote-config", "--font", "--screenshot", "--size", "--fps", "--seed",
-                               "--vsync", "--after", "--bench-frames", "--ad-countdown"})
-        if (name == n) return true;
-    return IsBackupOption(name);
-}
-
 } // namespace
 
 std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     WindowOptions o;
     bool afterGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const std::size_t eq = a.find('=');
-        const std::string name = a.substr(0, eq);
-        if (name == "--fresh" && eq == std::string::npos) {
-            o.fresh = true;
-            continue;
-        }
-        if (name == "--print-layout" && eq == std::string::npos) {
-            o.printLayout = true;
-            continue;
-        }
-        if (!TakesValue(name)) {
-            error = "unknown option \"" + a + "\"";
-            return std::nullopt;
-        }
-        std::string value;
-        if (!OptionValue(args, i, eq, name, value, error)) return std::nullopt;
-        if (!TakeValue(name, value, o, error)) return std::nullopt;
-        afterGiven = afterGiven || name == "--after";
-    }
+    CliOptionReader reader;
+    reader.Flag("--fresh", o.fresh);
+    reader.Flag("--print-layout", o.printLayout);
+    for (const char* name : {"--data", "--remote-config", "--font", "--screenshot", "--size", "--fps", "--seed",
+                             "--vsync", "--after", "--bench-frames", "--backup-every", "--backups-kept",
+                             "--ad-countdown"})
+        reader.Option(name, [&o, &afterGiven, name = std::string(name)](const std::string& value, std::string& why) {
+            afterGiven = afterGiven || name == "--after";
+            return TakeValue(name, value, o, why);
+        });
+    if (!reader.Parse(args, error)) return std::nullopt;
     if (o.screenshotFile.has_value() != afterGiven) {
         error = "--screenshot FILE and --after SECONDS go together";
         return std::nullopt;

@@ -6,7 +6,7 @@
 // each, and print the frame times and draw calls), --backup-every DURATION, --backups-kept N,
 // --ad-countdown SECONDS (the rewarded screen's wait before "Watch" pays; default 5),
 // --print-layout (the interface's rectangles on standard output).
-// Options take "--name VALUE" or "--name=VALUE".
+// Options take "--name VALUE" or "--name=VALUE" (read with CLI11, see CliOptionReader).
 
 #include "app/headless/BackupOptions.h"
 

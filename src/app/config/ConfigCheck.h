@@ -1,0 +1,43 @@
+#pragma once
+// Checks a remote-configuration file the way the game reads it: every member is served alone to
+// the game's own loader (JsonRemoteConfig, then RemoteManager with the rules of RemoteKeyRules),
+// and whatever that loader would log becomes a finding with the loader's own words. Then the
+// values the whole file gives are compared with each other for what is legal but suspicious: a
+// first price above its ceiling, prices that fall from one map to the next, growth factors
+// below 1, the debug console switched on. Unknown keys are named with the nearest known one.
+//
+// Uses the game's class-level remote properties while it runs and puts them back to their
+// defaults afterwards; not for use while a game runs in the same process.
+
+#include "app/config/ConfigFinding.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class ConfigCheck {
+public:
+    struct Result {
+        std::vector<ConfigFinding> findings;
+        int Errors() const;
+        int Warnings() const;
+    };
+
+    // The findings of a document already read; source names it in messages.
+    static Result CheckDocument(const nlohmann::json& document);
+    // As CheckDocument, from text: text that is not JSON, or not one object, is one error.
+    static Result CheckText(const std::string& text, const std::string& source);
+
+    // The known key nearest to name (by edit distance, ignoring case).
+    static std::string NearestKey(const std::string& name);
+    // Every key with its built-in value, in the order the game reads them, as a configuration
+    // file would serve them (money texts as texts, floats as their shortest decimal).
+    static nlohmann::ordered_json Defaults();
+};
+
+} // namespace app

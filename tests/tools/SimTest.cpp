@@ -1,0 +1,208 @@
+// The economy simulator through the real `extruder sim`: short runs at a coarse step.
+#include "ToolRun.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+std::vector<std::vector<std::string>> Csv(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::string field;
+        bool quoted = false;
+        for (char c : line) {
+            if (c == '"') quoted = !quoted;
+            else if (c == ',' && !quoted) fields.push_back(std::exchange(field, {}));
+            else field += c;
+        }
+        fields.push_back(field);
+        rows.push_back(fields);
+    }
+    if (!rows.empty()) rows.erase(rows.begin()); // the header
+    return rows;
+}
+
+// Well-formed XML: every tag closed in order, attributes quoted; the prolog and comments skipped.
+bool WellFormedXml(const std::string& text, std::string& why) {
+    std::vector<std::string> open;
+    std::size_t i = 0;
+    bool root = false;
+    while ((i = text.find('<', i)) != std::string::npos) {
+        if (text.compare(i, 4, "<!--") == 0) {
+            i = text.find("-->", i);
+            if (i == std::string::npos) return why = "an unclosed comment", false;
+            continue;
+        }
+        const std::size_t end = text.find('>', i);
+        if (end == std::string::npos) return why = "an unclosed tag", false;
+        const std::string tag = text.substr(i + 1, end - i - 1);
+        i = end + 1;
+        if (tag.starts_with('?') || tag.starts_with('!')) continue;
+        if (std::count(tag.begin(), tag.end(), '"') % 2) return why = "an unbalanced quote in <" + tag + ">", false;
+        if (tag.starts_with('/')) {
+            if (open.empty() || open.back() != tag.substr(1)) return why = "</" + tag.substr(1) + "> closes nothing open", false;
+            open.pop_back();
+            continue;
+        }
+        if (open.empty() && root) return why = "a second root element", false;
+        root = true;
+        const std::string name = tag.substr(0, tag.find_first_of(" \t\r\n/"));
+        if (!tag.ends_with('/')) open.push_back(name);
+    }
+    if (!open.empty()) return why = "<" + open.back() + "> is never closed", false;
+    return root || (why = "no element", false);
+}
+
+// Curves are the polylines not drawn in the axes' black.
+int Curves(const std::string& svg) {
+    int n = 0;
+    for (std::size_t i = 0; (i = svg.find("<polyline", i)) != std::string::npos; ++i) {
+        const std::size_t end = svg.find("/>", i);
+        if (svg.substr(i, end - i).find("stroke=\"#000000\"") == std::string::npos) ++n;
+    }
+    return n;
+}
+
+TEST(Sim, OneSeedRepeatsByteForByteWhateverTheJobs) {
+    ToolRun run;
+    const std::string common = "sim --bot cheapest --bot ads --runs 2 --hours 0.06 --step 0.1 --seed 7 ";
+    ASSERT_EQ(run.Run(common + "--jobs 1 --report a"), 0) << run.Err();
+    const std::string table = run.Out();
+    ASSERT_EQ(run.Run(common + "--jobs 4 --report b"), 0) << run.Err();
+    const std::string first = run.ReadFile("a/milestones.csv");
+    EXPECT_GE(Csv(first).size(), 4u) << first;
+    EXPECT_EQ(first, run.ReadFile("b/milestones.csv"));
+    EXPECT_EQ(run.ReadFile("a/timeline.csv"), run.ReadFile("b/timeline.csv"));
+    EXPECT_EQ(table, run.Out());
+    // The progress line went to standard error, the table to standard output.
+    EXPECT_NE(run.Err().find("4/4 runs done"), std::string::npos) << run.Err();
+    EXPECT_NE(table.find("boost AutoClick"), std::string::npos) << table;
+}
+
+TEST(Sim, TheCheapestBotPaysThePriceTableAndReachesTheThirdMap) {
+    ToolRun run;
+    ASSERT_EQ(run.Run("sim --bot cheapest --hours 0.9 --step 0.1 --report r"), 0) << run.Err();
+    std::set<std::string> reached;
+    for (const auto& row : Csv(run.ReadFile("r/milestones.csv"))) reached.insert(row[2]);
+    EXPECT_TRUE(reached.count("map 2")) << run.ReadFile("r/milestones.csv");
+    // Prices of map 0 with the built-in values, by levels already bought.
+    const std::map<std::string, std::map<int, std::string>> table = {
+        {"Speed", {{0, "20"}, {1, "26.6"}, {2, "35.38"}, {3, "47.05"}, {5, "83.23"}, {10, "346.38"}, {15, "1.44K"},
+                   {20, "6K"}, {25, "24.96K"}, {26, "33.2K"}, {27, "44.16K"}}},
+        {"Count", {{0, "20"}, {1, "27"}, {2, "36.45"}, {3, "49.21"}, {5, "89.68"}, {10, "402.13"}, {15, "1.8K"},
+                   {20, "8.09K"}, {25, "36.26K"}, {26, "48.94K"}}},
+        {"Income", {{0, "20"}, {1, "26.2"}, {2, "34.32"}, {3, "44.96"}, {5, "77.16"}, {10, "297.68"}, {15, "1.15K"},
+                    {20, "4.43K"}, {25, "17.09K"}, {26, "22.39K"}, {27, "29.33K"}, {28, "38.43K"}}},
+    };
+    const auto purchases = Csv(run.ReadFile("r/purchases.csv"));
+    ASSERT_GE(purchases.size(), 9u);
+    // The first nine: one of each at 20, then the cheapest of the three, each time.
+    const std::vector<std::string> order = {"Count", "Speed", "Income", "Income", "Speed", "Count", "Income", "Speed", "Count"};
+    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(purchases[i][4], order[i]) << i;
+    int checked = 0;
+    for (const auto& p : purchases) {
+        if (p[3] != "0" || p[4] == "NextMap") continue;
+        const int bought = std::stoi(p[5]) - 1; // the button shows the next level
+        const auto& prices = table.at(p[4]);
+        if (auto it = prices.find(bought); it != prices.end()) {
+            EXPECT_EQ(p[6], it->second) << p[4] << " after " << bought << " levels";
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 25);
+}
+
+TEST(Sim, EveryAdvertisementTakesItsSecondsOfPlayerTime) {
+    ToolRun run;
+    ASSERT_EQ(run.Run("sim --bot ads --hours 0.3 --step 0.1 --ad-seconds 30 --report slow"), 0) << run.Err();
+    const auto purchases = Csv(run.ReadFile("slow/purchases.csv"));
+    const auto milestones = Csv(run.ReadFile("slow/milestones.csv"));
+    ASSERT_FALSE(milestones.empty());
+    int checked = 0;
+    for (const auto& m : milestones) {
+        const double player = std::stod(m[3]), game = std::stod(m[4]);
+        int adsBefore = 0;
+        for (const auto& p : purchases)
+            if (p[7] == "1" && std::stod(p[2]) < player) ++adsBefore;
+        EXPECT_GE(player - game, 30.0 * adsBefore - 0.5) << m[2];
+        checked += adsBefore > 0;
+    }
+    EXPECT_GT(checked, 0);
+    // Without the delay the player's time is the game's own.
+    ASSERT_EQ(run.Run("sim --bot ads --hours 0.05 --step 0.1 --ad-seconds 0 --report fast"), 0) << run.Err();
+    for (const auto& m : Csv(run.ReadFile("fast/milestones.csv")))
+        EXPECT_LT(std::stod(m[3]) - std::stod(m[4]), 2.0) << m[2];
+}
+
+TEST(Sim, ASweepOfTwoValuesWritesTwoRunsAndPlotsOneCurvePerBot) {
+    ToolRun run;
+    run.Write("grid.json", R"({"KnifeRotationPerSecond": [0.05, 0.1]})");
+    ASSERT_EQ(run.Run("sim sweep grid.json --bot payback --hours 0.05 --step 0.1 --report r"), 0) << run.Err();
+    std::set<std::string> labels;
+    for (const auto& row : Csv(run.ReadFile("r/timeline.csv"))) labels.insert(row[0]);
+    EXPECT_EQ(labels, (std::set<std::string>{"payback KnifeRotationPerSecond=0.05", "payback KnifeRotationPerSecond=0.1"}));
+    EXPECT_TRUE(std::filesystem::exists(run.Folder() / "r/runs/run-0001.run.json"));
+    EXPECT_FALSE(std::filesystem::exists(run.Folder() / "r/runs/run-0002.run.json"));
+    for (const char* plot : {"balance.svg", "income.svg", "maps.svg"}) {
+        const std::string svg = run.ReadFile(std::string("r/plots/") + plot);
+        std::string why;
+        EXPECT_TRUE(WellFormedXml(svg, why)) << plot << ": " << why;
+        EXPECT_EQ(Curves(svg), 2) << plot;
+    }
+    for (const char* plot : {"prices-Count.svg", "prices-Speed.svg", "prices-Income.svg"}) {
+        std::string why;
+        EXPECT_TRUE(WellFormedXml(run.ReadFile(std::string("r/plots/") + plot), why)) << plot << ": " << why;
+        EXPECT_EQ(Curves(run.ReadFile(std::string("r/plots/") + plot)), 7) << plot; // one per map
+    }
+    const std::string index = run.ReadFile("r/index.html");
+    EXPECT_NE(index.find("plots/balance.svg"), std::string::npos);
+    EXPECT_EQ(index.find("http"), std::string::npos); // nothing from the network
+    const auto prices = Csv(run.ReadFile("r/prices.csv"));
+    ASSERT_FALSE(prices.empty());
+    EXPECT_EQ(prices[0], (std::vector<std::string>{"0", "Count", "0", "20", "20"}));
+}
+
+TEST(Sim, AReturningPlayerPlaysOnlyTheSessionsOfThePlan) {
+    ToolRun run;
+    ASSERT_EQ(run.Run("sim --bot payback --hours 0.1 --step 0.1 --sessions 1m,2m --report r"), 0) << run.Err();
+    const auto timeline = Csv(run.ReadFile("r/timeline.csv"));
+    ASSERT_FALSE(timeline.empty());
+    // Six minutes of device time: two minutes of play.
+    EXPECT_LE(std::stod(timeline.back()[2]), 130.0);
+    EXPECT_GE(std::stod(timeline.back()[2]), 60.0);
+}
+
+TEST(Sim, BadOptionsAreUsageErrorsAndEachCommandHasHelp) {
+    ToolRun run;
+    EXPECT_EQ(run.Run("sim --bot nobody"), 2);
+    EXPECT_EQ(run.Run("sim --sessions 5x --hours 0.01"), 2);
+    EXPECT_NE(run.Err().find("5x"), std::string::npos) << run.Err();
+    run.Write("grid.json", R"({"KnifeRotation": [1]})");
+    EXPECT_EQ(run.Run("sim sweep grid.json --hours 0.01"), 2);
+    EXPECT_NE(run.Err().find("KnifeRotationPerSecond"), std::string::npos) << run.Err();
+    for (const char* help : {"sim --help", "sim sweep --help", "config --help", "save --help"}) {
+        EXPECT_EQ(run.Run(help), 0) << help;
+        EXPECT_NE(run.Out().find("Exit codes"), std::string::npos) << help << "\n" << run.Out();
+    }
+}
+
+TEST(Sim, APlanPrintsOneCommandARunAndTheReportCollectsThem) {
+    ToolRun run;
+    ASSERT_EQ(run.Run("sim --plan --bot idle --runs 2 --hours 0.01 --step 0.1 --report p"), 0) << run.Err();
+    std::istringstream lines(run.Out());
+    int n = 0;
+    for (std::string line; std::getline(lines, line); ++n) ASSERT_EQ(std::system((line + " 2>/dev/null").c_str()), 0) << line;
+    EXPECT_EQ(n, 2);
+    ASSERT_EQ(run.Run("sim report p"), 0) << run.Err();
+    EXPECT_NE(run.Out().find("idle"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(run.Folder() / "p/index.html"));
+}
+
+} // namespace

@@ -1,4 +1,5 @@
-// The advertisement door and the house ad screens: the rewarded screen ("Ad.Watch", "Ad.Skip"),
+// The advertisement door and the house ad screens: the rewarded screen ("Ad.Watch", held for its
+// countdown, and "Ad.Skip", pressable at once),
 // the interstitial ("Interstitial.Close") and the banner pictures, on their own canvas above
 // every other panel.
 #include "content/MainSceneParts.h"
@@ -11,6 +12,8 @@
 #include "services/FakeInterstitial.h"
 #include "services/FakeRewarded.h"
 #include "services/HouseAdScreens.h"
+#include "services/RewardedCountdown.h"
+#include "platform/Text.h"
 #include "services/UIBannerManager.h"
 
 namespace content {
@@ -28,8 +31,11 @@ void BuildRewardedScreen(engine::GameObject& canvas) {
     auto& fake = holder.AddComponent<FakeRewarded>();
     engine::GameObject& screen = MakeFullPanel(holder, "FakeRewarded.Screen", kShade).gameObject();
     MakeLabel(screen, "FakeRewarded.Title", {0.5f, 0.65f}, {900, 160}, {}, "Rewarded video", 64);
-    MakeButton(screen, "Ad.Watch", {0.5f, 0.4f}, {600, 160}, {}, "Watch", kWatch)
-        .onClick.Add([&fake] { fake.WatchedButton(); });
+    engine::Button& watch = MakeButton(screen, "Ad.Watch", {0.5f, 0.4f}, {600, 160}, {}, "Watch", kWatch);
+    watch.onClick.Add([&fake] { fake.WatchedButton(); });
+    auto& countdown = screen.AddComponent<RewardedCountdown>();
+    countdown.watchButton = &watch;
+    countdown.watchCaption = watch.gameObject().GetComponentInChildren<engine::Text>(true);
     MakeButton(screen, "Ad.Skip", {0.5f, 0.28f}, {600, 130}, {}, "Skip", kSkip)
         .onClick.Add([&fake] { fake.SkippedButton(); });
     fake.fakeRewardedParent = &screen;

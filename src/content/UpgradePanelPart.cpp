@@ -1,5 +1,5 @@
 // The upgrade panel at the bottom of the screen: three buttons (more caps, knife speed, income
-// per cut), each with its level, its price and an advertisement version over its price. Object
+// per cut), each with its level, its price and, under the price, its advertisement version. Object
 // names are the ones scripts press and read: "Upgrade.Count", "Upgrade.Count.Ad",
 // "Upgrade.Count.Level", "Upgrade.Count.Price", "Upgrade.Count.Free", and the same for Speed and
 // Income. All three count into one daily key, so one mission can ask for upgrades of any kind.
@@ -44,13 +44,13 @@ void AddUpgrade(engine::GameObject& panel, const UpgradeSlot& slot, RewardedType
     const std::string name = std::string("Upgrade.") + slot.name;
     engine::Button& purchase = MakeButton(panel, name, {slot.anchorX, 0.5f}, {320, 300}, {}, "", kButton);
     engine::GameObject& face = purchase.gameObject();
-    MakeLabel(face, name + ".Title", {0.5f, 0.85f}, {300, 60}, {}, slot.title, 44);
-    engine::Text& level = MakeLabel(face, name + ".Level", {0.5f, 0.62f}, {300, 60}, {}, "", 40);
-    engine::Text& price = MakeLabel(face, name + ".Price", {0.5f, 0.22f}, {300, 80}, {}, "", 52);
+    MakeLabel(face, name + ".Title", {0.5f, 0.86f}, {300, 60}, {}, slot.title, 44);
+    engine::Text& level = MakeLabel(face, name + ".Level", {0.5f, 0.65f}, {300, 56}, {}, "", 40);
+    engine::Text& price = MakeLabel(face, name + ".Price", {0.5f, 0.41f}, {300, 70}, {}, "", 50);
 
-    // Over the price: the level stays readable while the advertisement is offered.
-    engine::Button& ad = MakeButton(face, name + ".Ad", {0.5f, 0.22f}, {300, 110}, {}, "", kAdButton);
-    engine::Text& free = MakeLabel(ad.gameObject(), name + ".Free", {0.5f, 0.5f}, {300, 110}, {}, "FREE", 48);
+    // Under the price, so the money price stays readable beside the advertisement offer.
+    engine::Button& ad = MakeButton(face, name + ".Ad", {0.5f, 0.14f}, {280, 74}, {}, "", kAdButton);
+    engine::Text& free = MakeLabel(ad.gameObject(), name + ".Free", {0.5f, 0.5f}, {280, 74}, {}, "FREE", 40);
     ad.gameObject().SetActive(false);
 
     auto& upgrade = face.AddComponent<Upgrade>();

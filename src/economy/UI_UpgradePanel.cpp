@@ -1,19 +1,71 @@
 #include "economy/UI_UpgradePanel.h"
 
+#include "frame/AdditiveSceneController.h"
 #include "frame/GameManager.h"
+#include "frame/LevelTransitionUI.h"
+#include "frame/SceneController.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/TweenService.h"
 
 void UI_UpgradePanel::Awake() { rectTransform = GetComponent<engine::RectTransform>(); }
 
-void UI_UpgradePanel::OnEnable() {
-    levelOverSubscription = Mirel::Managers::GameManager::onLevelOver.Subscribe([this] { CloseUpgradePanel(); });
+// The scene controller and the win panel may be built after the panel: look for them once all
+// are, and again if the first map's hooks come first.
+void UI_UpgradePanel::FindNeighbours() {
+    engine::Engine& e = engine::Engine::Current();
+    if (!sceneController) sceneController = e.FindFirst<AdditiveSceneController>();
+    if (!levelTransition) levelTransition = e.FindFirst<Mirel::UI::LevelTransitionUI>(true);
 }
 
-void UI_UpgradePanel::OnDisable() { levelOverSubscription.Reset(); }
+void UI_UpgradePanel::Start() { FindNeighbours(); }
+
+void UI_UpgradePanel::OnEnable() {
+    levelOverSubscription = Mirel::Managers::GameManager::onLevelOver.Subscribe([this] {
+        heldByLevelOver = true;
+        CloseUpgradePanel();
+    });
+    ICustomStartUser::SubscribeToList(this);
+}
+
+void UI_UpgradePanel::OnDisable() {
+    levelOverSubscription.Reset();
+    ICustomStartUser::UnsubscribeFromList(this);
+}
 
 void UI_UpgradePanel::OnDestroy() { slide.Kill(); }
+
+void UI_UpgradePanel::CustomStart() {
+    FindNeighbours();
+    heldByLevelOver = false;
+    FollowMap();
+}
+
+bool UI_UpgradePanel::ShouldBeOpen() const {
+    if (heldByLevelOver) return false;
+    if (const auto* transition = levelTransition.Get(); transition && transition->IsWinShown()) return false;
+    const AdditiveSceneController* controller = sceneController.Get();
+    if (!controller) return true;
+    // Map i is finished once map i + 1 is owned; the last map bought never is.
+    return Mirel::Managers::SceneController::currentLevelIndex >= controller->UnlockedMapCount() - 1;
+}
+
+void UI_UpgradePanel::Update() {
+    const auto* transition = levelTransition.Get();
+    const bool shown = transition && transition->IsWinShown();
+    if (winShown && !shown) FollowMap();
+    winShown = shown;
+}
+
+void UI_UpgradePanel::FollowMap() {
+    const bool wanted = ShouldBeOpen();
+    if (wanted == open) return;
+    if (wanted)
+        OpenUpgradePanel();
+    else
+        CloseUpgradePanel();
+}
 
 void UI_UpgradePanel::CloseUpgradePanel() {
     open = false;

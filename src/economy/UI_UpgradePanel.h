@@ -1,8 +1,12 @@
 #pragma once
-// The panel that holds the three upgrade buttons. When the next map is bought (the level-over
-// event) it slides to its closed position; nothing in the game opens it again, so it stays
-// closed for the rest of that map.
+// The panel that holds the three upgrade buttons, in the main scene. When the next map is bought
+// (the level-over event) it slides to its closed position. At three moments it looks at the map
+// on screen again: when a map has loaded (at start and after every switch) and when the win
+// panel is closed. Then it opens on a map that is not finished and closes on a finished one, a
+// map whose next map has been bought from it (its upgrades no longer lead anywhere). Between
+// those moments it stays where the last open or close put it.
 
+#include "frame/ICustomStartUser.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
@@ -12,8 +16,12 @@
 namespace engine {
 class RectTransform;
 }
+namespace Mirel::UI {
+class LevelTransitionUI;
+}
+class AdditiveSceneController;
 
-class UI_UpgradePanel : public engine::Component {
+class UI_UpgradePanel : public engine::Component, public ICustomStartUser {
 public:
     // --- authored ---
     float tweenDuration = 0.5f;
@@ -23,17 +31,34 @@ public:
     void OpenUpgradePanel();
     // Open from the start, closed from the moment it starts sliding away.
     bool IsOpen() const { return open; }
+    // Whether the map on screen wants the panel now (see the class comment).
+    bool ShouldBeOpen() const;
+    // Opens or closes the panel as ShouldBeOpen says.
+    void FollowMap();
+
+    // A map was loaded (first load or switch): the level-over hold ends, the panel follows it.
+    void CustomStart() override;
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Watches for the win panel to close.
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void FindNeighbours();
     void SlideTo(engine::Vector2 position);
 
     engine::Ref<engine::RectTransform> rectTransform;
+    engine::Ref<AdditiveSceneController> sceneController;
+    engine::Ref<Mirel::UI::LevelTransitionUI> levelTransition;
     engine::Subscription levelOverSubscription;
     engine::Tween slide;
     bool open = true;
+    // Set by the level-over event until the next map is loaded, so the map being left does not
+    // take the panel back while the switch starts.
+    bool heldByLevelOver = false;
+    bool winShown = false;
 };

@@ -40,6 +40,8 @@ void LevelTransitionUI::ShowWinUI() {
     if (winPanel) winPanel->SetActive(true);
 }
 
+bool LevelTransitionUI::IsWinShown() const { return winPanel && winPanel->activeInHierarchy(); }
+
 void LevelTransitionUI::ShowLoseUI() {
     if (losePanel) losePanel->SetActive(true);
 }

@@ -32,6 +32,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The win panel is on screen (the upgrade panel waits for it to close).
+    bool IsWinShown() const;
+
 private:
     void NextLevel();
     void Retry();

@@ -17,7 +17,14 @@ DateTime DateTime::FromTimePoint(system_clock::time_point utc) {
 }
 
 system_clock::time_point DateTime::ToTimePoint() const {
-    return system_clock::time_point(duration_cast<system_clock::duration>(Ticks(ticks_ - kUnixEpochTicks)));
+    // The system clock counts nanoseconds, about 292 years either side of 1970: a date outside
+    // (year 1 is what an absent stored date reads as) stops at the nearest end instead of
+    // overflowing.
+    constexpr std::int64_t kMax = duration_cast<Ticks>(system_clock::duration::max()).count();
+    constexpr std::int64_t kMin = -kMax;
+    const std::int64_t since = ticks_ - kUnixEpochTicks;
+    const std::int64_t clamped = since > kMax ? kMax : since < kMin ? kMin : since;
+    return system_clock::time_point(duration_cast<system_clock::duration>(Ticks(clamped)));
 }
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,

@@ -66,6 +66,13 @@ void HouseAdService::ShowRewardedVideo() {
         Queue(Notice::RewardedResult, policy_.resultDelaySeconds, {}, ResultOf(policy_.rewarded));
 }
 
+bool HouseAdService::SetMode(AdScreenMode mode) {
+    if (mode == mode_) return true;
+    if (screen_ != AdScreen::None || rewardedInFlight_) return false;
+    mode_ = mode;
+    return true;
+}
+
 void HouseAdService::LoadBanner() {
     if (bannerVisible_) return;
     bannerVisible_ = true;

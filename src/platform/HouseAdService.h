@@ -29,6 +29,9 @@ struct AdPolicy {
     InterstitialPolicy interstitial = InterstitialPolicy::Ready;
     // Unscaled seconds an automatic ad shows before it ends (0: at the next Update).
     double resultDelaySeconds = 0.0;
+    // Interactive mode: seconds the rewarded screen plays before its video counts as watched
+    // (its watch button waits that long; skipping is possible at once).
+    double watchCountdownSeconds = 5.0;
     // House revenue in USD reported with each impression; none reports no revenue.
     std::optional<double> rewardedRevenue = 0.012;
     std::optional<double> interstitialRevenue = 0.006;
@@ -54,6 +57,9 @@ public:
     void SetPolicy(const AdPolicy& policy) { policy_ = policy; }
     const AdPolicy& Policy() const { return policy_; }
     AdScreenMode Mode() const { return mode_; }
+    // Switches between answering by the policy and waiting for the screens; refused (false)
+    // while an ad is showing or a rewarded result is on its way, which the old mode must end.
+    bool SetMode(AdScreenMode mode);
 
     // What the front end draws.
     AdScreen Showing() const { return screen_; }

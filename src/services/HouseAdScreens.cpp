@@ -1,9 +1,11 @@
 #include "services/HouseAdScreens.h"
 
+#include "platform/GameObject.h"
 #include "platform/HouseAdService.h"
 #include "platform/Services.h"
 #include "services/FakeInterstitial.h"
 #include "services/FakeRewarded.h"
+#include "services/RewardedCountdown.h"
 #include "services/UIBannerManager.h"
 
 using engine::AdScreen;
@@ -48,6 +50,9 @@ void HouseAdScreens::FollowRewarded(HouseAdService& service) {
                                                                          : engine::RewardedResult::Skipped);
         }
     };
+    if (screen->fakeRewardedParent)
+        if (auto* countdown = screen->fakeRewardedParent->GetComponent<RewardedCountdown>())
+            countdown->seconds = service.Policy().watchCountdownSeconds;
     screen->ActivateFakeRewardedScreen(nullptr, nullptr);
 }
 

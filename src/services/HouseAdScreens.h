@@ -4,7 +4,9 @@
 // to the service (CompleteRewarded, CloseInterstitial), which reports it to AdManager through
 // its one result callback. So a watched video pays exactly once and sends one claim event. The
 // banner pictures follow the service's banner in both front ends. In the headless runner the
-// service ends full-screen ads by its policy and their screens stay closed.
+// service ends full-screen ads by its policy and their screens stay closed, unless the script
+// turns the screens on (`ads screens on`). The rewarded screen's watch button waits for the
+// service's countdown (RewardedCountdown).
 
 #include "platform/Component.h"
 #include "platform/Event.h"

@@ -25,6 +25,10 @@ TEST(WindowOptions, ABadCommandLineIsRefusedWithTheOptionNamed) {
         {{"--screenshot", "out.png"}, "--screenshot FILE and --after SECONDS go together"},
         {{"--screenshot", "out.png", "--after", "-3"}, "--after"},
         {{"--wobble"}, "unknown option \"--wobble\""},
+        {{"--ad-countdown", "-1"}, "--ad-countdown"},
+        {{"--ad-countdown", "soon"}, "--ad-countdown"},
+        {{"--ad-countdown", "601"}, "--ad-countdown"},
+        {{"--print-layout=yes"}, "unknown option \"--print-layout=yes\""},
         {{"--remote-config", "/no/such/remote-config.json"}, "no remote-configuration file"},
     };
     TempDir dir;

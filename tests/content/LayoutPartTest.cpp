@@ -51,6 +51,8 @@ struct Shape {
 TEST_F(LayoutPartTest, EveryShapeKeepsTheButtonsOnScreenApartAndOffTheBoard) {
     ShowEverything();
     Boot();
+    // Map 1 of 3 is finished, so its upgrade panel is away: bring it in to measure it.
+    engine().FindFirst<UI_UpgradePanel>()->OpenUpgradePanel();
     const Shape shapes[] = {{1080, 1920, false}, {540, 960, false}, {400, 900, false}, {1080, 2340, false},
                             {1280, 720, true}, {1920, 1080, true}, {1024, 768, true}};
     const char* buttons[] = {"Transition.Previous", "Transition.Next", "NextMap", "Boost.AutoClick",

@@ -42,6 +42,15 @@ TEST(DateTime, TimePointConversionsAgree) {
     EXPECT_LT(std::chrono::abs(t.ToTimePoint() - now), 1us);
 }
 
+TEST(DateTime, DatesBeyondTheSystemClockStopAtItsEnds) {
+    // Year 1 is what an absent stored date reads as; the window asks the system for its offset.
+    const auto first = DateTime::FromParts(1, 1, 1, 0, 0, 0, DateKind::Utc)->ToTimePoint();
+    const auto last = DateTime::FromParts(9999, 12, 31, 23, 59, 59, DateKind::Utc)->ToTimePoint();
+    EXPECT_LT(first, DateTime::FromParts(1700, 1, 1, 0, 0, 0, DateKind::Utc)->ToTimePoint());
+    EXPECT_GT(last, DateTime::FromParts(2250, 1, 1, 0, 0, 0, DateKind::Utc)->ToTimePoint());
+    EXPECT_LT(first, last);
+}
+
 TEST(DateTime, BinaryFormOfALocalTimeHoldsUniversalTicksAndBit63) {
     FakeClock clock;
     clock.SetUtcOffset(2h);

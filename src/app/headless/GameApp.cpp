@@ -251,6 +251,7 @@ engine::Engine& GameApp::Engine() { return *parts_->engine; }
 engine::Prefs& GameApp::Prefs() { return *parts_->prefs; }
 engine::HouseAdService& GameApp::Ads() { return *parts_->ads; }
 engine::CountingHaptics& GameApp::Haptics() { return *parts_->haptics; }
+engine::DebugConsole& GameApp::DebugConsole() { return *parts_->debugConsole; }
 engine::RecordingReviewService& GameApp::Review() { return *parts_->review; }
 engine::EventLog& GameApp::EventLog() { return *parts_->eventLog; }
 

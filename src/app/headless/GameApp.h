@@ -111,6 +111,7 @@ public:
     engine::Prefs& Prefs();
     engine::HouseAdService& Ads();
     engine::CountingHaptics& Haptics();
+    engine::DebugConsole& DebugConsole();
     engine::RecordingReviewService& Review();
     engine::EventLog& EventLog();
     const GameAppSettings& Settings() const { return settings_; }

@@ -38,5 +38,7 @@ void WritePanelsState(GameApp& app, StateJson& state);
 void WriteOffersState(GameApp& app, StateJson& state);
 // "missions": {"next", "due", "claimable", "progress"}.
 void WriteMissionsState(GameApp& app, StateJson& state);
+// "haptics": {"light": n, "success": n}, played since this start.
+void WriteHapticsState(GameApp& app, StateJson& state);
 
 } // namespace app

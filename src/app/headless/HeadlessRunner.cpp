@@ -45,11 +45,12 @@ const std::vector<HeadlessRunner::Command>& HeadlessRunner::Commands() {
         {"press", &HeadlessRunner::Press, 1, 1, "press NAME"},
         {"toggle", &HeadlessRunner::Toggle, 2, 2, "toggle NAME on|off"},
         {"ads", &HeadlessRunner::AdsCommand, 2, 3,
-         "ads rewarded watch|skip|fail|unavailable [DURATION], or ads interstitial ready|unready"},
+         "ads rewarded watch|skip|fail|unavailable [DURATION], ads interstitial ready|unready, or ads screens on|off"},
         {"review", &HeadlessRunner::ReviewCommand, 2, 2, "review request|launch ok|fail"},
         {"clock", &HeadlessRunner::ClockCommand, 1, 1, "clock +DURATION, clock -DURATION or clock ISO-8601"},
         {"remote", &HeadlessRunner::Remote, 2, SIZE_MAX, "remote KEY VALUE"},
         {"pref", &HeadlessRunner::Pref, 3, SIZE_MAX, "pref KEY int|float|string VALUE"},
+        {"debug", &HeadlessRunner::DebugCommand, 2, 2, "debug NAME VALUE"},
         {"restart", &HeadlessRunner::Restart, 0, 1, "restart [AWAY]"},
         {"crash", &HeadlessRunner::CrashCommand, 0, 0, "crash"},
         {"state", &HeadlessRunner::PrintState, 0, 0, "state"},
@@ -82,7 +83,7 @@ void HeadlessRunner::StartGame(bool fresh) {
     settings.freshStore = fresh;
     settings.clock = &clock_;
     settings.commitEachFrame = false;
-    settings.adMode = engine::AdScreenMode::Automatic;
+    settings.adMode = adMode_;
     settings.adPolicy = adPolicy_;
     settings.reviewRequestOutcome = reviewRequestOutcome_;
     settings.reviewLaunchOutcome = reviewLaunchOutcome_;

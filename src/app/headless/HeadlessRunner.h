@@ -96,6 +96,8 @@ private:
     void Pref(const Args& args);
     void PrintPrefs(const Args& args);
     void PrintState(const Args& args);
+    // A debug-console option set as a tester types it (RunnerDebugCommand.cpp).
+    void DebugCommand(const Args& args);
     // Life of the app.
     void Restart(const Args& args);
     void CrashCommand(const Args& args);
@@ -107,6 +109,8 @@ private:
     std::ostream& err_;
     engine::FakeClock clock_;
     engine::AdPolicy adPolicy_;
+    // `ads screens on`: the ad screens open and wait for `press Ad.Watch` and the like.
+    engine::AdScreenMode adMode_ = engine::AdScreenMode::Automatic;
     engine::ReviewError reviewRequestOutcome_ = engine::ReviewError::None;
     engine::ReviewError reviewLaunchOutcome_ = engine::ReviewError::None;
     std::vector<std::pair<std::string, std::string>> remoteValues_;

@@ -41,8 +41,14 @@ void HeadlessRunner::AdsCommand(const Args& args) {
         auto policy = engine::HouseAdService::ParseInterstitialPolicy(args[1]);
         if (!policy) throw CommandError("interstitial takes ready or unready, not \"" + args[1] + "\"");
         adPolicy_.interstitial = *policy;
+    } else if (args[0] == "screens" && args.size() == 2) {
+        auto on = ParseOnOff(args[1]);
+        if (!on) throw CommandError("screens takes on or off, not \"" + args[1] + "\"");
+        const auto mode = *on ? engine::AdScreenMode::Interactive : engine::AdScreenMode::Automatic;
+        if (!Game().Ads().SetMode(mode)) throw CommandError("an advertisement is showing; end it first");
+        adMode_ = mode;
     } else {
-        throw CommandError("expected \"rewarded\" or \"interstitial\", not \"" + args[0] + "\"");
+        throw CommandError("expected \"rewarded\", \"interstitial\" or \"screens\", not \"" + args[0] + "\"");
     }
     Game().Ads().SetPolicy(adPolicy_);
 }

@@ -5,6 +5,7 @@
 #include "app/window/FrameLimiter.h"
 #include "app/window/Gl.h"
 #include "app/window/ImGuiLayer.h"
+#include "app/window/LayoutPrinter.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SdlClipboard.h"
@@ -24,12 +25,14 @@
 #include "platform/ScriptedInputSource.h"
 #include "platform/Services.h"
 #include "platform/SystemClock.h"
+#include "platform/Time.h"
 
 #include <imgui.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iostream>
 
 namespace app {
 namespace {
@@ -55,6 +58,7 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::pa
     pointer_ = std::make_unique<SdlInputSource>();
     rumble_ = std::make_unique<ControllerRumble>();
     clipboard_ = std::make_unique<SdlClipboard>();
+    if (options_.printLayout) layoutPrinter_ = std::make_unique<LayoutPrinter>(std::cout);
     UpdateLayout();
     StartGame();
 }
@@ -75,6 +79,9 @@ void WindowFrontEnd::StartGame() {
     settings.backupEverySeconds = options_.backups.everySeconds;
     settings.backupsKept = options_.backups.kept;
     settings.eventLogLimitBytes = options_.eventLogLimit;
+    // A player is there: the house ads open their screens and wait for a choice.
+    settings.adMode = engine::AdScreenMode::Interactive;
+    settings.adPolicy.watchCountdownSeconds = options_.adCountdown;
     if (fixedSteps()) {
         // A device clock that moves with the frames makes the screenshot the same on every run.
         engine::SystemClock system;
@@ -227,6 +234,8 @@ void WindowFrontEnd::Draw() {
     ripples_.Draw(*ImGui::GetForegroundDrawList(), pointsPerPixel, drawableH_);
     console_->Draw(dynamic_cast<engine::DebugConsole*>(engine::Services::debugConsole));
     imgui_->Render();
+    if (layoutPrinter_)
+        layoutPrinter_->PrintIfChanged(viewport_, drawableW_, drawableH_, windowW_, windowH_, engine::Time::time());
 }
 
 } // namespace app

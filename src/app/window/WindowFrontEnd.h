@@ -28,6 +28,7 @@ namespace app {
 class ControllerRumble;
 class DebugConsoleOverlay;
 class ImGuiLayer;
+class LayoutPrinter;
 class SceneRenderer;
 class SdlClipboard;
 class SdlInputSource;
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<engine::IClock> systemClock_;
     std::unique_ptr<engine::FakeClock> fakeClock_;
     std::unique_ptr<GameApp> game_;
+    std::unique_ptr<LayoutPrinter> layoutPrinter_;
     Viewport viewport_;
     BoardFraming framing_;
     TapRipples ripples_;

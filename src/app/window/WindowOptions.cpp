@@ -14,6 +14,8 @@ constexpr int kMaxFps = 1000;
 constexpr double kMaxAfter = 86400;
 // An hour of frames at 60 a second is as long as a frame benchmark needs to be.
 constexpr int kMaxBenchFrames = 216000;
+// Longer than any advertisement a player would sit through.
+constexpr double kMaxAdCountdown = 600;
 
 bool ParseSize(const std::string& text, WindowOptions& o, std::string& error) {
     const std::size_t x = text.find_first_of("xX");
@@ -75,6 +77,13 @@ bool TakeValue(const std::string& name, const std::string& value, WindowOptions&
             return false;
         }
         o.screenshotAfter = *s;
+    } else if (name == "--ad-countdown") {
+        auto s = ParseNumber(value);
+        if (!s || !(*s >= 0) || *s > kMaxAdCountdown) {
+            error = "--ad-countdown needs seconds from 0 to 600, not \"" + value + "\"";
+            return false;
+        }
+        o.adCountdown = *s;
     }
     return true;
 }
@@ -86,9 +95,11 @@ std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>
     bool afterGiven = false;
     CliOptionReader reader;
     reader.Flag("--fresh", o.fresh);
+    reader.Flag("--print-layout", o.printLayout);
     for (const char* name : {"--data", "--remote-config", "--font", "--screenshot", "--size", "--fps", "--seed",
                              "--vsync", "--after", "--bench-frames", "--backup-every", "--backups-kept",
-                             "--event-log-limit"})
+                             "--event-log-limit",
+                             "--ad-countdown"})
         reader.Option(name, [&o, &afterGiven, name = std::string(name)](const std::string& value, std::string& why) {
             afterGiven = afterGiven || name == "--after";
             return TakeValue(name, value, o, why);
@@ -106,6 +117,7 @@ const char* WindowOptions::Usage() {
            "                [--vsync on|off] [--fps N] [--font FILE] [--screenshot FILE --after SECONDS]\n"
            "                [--backup-every DURATION] [--backups-kept N] [--event-log-limit SIZE]\n"
            "                [--bench-frames N]\n"
+           "                [--ad-countdown SECONDS] [--print-layout]\n"
            "       extruder --headless ...   (see README.md)\n";
 }
 

@@ -3,7 +3,10 @@
 // --vsync on|off, --fps N (0: no cap), --font FILE (the interface font; else the CJK font
 // fontconfig finds), --screenshot FILE with --after SECONDS (play that long at a fixed step,
 // write a PNG of the window and exit), --bench-frames N (play N frames at a fixed step, drawing
-// each, and print the frame times and draw calls), --backup-every DURATION, --backups-kept N, --event-log-limit SIZE.
+// each, and print the frame times and draw calls), --backup-every DURATION, --backups-kept N,
+// --event-log-limit SIZE,
+// --ad-countdown SECONDS (the rewarded screen's wait before "Watch" pays; default 5),
+// --print-layout (the interface's rectangles on standard output).
 // Options take "--name VALUE" or "--name=VALUE" (read with CLI11, see CliOptionReader).
 
 #include "app/headless/BackupOptions.h"
@@ -34,6 +37,10 @@ struct WindowOptions {
     BackupOptions backups;
     std::uintmax_t eventLogLimit = 10u * 1024u * 1024u; // --event-log-limit
     int benchFrames = 0; // 0: no benchmark
+    // Seconds the house rewarded screen plays before "Watch" pays.
+    double adCountdown = 5.0;
+    // Print the interface's layout to standard output whenever it changes (LayoutPrinter).
+    bool printLayout = false;
 
     // Nothing, with a message in error, for an unknown option, a missing value or a bad value.
     static std::optional<WindowOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -101,6 +101,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The bound board's level of this upgrade is the last one (the upgrade panel asks).
+    bool IsAtMaxLevel() const;
+
 protected:
     virtual EconomyData* SetEconomyData() = 0;
     virtual void UpgradeAction() = 0;
@@ -112,7 +115,6 @@ protected:
 
 private:
     void Purchase(bool purchasedWithMoney);
-    bool IsAtMaxLevel() const;
     // The price data of the bound board; null once that board is gone.
     EconomyData* Data() const;
     void ShowMaxState();

@@ -1,5 +1,7 @@
 #include "economy/UI_UpgradePanel.h"
 
+#include "economy/UI_Purchasable.h"
+
 #include "frame/AdditiveSceneController.h"
 #include "frame/GameManager.h"
 #include "frame/LevelTransitionUI.h"
@@ -17,6 +19,17 @@ void UI_UpgradePanel::FindNeighbours() {
     engine::Engine& e = engine::Engine::Current();
     if (!sceneController) sceneController = e.FindFirst<AdditiveSceneController>();
     if (!levelTransition) levelTransition = e.FindFirst<Mirel::UI::LevelTransitionUI>(true);
+    if (buttons.empty())
+        gameObject().Visit([this](engine::GameObject& go) {
+            if (auto* b = go.GetComponent<UI_Purchasable>()) buttons.emplace_back(b);
+        });
+}
+
+bool UI_UpgradePanel::EveryUpgradeAtMax() const {
+    if (buttons.empty()) return false;
+    for (const auto& b : buttons)
+        if (!b || !b->IsAtMaxLevel()) return false;
+    return true;
 }
 
 void UI_UpgradePanel::Start() { FindNeighbours(); }
@@ -45,17 +58,17 @@ void UI_UpgradePanel::CustomStart() {
 bool UI_UpgradePanel::ShouldBeOpen() const {
     if (heldByLevelOver) return false;
     if (const auto* transition = levelTransition.Get(); transition && transition->IsWinShown()) return false;
-    const AdditiveSceneController* controller = sceneController.Get();
-    if (!controller) return true;
-    // Map i is finished once map i + 1 is owned; the last map bought never is.
-    return Mirel::Managers::SceneController::currentLevelIndex >= controller->UnlockedMapCount() - 1;
+    // A map is finished once every upgrade on it is at its maximum: nothing is left to buy.
+    return !EveryUpgradeAtMax();
 }
 
 void UI_UpgradePanel::Update() {
     const auto* transition = levelTransition.Get();
     const bool shown = transition && transition->IsWinShown();
-    if (winShown && !shown) FollowMap();
     winShown = shown;
+    // Checked every frame: the buttons bind to a new board during its custom start, and the last
+    // level bought on a map finishes it.
+    FollowMap();
 }
 
 void UI_UpgradePanel::FollowMap() {

@@ -2,9 +2,10 @@
 // The panel that holds the three upgrade buttons, in the main scene. When the next map is bought
 // (the level-over event) it slides to its closed position. At three moments it looks at the map
 // on screen again: when a map has loaded (at start and after every switch) and when the win
-// panel is closed. Then it opens on a map that is not finished and closes on a finished one, a
-// map whose next map has been bought from it (its upgrades no longer lead anywhere). Between
-// those moments it stays where the last open or close put it.
+// panel is closed, and every frame after. Then it opens on a map that is not finished and closes
+// on a finished one, a map whose three upgrades are all at their maximum (nothing is left to buy
+// there); while the next map's purchase holds it closed (until the switch) and while the win panel
+// is up it stays closed.
 
 #include "frame/ICustomStartUser.h"
 #include "platform/Component.h"
@@ -13,6 +14,8 @@
 #include "platform/Object.h"
 #include "platform/Tween.h"
 
+#include <vector>
+
 namespace engine {
 class RectTransform;
 }
@@ -20,6 +23,8 @@ namespace Mirel::UI {
 class LevelTransitionUI;
 }
 class AdditiveSceneController;
+
+class UI_Purchasable;
 
 class UI_UpgradePanel : public engine::Component, public ICustomStartUser {
 public:
@@ -54,6 +59,8 @@ private:
     engine::Ref<engine::RectTransform> rectTransform;
     engine::Ref<AdditiveSceneController> sceneController;
     engine::Ref<Mirel::UI::LevelTransitionUI> levelTransition;
+    std::vector<engine::Ref<UI_Purchasable>> buttons; // the three upgrades below the panel
+    bool EveryUpgradeAtMax() const;
     engine::Subscription levelOverSubscription;
     engine::Tween slide;
     bool open = true;

@@ -89,11 +89,13 @@ TEST_F(LayoutPartTest, EveryShapeKeepsTheButtonsOnScreenApartAndOffTheBoard) {
 }
 
 TEST_F(LayoutPartTest, AFinishedMapsPanelStaysOutOfSightWhenTheScreenTurns) {
+    // Every upgrade of the map at its maximum (the stored levels are held to their caps).
+    for (const char* key : {"unlockKey0", "speedKey0", "incomeKey0"}) prefs().SetInt(key, 1000);
     Boot();
     auto* panel = engine().FindFirst<UI_UpgradePanel>();
     ASSERT_NE(panel, nullptr);
-    panel->CloseUpgradePanel();
     Advance(1);
+    ASSERT_FALSE(panel->IsOpen());
     for (const Shape shape : {Shape{1280, 720, true}, Shape{1080, 1920, false}}) {
         pointer().SetScreenSize({shape.width, shape.height});
         Frames(2);

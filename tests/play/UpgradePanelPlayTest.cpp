@@ -1,6 +1,7 @@
 // Whole-game run through the real binary: the upgrade panel over three maps. It leaves when the
-// next map is bought, comes back once the win panel is closed on the new map, and after every
-// switch and start it is open exactly on the last map bought.
+// next map is bought, comes back once the win panel is closed on the new map, is open after every
+// switch and start on a map with something left to buy, and stays away from a map whose three
+// upgrades are all at their maximum.
 #include "PlayRun.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-TEST(PlayUpgradePanel, OpensOnEveryMapNotFinishedAndStaysClosedOnFinishedOnes) {
+TEST(PlayUpgradePanel, OpensOnEveryMapWithLevelsLeftAndStaysClosedOnAFinishedOne) {
     PlayRun run;
     // 1B buys map 1 (750K) and then map 2 (750M); the first map's caps reach its fourth ring.
     const std::string script =
@@ -21,7 +22,9 @@ TEST(PlayUpgradePanel, OpensOnEveryMapNotFinishedAndStaysClosedOnFinishedOnes) {
         "press Transition.Next\nadvance 4\nstate\n"
         "press Transition.Next\nadvance 4\nstate\n"
         "restart\nadvance 3\nstate\n"
-        "pref mapKey int 1\nrestart\nadvance 3\nstate\n";
+        "pref mapKey int 1\nrestart\nadvance 3\nstate\n"
+        "pref unlockKey1 int 1000\npref speedKey1 int 1000\npref incomeKey1 int 1000\nrestart\nadvance 3\nstate\n"
+        "press Transition.Previous\nadvance 4\nstate\n";
     ASSERT_EQ(run.Run(script, "--fresh --strict --step 0.05"), 0) << run.Errors();
     const auto lines = run.Lines();
     struct Expected {
@@ -35,12 +38,14 @@ TEST(PlayUpgradePanel, OpensOnEveryMapNotFinishedAndStaysClosedOnFinishedOnes) {
         {"map 1 bought, win panel up", 1, true, false},
         {"win panel closed on map 1", 1, false, true},
         {"map 2 bought and its win panel closed", 2, false, true},
-        {"back on map 1, now finished", 1, false, false},
-        {"back on map 0, finished", 0, false, false},
-        {"forward to map 1, finished", 1, false, false},
-        {"forward to map 2, the last bought", 2, false, true},
+        {"back on map 1", 1, false, true},
+        {"back on map 0", 0, false, true},
+        {"forward to map 1", 1, false, true},
+        {"forward to map 2", 2, false, true},
         {"a restart on map 2", 2, false, true},
-        {"a restart on finished map 1", 1, false, false},
+        {"a restart on map 1", 1, false, true},
+        {"every upgrade of map 1 at its maximum", 1, false, false},
+        {"back on map 0, with levels left to buy", 0, false, true},
     };
     ASSERT_EQ(lines.size(), expected.size()) << run.Output();
     for (size_t i = 0; i < expected.size(); ++i) {

@@ -1,6 +1,9 @@
 #include "app/window/LayoutPrinter.h"
 
+#include "platform/Camera.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Graphic.h"
 #include "platform/RectTransform.h"
 #include "platform/UIRegistry.h"
@@ -13,7 +16,7 @@
 namespace app {
 
 void LayoutPrinter::PrintIfChanged(const Viewport& viewport, int drawableWidth, int drawableHeight, int windowWidth,
-                                   int windowHeight, double gameTime) {
+                                   int windowHeight, double gameTime, const FramedView& view) {
     // Drawable pixels to window pixels (they differ on HiDPI screens).
     const double sx = drawableWidth > 0 ? static_cast<double>(windowWidth) / drawableWidth : 1.0;
     const double sy = drawableHeight > 0 ? static_cast<double>(windowHeight) / drawableHeight : 1.0;
@@ -31,13 +34,31 @@ void LayoutPrinter::PrintIfChanged(const Viewport& viewport, int drawableWidth, 
         const long x = std::lround(left), y = std::lround(top);
         objects[g->gameObject().name()] = {x, y, std::lround(right) - x, std::lround(bottom) - y};
     }
+    nlohmann::ordered_json caps = nlohmann::ordered_json::array();
+    if (engine::Engine::HasCurrent()) {
+        const engine::Vector2 screen{static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
+        const float pixelsPerUnit = screen.y / (2.0f * std::tan(view.pose.fieldOfView * 0.5f * engine::kDeg2Rad));
+        for (engine::MeshRenderer* r : engine::Engine::Current().FindAll<engine::MeshRenderer>()) {
+            if (!r->isActiveAndEnabled() || (r->mesh != "Cap" && r->mesh != "cap")) continue;
+            engine::Vector3 at = engine::Camera::WorldToScreenPoint(view.pose, screen, r->transform().position());
+            if (at.z <= 0) continue;
+            at.x += view.ndcShift.x * screen.x * 0.5f;
+            at.y += view.ndcShift.y * screen.y * 0.5f;
+            const double radius = std::fabs(r->transform().lossyScale().x * r->size.x) * 0.5 * pixelsPerUnit / at.z;
+            caps.push_back({std::lround((viewport.x + at.x) * sx), std::lround((viewportTop + viewport.height - at.y) * sy),
+                            std::lround(radius * sx)});
+        }
+    }
+    objects["__caps"] = caps;
     std::string layout = objects.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    objects.erase("__caps");
     if (layout == last_) return;
     last_ = std::move(layout);
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
     line["time"] = std::round(gameTime * 1000.0) / 1000.0;
     line["window"] = {windowWidth, windowHeight};
     line["objects"] = std::move(objects);
+    line["caps"] = std::move(caps);
     out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     out_.flush();
 }

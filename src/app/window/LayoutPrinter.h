@@ -8,8 +8,10 @@
 // "time" is game seconds; rectangles are whole window pixels from the window's top-left corner
 // (x right, y down), the coordinates xdotool clicks in; "objects" holds every shown graphic
 // under a canvas (buttons, toggles, labels, panels) by object name, in drawing order, the top
-// one winning when two share a name. The money pop-ups over the board are not in it.
+// one winning when two share a name. "caps" lists each cap on the board as the window draws it,
+// [x, y, radius] in the same pixels, from the fitted board view. The money pop-ups are not in it.
 
+#include "app/window/BoardFraming.h"
 #include "app/window/Viewport.h"
 
 #include <iosfwd>
@@ -23,7 +25,7 @@ public:
 
     // `viewport` in drawable pixels; `windowWidth`/`windowHeight` in window pixels.
     void PrintIfChanged(const Viewport& viewport, int drawableWidth, int drawableHeight, int windowWidth,
-                        int windowHeight, double gameTime);
+                        int windowHeight, double gameTime, const FramedView& view);
 
 private:
     std::ostream& out_;

@@ -235,7 +235,8 @@ void WindowFrontEnd::Draw() {
     console_->Draw(dynamic_cast<engine::DebugConsole*>(engine::Services::debugConsole));
     imgui_->Render();
     if (layoutPrinter_)
-        layoutPrinter_->PrintIfChanged(viewport_, drawableW_, drawableH_, windowW_, windowH_, engine::Time::time());
+        layoutPrinter_->PrintIfChanged(viewport_, drawableW_, drawableH_, windowW_, windowH_, engine::Time::time(),
+                                       framing_.view());
 }
 
 } // namespace app

@@ -5,6 +5,7 @@
 // Income. All three count into one daily key, so one mission can ask for upgrades of any kind.
 #include "content/DailyCountKeys.h"
 #include "content/MainSceneParts.h"
+#include "content/PressPulse.h"
 #include "content/UiBuilder.h"
 #include "economy/UI_Income.h"
 #include "economy/UI_Speed.h"
@@ -56,6 +57,7 @@ void AddUpgrade(engine::GameObject& panel, const UpgradeSlot& slot, RewardedType
     auto& upgrade = face.AddComponent<Upgrade>();
     upgrade.rewardedType = type;
     upgrade.purchaseButton = &purchase;
+    face.AddComponent<PressPulse>().alsoOn = &ad;
     upgrade.adButton = &ad;
     upgrade.levelText = &level;
     upgrade.moneyText = &price;
@@ -76,9 +78,10 @@ void BuildUpgradePanel(MainSceneRoots& roots) {
     auto key = std::make_shared<MissionProgressKeyData>();
     key->progressKey = kUpgradeCountKey;
     engine::GameObject& row = background.gameObject();
-    AddUpgrade<UI_Unlock>(row, {"Count", "Caps", 1.0f / 6}, RewardedType::Count, key);
-    AddUpgrade<UI_Speed>(row, {"Speed", "Speed", 0.5f}, RewardedType::Speed, key);
-    AddUpgrade<UI_Income>(row, {"Income", "Income", 5.0f / 6}, RewardedType::Income, key);
+    // Each title says what one level does.
+    AddUpgrade<UI_Unlock>(row, {"Count", "+1 cap", 1.0f / 6}, RewardedType::Count, key);
+    AddUpgrade<UI_Speed>(row, {"Speed", "Faster knife", 0.5f}, RewardedType::Speed, key);
+    AddUpgrade<UI_Income>(row, {"Income", "More per cut", 5.0f / 6}, RewardedType::Income, key);
 }
 
 } // namespace content

@@ -35,11 +35,11 @@ TEST_F(StringsTest, TheShippedTableHoldsEveryCaptionOfTheInterface) {
 }
 
 TEST_F(StringsTest, ATranslatedTableChangesTheScreenAndLeavesTheGamesOwnTextsAlone) {
-    Write(R"({"language": "zh", "texts": {"TAP TO PLAY": "点击开始", "Caps": "模孔"}})");
+    Write(R"({"language": "zh", "texts": {"TAP TO PLAY": "点击开始", "+1 cap": "模孔 +1"}})");
     Boot();
     EXPECT_EQ(Caption("TapToPlay.Caption"), "点击开始");
-    EXPECT_EQ(Caption("Upgrade.Count.Title"), "模孔");
-    EXPECT_EQ(Caption("Upgrade.Speed.Title"), "Speed") << "a caption the table lacks shows as it is";
+    EXPECT_EQ(Caption("Upgrade.Count.Title"), "模孔 +1");
+    EXPECT_EQ(Caption("Upgrade.Speed.Title"), "Faster knife") << "a caption the table lacks shows as it is";
     EXPECT_EQ(Caption("LevelCounter"), "关卡 1");
 }
 

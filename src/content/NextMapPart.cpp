@@ -6,7 +6,6 @@
 #include "content/PulseWhileInteractable.h"
 #include "content/UiBuilder.h"
 #include "economy/UI_NextLevel.h"
-#include "frame/GenericTweenUI.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
@@ -27,13 +26,7 @@ void BuildNextMap(MainSceneRoots& roots) {
     engine::GameObject& face = button.gameObject();
     MakeLabel(face, "NextMap.Title", {0.5f, 0.75f}, {300, 60}, {}, "Next map", 44);
     engine::Text& cost = MakeLabel(face, "NextMap.Cost", {0.5f, 0.3f}, {300, 70}, {}, "", 52);
-    auto& pulse = face.AddComponent<Mirel::UI::GenericTweenUI>();
-    pulse.posChange = false;
-    pulse.scaleChange = true;
-    pulse.endScale = {1.08f, 1.08f, 1};
-    pulse.animationTime = 0.5f;
-    pulse.animationEase = engine::Ease::InOutSine;
-    pulse.canLoop = true;
+    AddBreathing(face, 1.08f, 0.5f);
     face.AddComponent<PulseWhileInteractable>();
     // Hidden until the first custom start decides.
     face.SetActive(false);

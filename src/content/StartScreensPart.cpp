@@ -10,7 +10,6 @@
 #include "content/MainSceneParts.h"
 #include "content/PanelCloseButton.h"
 #include "content/UiBuilder.h"
-#include "frame/GenericTweenUI.h"
 #include "frame/LevelTransitionUI.h"
 #include "frame/MenuCanvasManager.h"
 #include "frame/TapToPlayUI.h"
@@ -38,13 +37,7 @@ void BuildStartScreen(engine::GameObject& interface) {
     engine::Button& play = MakeButton(start, "TapToPlay", {0.5f, 0.0f}, {640, 180}, {0, 620}, "TAP TO PLAY", kGo);
     play.gameObject().AddComponent<TapToPlayUI>().mainCanvas = start.GetComponent<engine::Canvas>();
     // The call to tap breathes, so a new player sees where to start.
-    auto& breathe = play.gameObject().AddComponent<Mirel::UI::GenericTweenUI>();
-    breathe.posChange = false;
-    breathe.scaleChange = true;
-    breathe.endScale = {1.06f, 1.06f, 1};
-    breathe.animationTime = 0.7f;
-    breathe.animationEase = engine::Ease::InOutSine;
-    breathe.canLoop = true;
+    AddBreathing(play.gameObject(), 1.06f, 0.7f);
 }
 
 struct Panel {

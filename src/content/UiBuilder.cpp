@@ -1,6 +1,7 @@
 #include "content/UiBuilder.h"
 
 #include "content/Strings.h"
+#include "frame/GenericTweenUI.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -68,6 +69,16 @@ engine::Button& MakeButton(GameObject& parent, const std::string& name, Vector2 
         text.raycastTarget = false;
     }
     return button;
+}
+
+void AddBreathing(GameObject& element, float growth, float seconds) {
+    auto& breathe = element.AddComponent<Mirel::UI::GenericTweenUI>();
+    breathe.posChange = false;
+    breathe.scaleChange = true;
+    breathe.endScale = {growth, growth, 1};
+    breathe.animationTime = seconds;
+    breathe.animationEase = engine::Ease::InOutSine;
+    breathe.canLoop = true;
 }
 
 } // namespace content

@@ -35,4 +35,8 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, 
                            engine::Vector2 size, engine::Vector2 position, const std::string& caption,
                            engine::Color color);
 
+// A GenericTweenUI that grows the element to `growth` times its size and back, every `seconds`,
+// for as long as the element is enabled.
+void AddBreathing(engine::GameObject& element, float growth, float seconds);
+
 } // namespace content

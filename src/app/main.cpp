@@ -55,9 +55,20 @@ int RunWindow(int argc, char** argv) {
     return 2;
 }
 
+int Help() {
+    std::printf("Extruder, an idle pasta-cutting game.\n\n"
+                "  extruder [window options]         play in a window (its options are in README.md)\n"
+                "  extruder --headless [options]     the headless runner, driven by a script (see README.md)\n"
+                "  extruder sim ...                  the economy simulator (extruder sim --help)\n"
+                "  extruder config check|defaults    the remote configuration as the game reads it\n"
+                "  extruder save export|import       carry a save as one line of text\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) return Help();
     if (app::IsToolCommand(argc, argv)) return app::ToolMain(argc, argv);
     if (Has(argc, argv, "--headless")) return app::HeadlessMain(argc, argv);
     return RunWindow(argc, argv);

@@ -1,11 +1,8 @@
 #include "economy/UI_UpgradePanel.h"
 
 #include "economy/UI_Purchasable.h"
-
-#include "frame/AdditiveSceneController.h"
 #include "frame/GameManager.h"
 #include "frame/LevelTransitionUI.h"
-#include "frame/SceneController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -13,12 +10,10 @@
 
 void UI_UpgradePanel::Awake() { rectTransform = GetComponent<engine::RectTransform>(); }
 
-// The scene controller and the win panel may be built after the panel: look for them once all
-// are, and again if the first map's hooks come first.
+// The win panel may be built after the panel: look for it once all are, and again if the first
+// map's hooks come first.
 void UI_UpgradePanel::FindNeighbours() {
-    engine::Engine& e = engine::Engine::Current();
-    if (!sceneController) sceneController = e.FindFirst<AdditiveSceneController>();
-    if (!levelTransition) levelTransition = e.FindFirst<Mirel::UI::LevelTransitionUI>(true);
+    if (!levelTransition) levelTransition = engine::Engine::Current().FindFirst<Mirel::UI::LevelTransitionUI>(true);
     if (buttons.empty())
         gameObject().Visit([this](engine::GameObject& go) {
             if (auto* b = go.GetComponent<UI_Purchasable>()) buttons.emplace_back(b);
@@ -62,14 +57,9 @@ bool UI_UpgradePanel::ShouldBeOpen() const {
     return !EveryUpgradeAtMax();
 }
 
-void UI_UpgradePanel::Update() {
-    const auto* transition = levelTransition.Get();
-    const bool shown = transition && transition->IsWinShown();
-    winShown = shown;
-    // Checked every frame: the buttons bind to a new board during its custom start, and the last
-    // level bought on a map finishes it.
-    FollowMap();
-}
+// Checked every frame: the win panel closes, the buttons bind to a new board during its custom
+// start, and the last level bought on a map finishes it.
+void UI_UpgradePanel::Update() { FollowMap(); }
 
 void UI_UpgradePanel::FollowMap() {
     const bool wanted = ShouldBeOpen();

@@ -22,7 +22,6 @@ class RectTransform;
 namespace Mirel::UI {
 class LevelTransitionUI;
 }
-class AdditiveSceneController;
 
 class UI_Purchasable;
 
@@ -48,24 +47,22 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    // Watches for the win panel to close.
+    // Follows the map on screen (see ShouldBeOpen).
     void Update() override;
     void OnDestroy() override;
 
 private:
     void FindNeighbours();
     void SlideTo(engine::Vector2 position);
+    bool EveryUpgradeAtMax() const;
 
     engine::Ref<engine::RectTransform> rectTransform;
-    engine::Ref<AdditiveSceneController> sceneController;
     engine::Ref<Mirel::UI::LevelTransitionUI> levelTransition;
     std::vector<engine::Ref<UI_Purchasable>> buttons; // the three upgrades below the panel
-    bool EveryUpgradeAtMax() const;
     engine::Subscription levelOverSubscription;
     engine::Tween slide;
     bool open = true;
     // Set by the level-over event until the next map is loaded, so the map being left does not
     // take the panel back while the switch starts.
     bool heldByLevelOver = false;
-    bool winShown = false;
 };

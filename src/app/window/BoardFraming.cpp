@@ -1,5 +1,7 @@
 #include "app/window/BoardFraming.h"
 
+#include "app/window/MeshLibrary.h"
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
@@ -23,11 +25,10 @@ constexpr float kMargin = 1.1f;
 constexpr float kEase = 0.2f;
 constexpr int kSamples = 32;
 
-bool IsMesh(const engine::MeshRenderer& r, std::string_view name) {
-    if (r.mesh.size() != name.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(r.mesh[i])) != name[i]) return false;
-    return true;
+// Whether the window draws the renderer as that shape of MeshLibrary.
+bool IsMesh(const engine::MeshRenderer& r, std::string_view shape) {
+    const char* drawn = MeshLibrary::ShapeOf(r.mesh);
+    return drawn && shape == drawn;
 }
 
 Vector3 Forward(const engine::CameraPose& pose) { return pose.rotation * Vector3{0, 0, 1}; }
@@ -39,16 +40,18 @@ Vector3 Across(Vector3 n) {
 }
 } // namespace
 
-bool BoardFraming::FindArea(engine::Vector2 screen, engine::Rect& area) {
-    engine::GameObject* go = engine::Engine::Current().FindObject("BoardArea");
-    const engine::RectTransform* rt = go ? go->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rt) return false;
-    area = rt->screenRect();
+std::optional<engine::Rect> BoardFraming::FindArea(engine::Vector2 screen) {
+    if (!areaElement_)
+        if (engine::GameObject* go = engine::Engine::Current().FindObject("BoardArea"))
+            areaElement_ = go->GetComponent<engine::RectTransform>();
+    const engine::RectTransform* rt = areaElement_.Get();
+    if (!rt) return std::nullopt;
+    const engine::Rect area = rt->screenRect();
     // Clipped to the screen; a degenerate area (a tiny window) keeps the game's own view.
     const float x0 = std::max(area.x, 0.0f), y0 = std::max(area.y, 0.0f);
     const float x1 = std::min(area.x + area.width, screen.x), y1 = std::min(area.y + area.height, screen.y);
-    area = {x0, y0, x1 - x0, y1 - y0};
-    return area.width >= 8 && area.height >= 8;
+    if (x1 - x0 < 8 || y1 - y0 < 8) return std::nullopt;
+    return engine::Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 bool BoardFraming::FindBoard(const engine::CameraPose& pose, Board& board) const {
@@ -101,10 +104,12 @@ float BoardFraming::FitDistance(const engine::CameraPose& pose, engine::Vector2 
 }
 
 void BoardFraming::Update(float dt, const engine::CameraPose& pose, engine::Vector2 screen) {
-    view_ = {pose, {}};
-    engine::Rect area;
+    view_ = {pose, {}, std::nullopt};
+    if (!engine::Engine::HasCurrent()) return;
+    view_.area = FindArea(screen);
     Board board;
-    if (!engine::Engine::HasCurrent() || !FindArea(screen, area) || !FindBoard(pose, board)) return;
+    if (!view_.area || !FindBoard(pose, board)) return;
+    const engine::Rect& area = *view_.area;
     // Where the line of sight meets the board's plane: the camera slides along that line.
     const Vector3 forward = Forward(pose);
     const float facing = Vector3::Dot(forward, board.normal);

@@ -9,7 +9,14 @@
 
 #include "platform/CameraPose.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
 #include "platform/Rect.h"
+
+#include <optional>
+
+namespace engine {
+class RectTransform;
+}
 
 namespace app {
 
@@ -17,6 +24,8 @@ struct FramedView {
     engine::CameraPose pose;
     // Added to normalised device x and y after projection.
     engine::Vector2 ndcShift;
+    // The board's area in screen pixels (lower-left origin), when the game names one.
+    std::optional<engine::Rect> area;
 };
 
 class BoardFraming {
@@ -38,8 +47,10 @@ public:
 
 private:
     bool FindBoard(const engine::CameraPose& pose, Board& board) const;
-    static bool FindArea(engine::Vector2 screen, engine::Rect& area);
+    // The area clipped to the screen; nothing when the game names none or it is too small.
+    std::optional<engine::Rect> FindArea(engine::Vector2 screen);
 
+    engine::Ref<engine::RectTransform> areaElement_; // looked up by name once, again if it goes
     FramedView view_;
     float distance_ = 0;
     bool settled_ = false;

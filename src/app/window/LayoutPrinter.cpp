@@ -1,5 +1,7 @@
 #include "app/window/LayoutPrinter.h"
 
+#include "app/window/MeshLibrary.h"
+
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -12,6 +14,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <string_view>
 
 namespace app {
 
@@ -39,7 +42,8 @@ void LayoutPrinter::PrintIfChanged(const Viewport& viewport, int drawableWidth, 
         const engine::Vector2 screen{static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
         const float pixelsPerUnit = screen.y / (2.0f * std::tan(view.pose.fieldOfView * 0.5f * engine::kDeg2Rad));
         for (engine::MeshRenderer* r : engine::Engine::Current().FindAll<engine::MeshRenderer>()) {
-            if (!r->isActiveAndEnabled() || (r->mesh != "Cap" && r->mesh != "cap")) continue;
+            const char* shape = MeshLibrary::ShapeOf(r->mesh);
+            if (!r->isActiveAndEnabled() || !shape || std::string_view(shape) != "cap") continue;
             engine::Vector3 at = engine::Camera::WorldToScreenPoint(view.pose, screen, r->transform().position());
             if (at.z <= 0) continue;
             at.x += view.ndcShift.x * screen.x * 0.5f;
@@ -49,9 +53,8 @@ void LayoutPrinter::PrintIfChanged(const Viewport& viewport, int drawableWidth, 
                             std::lround(radius * sx)});
         }
     }
-    objects["__caps"] = caps;
-    std::string layout = objects.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    objects.erase("__caps");
+    std::string layout = objects.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+                         caps.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     if (layout == last_) return;
     last_ = std::move(layout);
     nlohmann::ordered_json line = nlohmann::ordered_json::object();

@@ -5,7 +5,6 @@
 #include "platform/Log.h"
 #include "platform/SweptBlade.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <utility>
@@ -13,9 +12,15 @@
 namespace app {
 namespace {
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
+// Whether `name` holds the lower-case `word`, whatever the case of its letters.
+bool HoldsWord(std::string_view name, std::string_view word) {
+    if (word.size() > name.size()) return false;
+    for (std::size_t at = 0; at + word.size() <= name.size(); ++at) {
+        std::size_t i = 0;
+        while (i < word.size() && std::tolower(static_cast<unsigned char>(name[at + i])) == word[i]) ++i;
+        if (i == word.size()) return true;
+    }
+    return false;
 }
 
 // Words of mesh names and the shape each means, the more specific first ("secondblade" before
@@ -49,13 +54,7 @@ MeshLibrary::MeshLibrary() {
 
 const GpuMesh& MeshLibrary::Get(const std::string& name) {
     if (auto it = resolved_.find(name); it != resolved_.end()) return *it->second;
-    const std::string lower = Lower(name);
-    const char* shape = nullptr;
-    for (const auto& [word, s] : kWords)
-        if (lower.find(word) != std::string::npos) {
-            shape = s;
-            break;
-        }
+    const char* shape = ShapeOf(name);
     if (!shape) {
         shape = "box";
         if (reportedUnknown_.insert(name).second)
@@ -64,6 +63,12 @@ const GpuMesh& MeshLibrary::Get(const std::string& name) {
     const GpuMesh* mesh = shapes_.at(shape).get();
     resolved_[name] = mesh;
     return *mesh;
+}
+
+const char* MeshLibrary::ShapeOf(std::string_view name) {
+    for (const auto& [word, shape] : kWords)
+        if (HoldsWord(name, word)) return shape;
+    return nullptr;
 }
 
 } // namespace app

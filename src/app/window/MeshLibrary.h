@@ -16,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -27,6 +28,9 @@ class MeshLibrary {
 public:
     MeshLibrary();
     const GpuMesh& Get(const std::string& name);
+    // The shape a mesh name draws as ("disc", "ring", "cap", "coin"...), or null for a name with
+    // none of the words; allocates nothing, so per-frame code may ask.
+    static const char* ShapeOf(std::string_view name);
 
     // The turn, about the object's local z, that lays a mesh's y axis along the blade on the same
     // object (a SweptBlade's `direction`), so a blade is drawn where it cuts; identity elsewhere.

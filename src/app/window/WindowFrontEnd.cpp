@@ -18,10 +18,8 @@
 #include "platform/DebugConsole.h"
 #include "platform/Engine.h"
 #include "platform/FakeClock.h"
-#include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/RectTransform.h"
 #include "platform/ScriptedInputSource.h"
 #include "platform/Services.h"
 #include "platform/SystemClock.h"
@@ -194,8 +192,7 @@ bool WindowFrontEnd::PumpEvents(bool interactive) {
 
 engine::Vector2 WindowFrontEnd::StartTapPoint() const {
     // The middle of the board's area, wherever this shape of window puts it.
-    if (engine::GameObject* area = engine::Engine::Current().FindObject("BoardArea"))
-        if (auto* rt = area->GetComponent<engine::RectTransform>()) return rt->screenRect().center();
+    if (const auto& area = framing_.view().area) return area->center();
     return engine::Input::ReferenceToScreen(kStartTapSpot, scriptedPointer_->screenSize());
 }
 

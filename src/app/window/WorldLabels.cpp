@@ -4,8 +4,6 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
 #include "platform/Text.h"
 
 #include <imgui.h>
@@ -29,11 +27,9 @@ ImVec2 ToPoints(const WorldLabels::Screen& s, float x, float yUp) {
 }
 
 // The board's area in ImGui points, or the whole screen when the game names none.
-ImVec4 Bounds(const WorldLabels::Screen& s) {
-    const float w = static_cast<float>(s.viewport.width), h = static_cast<float>(s.viewport.height);
-    engine::Rect r{0, 0, w, h};
-    if (engine::GameObject* area = engine::Engine::Current().FindObject("BoardArea"))
-        if (auto* rt = area->GetComponent<engine::RectTransform>()) r = rt->screenRect();
+ImVec4 Bounds(const WorldLabels::Screen& s, const FramedView& view) {
+    const engine::Rect r = view.area.value_or(
+        engine::Rect{0, 0, static_cast<float>(s.viewport.width), static_cast<float>(s.viewport.height)});
     const ImVec2 a = ToPoints(s, r.x, r.y + r.height), b = ToPoints(s, r.x + r.width, r.y);
     return {a.x, a.y, b.x, b.y};
 }
@@ -74,8 +70,8 @@ void WorldLabels::Draw(ImDrawList& list, const UiFonts& fonts, const Screen& scr
     }
     // The freshest (most opaque) first, so a new pop-up is the one that stays in view.
     std::stable_sort(labels_.begin(), labels_.end(), [](const Label& a, const Label& b) { return a.alpha > b.alpha; });
-    std::vector<Label*> kept;
-    kept.reserve(labels_.size());
+    std::vector<Label*>& kept = kept_;
+    kept.clear();
     for (Label& l : labels_) {
         Label* onto = nullptr;
         for (Label* k : kept)
@@ -86,7 +82,7 @@ void WorldLabels::Draw(ImDrawList& list, const UiFonts& fonts, const Screen& scr
         if (onto) ++onto->merged;
         else kept.push_back(&l);
     }
-    const ImVec4 clip = Bounds(screen);
+    const ImVec4 clip = Bounds(screen, view);
     list.PushClipRect(ImVec2(clip.x, clip.y), ImVec2(clip.z, clip.w), true);
     for (const Label* l : kept) {
         const std::string* shown = l->text;

@@ -37,6 +37,7 @@ private:
         int merged;
     };
     std::vector<Label> labels_;
+    std::vector<Label*> kept_; // kept between frames, so a steady frame allocates nothing
     std::string scratch_;
 };
 

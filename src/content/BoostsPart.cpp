@@ -71,9 +71,6 @@ Boost& AddBoost(engine::GameObject& canvas, const char* shortName, int row, Rewa
     auto& buff = effect.gameObject().AddComponent<BuffEffect>();
     effect.gameObject().SetActive(false);
     engine::Button& button = MakeButton(slot, name, {0.5f, 0.5f}, {kSize, kSize}, {}, "", kBoostButton);
-    // While it runs the picture steps back and the countdown stands large in the middle.
-    engine::Text& timerText = MakeLabel(button.gameObject(), name + ".Timer", {0.5f, 0.5f}, {kSize, 70}, {}, "", 52);
-    timerText.SetEnabled(false);
     // What it does, in a few words, over the card whether it is locked or not.
     engine::Text& words = MakeLabel(holder, name + ".Effect.Caption", {0.5f, 1.0f}, {kSize + 20, 40}, {0, 22}, effectWords, 28);
     words.color = kCaption;
@@ -86,7 +83,6 @@ Boost& AddBoost(engine::GameObject& canvas, const char* shortName, int row, Rewa
     boost.activeSprite = name + ".Active";
     boost.inactiveSprite = name + ".Inactive";
     if (auto* picture = boost.image.Get()) picture->sprite = boost.activeSprite;
-    boost.timerText = &timerText;
     boost.backgroundEffect = &buff;
     boost.rewardedType = type;
     boost.keyData = key;
@@ -97,6 +93,11 @@ Boost& AddBoost(engine::GameObject& canvas, const char* shortName, int row, Rewa
         radial.gameObject().SetActive(false);
         if constexpr (std::is_same_v<Boost, DoubleIncome>) boost.tempRadial = &radial;
     }
+    // While it runs the picture steps back and the countdown stands large in the middle, over
+    // the button rather than on it, so the running (unpressable) button's shade leaves it bright.
+    engine::Text& timerText = MakeLabel(slot, name + ".Timer", {0.5f, 0.5f}, {kSize, 70}, {}, "", 52);
+    timerText.SetEnabled(false);
+    boost.timerText = &timerText;
     BoostLockedLook& look = AddLockedLook(holder, boost, name);
     look.row = &slot;
     look.effectWords = &words.gameObject();

@@ -37,18 +37,25 @@ template <class T> struct TweenAccess {
 using TweenAccessor =
     std::variant<std::monostate, TweenAccess<float>, TweenAccess<Vector2>, TweenAccess<Vector3>, TweenAccess<Color>>;
 
+struct TweenRecord;
+
 // One entry of a sequence's timeline, kept sorted by start time (ties in the order added).
 struct SequenceItem {
-    std::uint32_t slot = 0, generation = 0; // the tween; unused for a callback
+    TweenRecord* record = nullptr; // the tween (null for a callback), while its generation is this:
+    std::uint32_t generation = 0;
     float start = 0;
     float length = 0;
     float lastLocal = -1; // local time last applied; -1: not reached yet
     bool completed = false;
     bool isCallback = false;
     std::function<void()> callback;
+
+    TweenRecord* Live() const;
 };
 
 struct TweenRecord {
+    // What the frame's pass reads of every tween comes first, so that a tween costs few cache
+    // lines a frame.
     std::uint32_t slot = 0;
     std::uint32_t generation = 1;
     bool alive = false;
@@ -62,41 +69,43 @@ struct TweenRecord {
     bool completing = false;
     bool hasTargetLife = false;
     bool hasLink = false;
+    bool hasCallbackItems = false; // sequence only: its timeline holds callbacks
 
     TweenKind kind = TweenKind::Getter;
-    int dims = 1;
-    TweenAccessor access;
-    float* field = nullptr;
-    Transform* transform = nullptr;
-    std::weak_ptr<void> targetLife; // of the tweened object, when it is a scene object
-    const void* target = nullptr;
-
-    float from[4] = {0, 0, 0, 0};
-    float to[4] = {0, 0, 0, 0};    // the end value (or the change, while `relative` and not started)
-    Vector3 axis{};                // RotateBy
-    float degrees = 0;             // RotateBy
-
     Ease ease = Ease::Unset;
     LoopType loopType = LoopType::Restart;
+    int dims = 1;
     int loops = 1;
     int completedLoops = 0;
     float duration = 0;
-    double inverseDuration = 0; // set when the tween starts, when its length is final
     float delay = 0;
     float delayLeft = 0;
-    double elapsed = 0;            // own time played, delay excluded
     float timeScale = 1;
-
+    double elapsed = 0;            // own time played, delay excluded
+    double inverseDuration = 0; // set when the tween starts, when its length is final
+    Transform* transform = nullptr;
+    float* field = nullptr;
     GameObject* linkObject = nullptr;
-    std::weak_ptr<void> linkLife;
     LinkBehaviour link = LinkBehaviour::KillOnDestroy;
 
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+    float from[4] = {0, 0, 0, 0};
+    float to[4] = {0, 0, 0, 0};    // the end value (or the change, while `relative` and not started)
+
+    std::weak_ptr<void> targetLife; // of the tweened object, when it is a scene object
+    std::weak_ptr<void> linkLife;
+    std::function<void()> onUpdate, onStepComplete;
 
     // Sequence only.
     std::vector<SequenceItem> items;
     float lastTime = -1; // timeline time last applied; -1 before the first
     float joinAt = 0;    // start of the tween added last, where Join places the next
+
+    // What is read only when a tween starts, ends or is looked for.
+    const void* target = nullptr;
+    Vector3 axis{};                // RotateBy
+    float degrees = 0;             // RotateBy
+    TweenAccessor access;
+    std::function<void()> onStart, onComplete, onKill;
 
     bool endless() const { return loops < 0; }
     double TotalTime() const { return static_cast<double>(duration) * loops; }
@@ -112,5 +121,9 @@ struct TweenRecord {
     // Back to the state of a fresh record; keeps the generation and the items' capacity.
     void Clear();
 };
+
+inline TweenRecord* SequenceItem::Live() const {
+    return record && record->alive && record->generation == generation ? record : nullptr;
+}
 
 } // namespace engine

@@ -114,7 +114,7 @@ TweenRecord& TweenService::Allocate(bool sequence) {
     r.kind = sequence ? TweenKind::Sequence : TweenKind::Getter;
     r.ease = sequence ? Ease::Linear : defaultEase_;
     ++pool.live;
-    active_.push_back({r.slot, r.generation});
+    active_.push_back({&r, r.generation});
     return r;
 }
 
@@ -127,16 +127,15 @@ void TweenService::FlushDead() {
     }
     dead_.clear();
     if (activeDirty_) {
-        std::erase_if(active_, [this](const Entry& e) {
-            const TweenRecord* r = Resolve(e.slot, e.generation);
+        std::erase_if(active_, [](const Entry& e) {
+            const TweenRecord* r = e.Live();
             return !r || r->nested;
         });
         activeDirty_ = false;
     }
 }
 
-void TweenService::Fire(const std::function<void()>& cb, const char* which) {
-    if (!cb) return;
+void TweenService::FireNow(const std::function<void()>& cb, const char* which) {
     ++updating_;
     try {
         cb();
@@ -153,7 +152,7 @@ void TweenService::Update(float scaledDt, float unscaledDt) {
     // Tweens created during this pass are in the list beyond `n` and wait for the next frame.
     const std::size_t n = active_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        TweenRecord* r = Resolve(active_[i].slot, active_[i].generation);
+        TweenRecord* r = active_[i].Live();
         if (!r || r->nested) continue;
         if (r->TargetGone() || (r->hasLink && r->linkLife.expired())) {
             KillRecord(*r, false);
@@ -190,7 +189,7 @@ void TweenService::KillRecord(TweenRecord& r, bool complete) {
     Fire(r.onKill, "OnKill");
     for (SequenceItem& item : r.items) {
         if (item.isCallback) continue;
-        if (TweenRecord* child = Resolve(item.slot, item.generation)) KillRecord(*child, false);
+        if (TweenRecord* child = item.Live()) KillRecord(*child, false);
     }
 }
 
@@ -226,7 +225,7 @@ int TweenService::KillAll(const void* target, bool complete) {
     int killed = 0;
     const std::size_t n = active_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        TweenRecord* r = Resolve(active_[i].slot, active_[i].generation);
+        TweenRecord* r = active_[i].Live();
         if (!r || r->nested || r->target != target) continue;
         KillRecord(*r, complete);
         ++killed;
@@ -239,7 +238,7 @@ int TweenService::KillAll(bool complete) {
     int killed = 0;
     const std::size_t n = active_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        TweenRecord* r = Resolve(active_[i].slot, active_[i].generation);
+        TweenRecord* r = active_[i].Live();
         if (!r || r->nested) continue;
         KillRecord(*r, complete);
         ++killed;
@@ -251,7 +250,7 @@ int TweenService::KillAll(bool complete) {
 std::size_t TweenService::PlayingCount() const {
     std::size_t n = 0;
     for (const Entry& e : active_) {
-        const TweenRecord* r = Resolve(e.slot, e.generation);
+        const TweenRecord* r = e.Live();
         if (r && !r->nested && !r->paused) ++n;
     }
     return n;

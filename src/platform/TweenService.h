@@ -129,7 +129,9 @@ public:
     void AddToSequence(TweenRecord& seq, const Tween& child, float atTime, bool join);
     void AddCallbackToSequence(TweenRecord& seq, std::function<void()> cb, float atTime);
     void ApplyFrom(TweenRecord& r, const float* values, int count);
-    void Fire(const std::function<void()>& cb, const char* which);
+    void Fire(const std::function<void()>& cb, const char* which) {
+        if (cb) FireNow(cb, which); // most tweens have no callback for most of what happens
+    }
     // Recycles the records killed so far, unless a pass or a callback is still running.
     void FlushDead();
 
@@ -141,10 +143,15 @@ private:
         bool warned = false;
     };
 
+    // A top-level record as it was when listed; records never move, so the pointer stays good
+    // and the generation tells whether it is still the same tween.
     struct Entry {
-        std::uint32_t slot, generation;
+        TweenRecord* record;
+        std::uint32_t generation;
+        TweenRecord* Live() const { return record->alive && record->generation == generation ? record : nullptr; }
     };
 
+    void FireNow(const std::function<void()>& cb, const char* which);
     TweenRecord& Allocate(bool sequence);
     TweenRecord& RecordAt(std::uint32_t slot);
     Tween Handle(const TweenRecord& r) { return Tween(this, r.slot, r.generation); }

@@ -166,7 +166,7 @@ void TweenService::AddToSequence(TweenRecord& seq, const Tween& t, float atTime,
     const float start = join ? seq.joinAt : (atTime < 0 ? seq.duration : atTime);
     seq.joinAt = start;
     SequenceItem item;
-    item.slot = c->slot;
+    item.record = c;
     item.generation = c->generation;
     item.start = start + c->delay;
     item.length = static_cast<float>(c->TotalTime());
@@ -184,6 +184,7 @@ void TweenService::AddCallbackToSequence(TweenRecord& seq, std::function<void()>
     SequenceItem item;
     item.start = atTime < 0 ? seq.duration : atTime;
     item.isCallback = true;
+    seq.hasCallbackItems = true;
     item.callback = std::move(cb);
     seq.duration = std::max(seq.duration, item.start);
     auto at = std::upper_bound(seq.items.begin(), seq.items.end(), item.start,

@@ -17,6 +17,7 @@ constexpr int kMaxLoopsPerStep = 64;
 // reciprocal set at start-up (this runs for every tween every frame), then corrects the rounding
 // so a position exactly on a loop boundary belongs to the loop it begins.
 int LoopAt(const TweenRecord& r, double pos) {
+    if (r.loops == 1) return 0; // most tweens play once: every position lies in the only loop
     if (r.duration <= 0) return r.endless() ? 0 : r.loops - 1;
     const double d = r.duration;
     int loop = static_cast<int>(pos * r.inverseDuration);
@@ -72,11 +73,8 @@ void TweenService::Advance(TweenRecord& r, float dt) {
 }
 
 // False when the tween must not advance this frame (killed, completed or paused by its link).
+// The pass has just seen that the linked object is still there.
 bool TweenService::CheckLink(TweenRecord& r) {
-    if (r.linkLife.expired()) {
-        KillRecord(r, false);
-        return false;
-    }
     const bool active = r.linkObject->activeInHierarchy();
     switch (r.link) {
     case LinkBehaviour::KillOnDestroy: return true;
@@ -144,7 +142,7 @@ void TweenService::SeekSequence(TweenRecord& r, double fromPos, double toPos, bo
 void TweenService::ApplyTimeline(TweenRecord& seq, float t, bool callbacks) {
     const float prevT = seq.lastTime;
     // Callbacks passed in this step run in timeline order, each with the tweens brought to its time.
-    if (callbacks && t > prevT) {
+    if (callbacks && seq.hasCallbackItems && t > prevT) {
         for (std::size_t k = 0; k < seq.items.size() && seq.alive; ++k) {
             SequenceItem& item = seq.items[k];
             if (!item.isCallback || item.start <= prevT) continue;
@@ -164,11 +162,11 @@ void TweenService::ApplyTweens(TweenRecord& seq, float t, bool callbacks) {
     for (std::size_t k = 0; k < n && seq.alive; ++k) {
         SequenceItem& item = seq.items[forward ? k : n - 1 - k];
         if (item.isCallback) continue;
-        TweenRecord* child = Resolve(item.slot, item.generation);
-        if (!child || child->TargetGone()) continue;
         if (t < item.start && item.lastLocal < 0) continue; // not reached yet
         const float local = std::clamp(t - item.start, 0.0f, item.length);
-        if (local == item.lastLocal) continue;
+        if (local == item.lastLocal) continue; // already there (a tween it has played to its end)
+        TweenRecord* child = item.Live();
+        if (!child || child->TargetGone()) continue;
         SeekChild(*child, item, local, callbacks);
     }
     seq.lastTime = t;

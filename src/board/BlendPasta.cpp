@@ -23,7 +23,6 @@ void BlendPasta::MovePasta() {
 }
 
 void BlendPasta::Update() {
-    if (blendTween && PastaManager)
-        blendTween.SetTimeScale(PastaManager->globalSpeedFactor * PastaManager->PastaSpeedFactorForDoubleKnife);
+    FollowBoardSpeed(blendTween, blendScale);
     Pasta::Update();
 }

@@ -21,4 +21,5 @@ protected:
 
 private:
     engine::SkinnedMeshRenderer* meshRenderer = nullptr;
+    AppliedScale blendScale;
 };

@@ -10,9 +10,14 @@
 #include "platform/TweenService.h"
 #include "services/HapticManager.h"
 
+#include <algorithm>
+
 namespace {
 // Below this the piece has fallen off the board and goes back to its pool.
 constexpr float kFloor = -100.0f;
+// How far above the floor a piece's motion must stay for the piece to skip looking for the floor
+// until it is cut: far more than any rounding of a position.
+constexpr float kFloorClearance = 1.0f;
 // The impulse goes this far above the piece (world up), so that it also starts to spin.
 constexpr float kImpulseLift = 1.5f;
 // The upward part of the impulse direction, before it is normalised.
@@ -35,7 +40,10 @@ void Pasta::TakeBoard() {
     centralPosition = PastaManager->transform().position();
 }
 
-void Pasta::OnEnable() { ICustomDisableUser::SubscribeToList(this); }
+void Pasta::OnEnable() {
+    ICustomDisableUser::SubscribeToList(this);
+    watchFloor = true; // until a motion says where the piece goes
+}
 
 void Pasta::OnDisable() {
     ICustomDisableUser::UnsubscribeFromList(this);
@@ -55,7 +63,12 @@ void Pasta::Initialize(engine::Vector3 pos, engine::Quaternion rot, float amount
     transform().SetPosition(pos);
     transform().SetRotation(GetPastaRotation(rot));
     AmountToMove = amountToMove;
+    lowestBeforeCut = pos.y;
     MovePasta();
+    // Until its cut a kinematic piece moves only along its motion, from its cap to where the
+    // motion ends.
+    const bool falls = rBody && !rBody->isKinematic;
+    watchFloor = falls || !(lowestBeforeCut - kFloorClearance >= kFloor);
 }
 
 void Pasta::MovePasta() {
@@ -75,6 +88,7 @@ float Pasta::MotionTime() const {
 void Pasta::MoveOut() {
     auto& tweens = engine::TweenService::Current();
     engine::Vector3 target = transform().position() + transform().up() * AmountToMove;
+    lowestBeforeCut = std::min(lowestBeforeCut, target.y);
     pastaTween = tweens.Move(transform(), target, MotionTime());
     pastaTween.SetEase(engine::Ease::Linear);
     CutWhenDone(pastaTween);
@@ -85,14 +99,28 @@ void Pasta::CutWhenDone(engine::Tween& motion) {
     motion.SetLink(gameObject()).OnComplete([this] { Cut(); });
 }
 
-void Pasta::Update() {
+void Pasta::FollowBoardSpeed(engine::Tween& motion, AppliedScale& applied) const {
+    const auto* pm = PastaManager.Get();
+    if (!pm) return;
+    const float scale = pm->globalSpeedFactor * pm->PastaSpeedFactorForDoubleKnife;
+    // The board's speed changes while a tap boost ramps or the second knife comes and goes; most
+    // frames it stays, and the motion already has it. A new motion is another handle.
+    if (motion == applied.motion && scale == applied.scale) return;
     // A tween that has ended takes no time scale: no need to ask whether it is still there first.
-    if (PastaManager) pastaTween.SetTimeScale(PastaManager->globalSpeedFactor * PastaManager->PastaSpeedFactorForDoubleKnife);
+    motion.SetTimeScale(scale);
+    applied.motion = motion;
+    applied.scale = scale;
+}
+
+void Pasta::Update() {
+    FollowBoardSpeed(pastaTween, motionScale);
     if (currentBehaviour) currentBehaviour();
-    if (transform().position().y < kFloor) ReturnToPool();
+    // Most pieces out are falling; the others are still coming out of their caps, well above it.
+    if (watchFloor && transform().position().y < kFloor) ReturnToPool();
 }
 
 void Pasta::Cut() {
+    watchFloor = true; // given to physics: it falls
     TakeBoard(); // in case it was first activated without a board
     if (rBody) {
         rBody->useGravity = true;

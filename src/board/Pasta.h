@@ -73,6 +73,15 @@ protected:
     void CutWhenDone(engine::Tween& motion);
     void Cut();
 
+    // The time scale last handed to a motion, so that a motion takes the board's speed only when
+    // that speed or the motion itself has changed, not every frame.
+    struct AppliedScale {
+        engine::Tween motion;
+        float scale = 0;
+    };
+    // Gives `motion` the board's speed unless it already has it.
+    void FollowBoardSpeed(engine::Tween& motion, AppliedScale& applied) const;
+
     std::function<void()> currentBehaviour;
     engine::Rigidbody* rBody = nullptr;
     engine::Collider* pastaCollider = nullptr;
@@ -85,6 +94,11 @@ private:
     engine::Vector3 centralPosition;
     std::shared_ptr<engine::ObjectPool<MoneyEffect>> moneyPool;
     engine::TaskHandle hapticRoutine;
+    AppliedScale motionScale;
+    // Whether the piece may have fallen below the board: after its cut, or when it was not sent out
+    // by a cap (or its motion reaches too low). The lowest point of its motion, while it is set up.
+    bool watchFloor = true;
+    float lowestBeforeCut = 0;
     float customizedPastaCorrectionSpeed = 1;
     bool boardTaken = false;
 };

@@ -75,6 +75,8 @@ void TweenService::Advance(TweenRecord& r, float dt) {
 // False when the tween must not advance this frame (killed, completed or paused by its link).
 // The pass has just seen that the linked object is still there.
 bool TweenService::CheckLink(TweenRecord& r) {
+    // Most links only end the tween with its object: those need not walk up the hierarchy.
+    if (r.link == LinkBehaviour::KillOnDestroy) return true;
     const bool active = r.linkObject->activeInHierarchy();
     switch (r.link) {
     case LinkBehaviour::KillOnDestroy: return true;

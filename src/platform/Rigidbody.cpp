@@ -72,6 +72,7 @@ void Rigidbody::Integrate(float dt, Vector3 gravity) {
     t.SetPosition(t.position() + velocity * dt);
     // The parent's turn is the same on the way up and down: worked out once.
     Transform* parent = t.parent();
+    if (parent && parent->Untransformed()) parent = nullptr;
     Quaternion parentRotation = parent ? parent->rotation() : Quaternion::Identity();
     Quaternion q = Spin(angularVelocity, dt) * (parent ? parentRotation * t.localRotation : t.localRotation);
     float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);

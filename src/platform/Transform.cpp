@@ -26,9 +26,21 @@ Transform::Transform(GameObject& owner) : owner_(&owner), worldVersion_(++lastVe
 void Transform::ForgetWorld() { Forget(kAll, kAll); }
 
 void Transform::Forget(unsigned own, unsigned below) {
-    kept_ &= ~own;
+    // Any write here or above may move this transform off the origin.
+    kept_ &= ~(own | kUntransformedKnown | kUntransformed);
     worldVersion_ = ++lastVersion;
     for (const auto& child : owner_->children()) child->transform().Forget(below, below);
+}
+
+bool Transform::Untransformed() const {
+    if (!(kept_ & kUntransformedKnown)) {
+        const Transform* p = parent();
+        bool here = Vector3(localPosition) == Vector3{} && Quaternion(localRotation) == Quaternion::Identity() &&
+                    Vector3(localScale) == Vector3::One();
+        kept_ |= kUntransformedKnown;
+        if (here && (!p || p->Untransformed())) kept_ |= kUntransformed;
+    }
+    return kept_ & kUntransformed;
 }
 
 Transform* Transform::parent() const {
@@ -62,7 +74,7 @@ void Transform::SetPosition(Vector3 world) {
 Quaternion Transform::rotation() const {
     if (!(kept_ & kRotation)) {
         Transform* p = parent();
-        worldRotation_ = p ? p->rotation() * localRotation : Quaternion(localRotation);
+        worldRotation_ = p && !p->Untransformed() ? p->rotation() * localRotation : Quaternion(localRotation);
         kept_ |= kRotation;
     }
     return worldRotation_;
@@ -70,7 +82,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
     Transform* p = parent();
-    localRotation = p ? p->rotation().Inverse() * world : world;
+    localRotation = p && !p->Untransformed() ? p->rotation().Inverse() * world : world;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -87,12 +99,14 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 v = local;
     for (const GameObject* go = owner_; go; go = go->parent()) {
         const Transform& t = go->transform();
+        if (t.Untransformed()) break; // nothing above moves the point
         v = t.localRotation * Vector3::Scale(v, t.localScale) + t.localPosition;
     }
     return v;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    if (Untransformed()) return world;
     const Transform* chain[kShallow];
     int n = Chain(*this, chain);
     if (n < 0) return InverseLocal(parent()->InverseTransformPoint(world));

@@ -76,9 +76,21 @@ public:
     // The world values kept for this transform and everything below it are out of date.
     void ForgetWorld();
 
+    // This transform and every parent sit at the origin, unturned and at scale 1: world and local
+    // values are one. The pools' pieces live under such a root, and the physics step moves them
+    // every step, so the walks up the chain stop here.
+    bool Untransformed() const;
+
 private:
     template <class T, unsigned kPart> friend class LocalValue;
-    enum : unsigned { kPosition = kLocalPosition, kRotation = kLocalRotation, kScale = kLocalScale, kAll = 7 };
+    enum : unsigned {
+        kPosition = kLocalPosition,
+        kRotation = kLocalRotation,
+        kScale = kLocalScale,
+        kUntransformedKnown = 8,
+        kUntransformed = 16,
+        kAll = 31,
+    };
     // A written position moves this object and everything below; a rotation or a scale changes
     // its own rotation or scale, and everything about the objects below.
     void Written(unsigned part) { Forget(part, part | kPosition); }

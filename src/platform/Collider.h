@@ -57,6 +57,12 @@ public:
     bool IsLive() const { return isActiveAndEnabled(); }
 
     virtual WorldShape Shape() const = 0;
+    // The shape now, kept in the collider so the physics step reads it in place; good until the
+    // next call.
+    virtual const WorldShape& CurrentShape() const {
+        shape_ = Shape();
+        return shape_;
+    }
     // The physics step asks every collider every step; a virtual call is much cheaper than a cast.
     virtual SweptBlade* AsBlade() { return nullptr; }
     BoundingSphere Bounds() const { return Shape().Bounds(); }
@@ -73,10 +79,18 @@ protected:
     virtual void OnColliderDisabled() {}
 
 private:
+    friend class PhysicsWorld;
     std::size_t enabledIndex_ = 0;
+    // Where the physics step's sweep had this collider last, and in which step: the next step
+    // starts from that order, which pieces moving a little keep almost sorted.
+    std::uint32_t sweepRank_ = 0;
+    std::uint64_t sweepStep_ = 0;
     // The body found last, good while the hierarchy has not changed since.
     mutable Rigidbody* body_ = nullptr;
     mutable std::uint64_t bodyVersion_ = 0;
+
+protected:
+    mutable WorldShape shape_;
 };
 
 bool Overlaps(const WorldShape& a, const WorldShape& b);

@@ -50,6 +50,9 @@ public:
     LocalValue<Quaternion, kLocalRotation> localRotation{*this, Quaternion::Identity()};
     LocalValue<Vector3, kLocalScale> localScale{*this, Vector3::One()};
 
+    // Both local values at once, as writing one and then the other would.
+    void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation);
+
     Vector3 position() const;
     void SetPosition(Vector3 world);
     Quaternion rotation() const;

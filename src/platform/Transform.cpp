@@ -32,14 +32,12 @@ void Transform::Forget(unsigned own, unsigned below) {
     for (const auto& child : owner_->children()) child->transform().Forget(below, below);
 }
 
-bool Transform::Untransformed() const {
-    if (!(kept_ & kUntransformedKnown)) {
-        const Transform* p = parent();
-        bool here = Vector3(localPosition) == Vector3{} && Quaternion(localRotation) == Quaternion::Identity() &&
-                    Vector3(localScale) == Vector3::One();
-        kept_ |= kUntransformedKnown;
-        if (here && (!p || p->Untransformed())) kept_ |= kUntransformed;
-    }
+bool Transform::WorkOutUntransformed() const {
+    const Transform* p = parent();
+    bool here = Vector3(localPosition) == Vector3{} && Quaternion(localRotation) == Quaternion::Identity() &&
+                Vector3(localScale) == Vector3::One();
+    kept_ |= kUntransformedKnown;
+    if (here && (!p || p->Untransformed())) kept_ |= kUntransformed;
     return kept_ & kUntransformed;
 }
 
@@ -62,12 +60,10 @@ void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotatio
     Written(kPosition | kRotation);
 }
 
-Vector3 Transform::position() const {
-    if (!(kept_ & kPosition)) {
-        Transform* p = parent();
-        worldPosition_ = p ? p->TransformPoint(localPosition) : Vector3(localPosition);
-        kept_ |= kPosition;
-    }
+Vector3 Transform::WorkOutPosition() const {
+    Transform* p = parent();
+    worldPosition_ = p ? p->TransformPoint(localPosition) : Vector3(localPosition);
+    kept_ |= kPosition;
     return worldPosition_;
 }
 
@@ -77,12 +73,10 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 // The parent's rotation times this one's, as the walk from the root down multiplies them.
-Quaternion Transform::rotation() const {
-    if (!(kept_ & kRotation)) {
-        Transform* p = parent();
-        worldRotation_ = p && !p->Untransformed() ? p->rotation() * localRotation : Quaternion(localRotation);
-        kept_ |= kRotation;
-    }
+Quaternion Transform::WorkOutRotation() const {
+    Transform* p = parent();
+    worldRotation_ = p && !p->Untransformed() ? p->rotation() * localRotation : Quaternion(localRotation);
+    kept_ |= kRotation;
     return worldRotation_;
 }
 
@@ -91,12 +85,10 @@ void Transform::SetRotation(Quaternion world) {
     localRotation = p && !p->Untransformed() ? p->rotation().Inverse() * world : world;
 }
 
-Vector3 Transform::lossyScale() const {
-    if (!(kept_ & kScale)) {
-        Transform* p = parent();
-        worldScale_ = p ? Vector3::Scale(p->lossyScale(), localScale) : Vector3(localScale);
-        kept_ |= kScale;
-    }
+Vector3 Transform::WorkOutScale() const {
+    Transform* p = parent();
+    worldScale_ = p ? Vector3::Scale(p->lossyScale(), localScale) : Vector3(localScale);
+    kept_ |= kScale;
     return worldScale_;
 }
 

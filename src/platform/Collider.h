@@ -52,7 +52,9 @@ public:
     Vector3 center;
 
     // The body on this object or the nearest parent that has one, or null.
-    Rigidbody* attachedRigidbody() const;
+    Rigidbody* attachedRigidbody() const {
+        return bodyVersion_ == GameObject::StructureVersion() ? body_ : FindRigidbody();
+    }
     // Enabled and on an object active in the hierarchy.
     bool IsLive() const { return isActiveAndEnabled(); }
 
@@ -80,6 +82,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    Rigidbody* FindRigidbody() const;
     std::size_t enabledIndex_ = 0;
     // Where the physics step's sweep had this collider last, and in which step: the next step
     // starts from that order, which pieces moving a little keep almost sorted.

@@ -41,11 +41,6 @@ bool Transform::WorkOutUntransformed() const {
     return kept_ & kUntransformed;
 }
 
-Transform* Transform::parent() const {
-    GameObject* p = owner_->parent();
-    return p ? &p->transform() : nullptr;
-}
-
 std::size_t Transform::childCount() const { return owner_->children().size(); }
 
 Transform& Transform::GetChild(std::size_t index) const { return owner_->children().at(index)->transform(); }
@@ -62,7 +57,7 @@ void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotatio
 
 Vector3 Transform::WorkOutPosition() const {
     Transform* p = parent();
-    worldPosition_ = p ? p->TransformPoint(localPosition) : Vector3(localPosition);
+    worldPosition_ = p && !p->Untransformed() ? p->TransformPoint(localPosition) : Vector3(localPosition);
     kept_ |= kPosition;
     return worldPosition_;
 }
@@ -94,8 +89,8 @@ Vector3 Transform::WorkOutScale() const {
 
 // Up the parents in a loop: the physics step asks it of every collider every step.
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 v = local;
-    for (const GameObject* go = owner_; go; go = go->parent()) {
+    Vector3 v = localRotation * Vector3::Scale(local, localScale) + localPosition;
+    for (const GameObject* go = owner_->parent(); go; go = go->parent()) {
         const Transform& t = go->transform();
         if (t.Untransformed()) break; // nothing above moves the point
         v = t.localRotation * Vector3::Scale(v, t.localScale) + t.localPosition;

@@ -41,7 +41,7 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform* parent() const;
+    inline Transform* parent() const; // with GameObject
     std::size_t childCount() const;
     Transform& GetChild(std::size_t index) const;
     void SetParent(Transform* parent, bool worldPositionStays = true);

@@ -69,14 +69,16 @@ void Rigidbody::Integrate(float dt, Vector3 gravity) {
     if (angularDrag > 0) angularVelocity = angularVelocity * (1.0f / (1.0f + angularDrag * dt));
 
     Transform& t = transform();
-    t.SetPosition(t.position() + velocity * dt);
+    const Vector3 position = t.position() + velocity * dt;
     // The parent's turn is the same on the way up and down: worked out once.
     Transform* parent = t.parent();
+    if (parent && parent->Untransformed()) parent = nullptr;
     Quaternion parentRotation = parent ? parent->rotation() : Quaternion::Identity();
     Quaternion q = Spin(angularVelocity, dt) * (parent ? parentRotation * t.localRotation : t.localRotation);
     float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
     Quaternion world{q.x / n, q.y / n, q.z / n, q.w / n};
-    t.localRotation = parent ? parentRotation.Inverse() * world : world;
+    t.SetLocalPositionAndRotation(parent ? parent->InverseTransformPoint(position) : position,
+                                  parent ? parentRotation.Inverse() * world : world);
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -253,4 +254,28 @@ TEST_F(PhysicsWorldFixture, PieceThatStopsBeingATriggerInsideACapLeavesItOnceWhe
     piece.GetComponent<Rigidbody>()->velocity = {0, -5, 0};
     Run(5);
     EXPECT_EQ(heard, (V{"cap<piece", "piece<cap"}));
+}
+
+// The sweep starts each step from the last one's order: pieces overtaking each other, one coming
+// up from far below the triggers (left out of the sweep until then) and one made mid-run must
+// still leave every trigger they pass exactly once.
+TEST_F(PhysicsWorldFixture, OvertakingAndReturningPiecesLeaveEveryTriggerOnce) {
+    const char* caps[] = {"c0", "c2", "c4", "c6", "c8"};
+    for (int k = 0; k < 5; ++k) Trigger(caps[k], {2.0f * k, 0, 0});
+    const char* pieces[] = {"p0", "p1", "p2", "p3"};
+    for (int i = 0; i < 4; ++i) Mover(pieces[i], {-1.0f - 0.7f * i, 0, 0}, {1.0f + i, 0, 0});
+    Mover("riser", {2, -50, 0}, {0, 20, 0});
+    Run(20, 0.05f);
+    Mover("late", {-1, 0, 0}, {6, 0, 0});
+    Run(200, 0.05f);
+    auto count = [](const std::string& text) {
+        return std::count_if(heard.begin(), heard.end(), [&](const std::string& h) { return h == text; });
+    };
+    for (const char* p : {"p0", "p1", "p2", "p3", "late"})
+        for (const char* c : caps) {
+            EXPECT_EQ(count(std::string(c) + "<" + p), 1) << c << " and " << p;
+            EXPECT_EQ(count(std::string(p) + "<" + c), 1) << p << " and " << c;
+        }
+    EXPECT_EQ(count("c2<riser"), 1);
+    EXPECT_EQ(heard.size(), 2u * 5 * 5 + 2);
 }

@@ -70,6 +70,7 @@ struct TweenRecord {
     bool hasTargetLife = false;
     bool hasLink = false;
     bool hasCallbackItems = false; // sequence only: its timeline holds callbacks
+    bool targetLost = false;       // in a sequence: its target was seen gone (it never comes back)
 
     TweenKind kind = TweenKind::Getter;
     Ease ease = Ease::Unset;

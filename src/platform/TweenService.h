@@ -170,6 +170,15 @@ private:
     void ApplyTweens(TweenRecord& seq, float t, bool callbacks);
     void SeekChild(TweenRecord& child, SequenceItem& item, float local, bool callbacks);
 
+    // Targets and links die only when an object or a component is deleted, which moves
+    // GameObject::StructureVersion(); while it stays where every tween was last seen with its
+    // target and link alive, the pass asks none of them again.
+    bool LivesMayHaveChanged() const;
+    // Marks the tweens in `seq` (and in sequences within it) whose target is gone, so that they
+    // are skipped when the timeline reaches them without being asked again.
+    void NoteLostTargets(TweenRecord& seq);
+    bool ChildTargetGone(TweenRecord& child) const;
+
     Pool pools_[2];
     std::vector<Entry> active_;       // top-level records in creation order
     std::vector<std::uint32_t> dead_; // killed records, recycled when nothing runs any more
@@ -177,6 +186,7 @@ private:
     Ease defaultEase_ = Ease::OutQuad;
     std::uint32_t serial_ = 0;
     int updating_ = 0;
+    std::uint64_t livesSeenAt_ = 0; // the structure version at which every tween's lives were seen
     Subscription hook_;
 };
 

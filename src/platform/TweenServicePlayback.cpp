@@ -168,7 +168,7 @@ void TweenService::ApplyTweens(TweenRecord& seq, float t, bool callbacks) {
         const float local = std::clamp(t - item.start, 0.0f, item.length);
         if (local == item.lastLocal) continue; // already there (a tween it has played to its end)
         TweenRecord* child = item.Live();
-        if (!child || child->TargetGone()) continue;
+        if (!child || ChildTargetGone(*child)) continue;
         SeekChild(*child, item, local, callbacks);
     }
     seq.lastTime = t;

@@ -90,11 +90,17 @@ Tween& Tween::OnStart(Callback cb) {
     return *this;
 }
 Tween& Tween::OnUpdate(Callback cb) {
-    if (TweenRecord* r = Record()) r->onUpdate = std::move(cb);
+    if (TweenRecord* r = Record()) {
+        r->onUpdate = std::move(cb);
+        r->hasOnUpdate = static_cast<bool>(r->onUpdate);
+    }
     return *this;
 }
 Tween& Tween::OnStepComplete(Callback cb) {
-    if (TweenRecord* r = Record()) r->onStepComplete = std::move(cb);
+    if (TweenRecord* r = Record()) {
+        r->onStepComplete = std::move(cb);
+        r->hasOnStepComplete = static_cast<bool>(r->onStepComplete);
+    }
     return *this;
 }
 Tween& Tween::OnComplete(Callback cb) {

@@ -53,9 +53,9 @@ struct SequenceItem {
     TweenRecord* Live() const;
 };
 
-struct TweenRecord {
-    // What the frame's pass reads of every tween comes first, so that a tween costs few cache
-    // lines a frame.
+struct alignas(64) TweenRecord {
+    // What the frame's pass reads of a tween that writes a transform or a field fills the first
+    // two cache lines; the rest is read when a tween starts, ends, calls back or is looked for.
     std::uint32_t slot = 0;
     std::uint32_t generation = 1;
     bool alive = false;
@@ -71,35 +71,36 @@ struct TweenRecord {
     bool hasLink = false;
     bool hasCallbackItems = false; // sequence only: its timeline holds callbacks
     bool targetLost = false;       // in a sequence: its target was seen gone (it never comes back)
-
+    bool hasOnUpdate = false;      // whether onUpdate (onStepComplete) is set, read without
+    bool hasOnStepComplete = false; // reaching the callbacks themselves
     TweenKind kind = TweenKind::Getter;
+    std::uint8_t dims = 1;
     Ease ease = Ease::Unset;
     LoopType loopType = LoopType::Restart;
-    int dims = 1;
+    LinkBehaviour link = LinkBehaviour::KillOnDestroy;
     int loops = 1;
     int completedLoops = 0;
     float duration = 0;
     float delay = 0;
     float delayLeft = 0;
     float timeScale = 1;
+
     double elapsed = 0;            // own time played, delay excluded
     double inverseDuration = 0; // set when the tween starts, when its length is final
     Transform* transform = nullptr;
-    float* field = nullptr;
-    GameObject* linkObject = nullptr;
-    LinkBehaviour link = LinkBehaviour::KillOnDestroy;
-
     float from[4] = {0, 0, 0, 0};
     float to[4] = {0, 0, 0, 0};    // the end value (or the change, while `relative` and not started)
-
-    std::weak_ptr<void> targetLife; // of the tweened object, when it is a scene object
-    std::weak_ptr<void> linkLife;
-    std::function<void()> onUpdate, onStepComplete;
+    float* field = nullptr;
 
     // Sequence only.
     std::vector<SequenceItem> items;
     float lastTime = -1; // timeline time last applied; -1 before the first
     float joinAt = 0;    // start of the tween added last, where Join places the next
+    GameObject* linkObject = nullptr;
+
+    std::weak_ptr<void> targetLife; // of the tweened object, when it is a scene object
+    std::weak_ptr<void> linkLife;
+    std::function<void()> onUpdate, onStepComplete;
 
     // What is read only when a tween starts, ends or is looked for.
     const void* target = nullptr;

@@ -19,7 +19,7 @@ Tween TweenService::MakeGetterTween(TweenAccessor access, const float* to, int d
     TweenRecord& r = Allocate(false);
     r.kind = TweenKind::Getter;
     r.access = std::move(access);
-    r.dims = dims;
+    r.dims = static_cast<std::uint8_t>(dims);
     CopyValues(r.to, to, dims);
     r.duration = SafeDuration(duration);
     return Handle(r);
@@ -32,7 +32,7 @@ Tween TweenService::MakeTransformTween(Transform& t, TweenKind kind, const float
     r.targetLife = t.gameObject().LifeToken();
     r.hasTargetLife = true;
     r.target = &t;
-    r.dims = dims;
+    r.dims = static_cast<std::uint8_t>(dims);
     CopyValues(r.to, to, dims);
     r.duration = SafeDuration(duration);
     return Handle(r);

@@ -60,10 +60,10 @@ void TweenService::Advance(TweenRecord& r, float dt) {
     r.elapsed = std::min(prev + dt, total);
     Seek(r, prev, r.elapsed, true);
     if (!r.alive) return;
-    Fire(r.onUpdate, "OnUpdate");
+    if (r.hasOnUpdate) Fire(r.onUpdate, "OnUpdate");
     const int done = LoopsCompleted(r);
     // Nothing to call once per loop, or more loops than a frame should call for: skip ahead.
-    if (!r.onStepComplete) r.completedLoops = done;
+    if (!r.hasOnStepComplete) r.completedLoops = done;
     else if (done - r.completedLoops > kMaxLoopsPerStep) r.completedLoops = done - kMaxLoopsPerStep;
     while (r.alive && r.completedLoops < done) {
         ++r.completedLoops;
@@ -187,7 +187,7 @@ void TweenService::SeekChild(TweenRecord& child, SequenceItem& item, float local
         item.completed = local >= item.length;
         return;
     }
-    Fire(child.onUpdate, "OnUpdate");
+    if (child.hasOnUpdate) Fire(child.onUpdate, "OnUpdate");
     if (local >= item.length && !item.completed) {
         item.completed = true;
         Fire(child.onComplete, "OnComplete");

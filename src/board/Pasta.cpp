@@ -42,6 +42,7 @@ void Pasta::TakeBoard() {
 
 void Pasta::OnEnable() {
     ICustomDisableUser::SubscribeToList(this);
+    cut = false;
     watchFloor = true; // until a motion says where the piece goes
 }
 
@@ -63,6 +64,7 @@ void Pasta::Initialize(engine::Vector3 pos, engine::Quaternion rot, float amount
     transform().SetPosition(pos);
     transform().SetRotation(GetPastaRotation(rot));
     AmountToMove = amountToMove;
+    cut = false;
     lowestBeforeCut = pos.y;
     MovePasta();
     // Until its cut a kinematic piece moves only along its motion, from its cap to where the
@@ -113,13 +115,15 @@ void Pasta::FollowBoardSpeed(engine::Tween& motion, AppliedScale& applied) const
 }
 
 void Pasta::Update() {
-    FollowBoardSpeed(pastaTween, motionScale);
+    // The cut comes from the motion's end, and the motion ends with it.
+    if (!cut) FollowBoardSpeed(pastaTween, motionScale);
     if (currentBehaviour) currentBehaviour();
     // Most pieces out are falling; the others are still coming out of their caps, well above it.
     if (watchFloor && transform().position().y < kFloor) ReturnToPool();
 }
 
 void Pasta::Cut() {
+    cut = true;
     watchFloor = true; // given to physics: it falls
     TakeBoard(); // in case it was first activated without a board
     if (rBody) {

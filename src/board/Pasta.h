@@ -30,18 +30,39 @@ class Collider;
 } // namespace engine
 
 class Pasta : public engine::Component, public ICustomDisableUser {
+    // What every frame reads of a piece comes first, so that the hundreds of pieces out cost few
+    // cache lines each: the board, the motion, the kind's own step and the state below.
 public:
+    // --- set by the cap each time the piece is sent out ---
+    engine::Ref<::PastaManager> PastaManager;
+    engine::Tween pastaTween;
+
+protected:
+    // The time scale last handed to a motion, so that a motion takes the board's speed only when
+    // that speed or the motion itself has changed, not every frame.
+    struct AppliedScale {
+        engine::Tween motion;
+        float scale = 0;
+    };
+    std::function<void()> currentBehaviour;
+
+private:
+    AppliedScale motionScale;
+    bool cut = false; // the motion has ended in a cut: nothing is left to follow the board's speed
+    // Whether the piece may have fallen below the board: after its cut, or when it was not sent out
+    // by a cap (or its motion reaches too low). The lowest point of its motion, while it is set up.
+    bool watchFloor = true;
+    float lowestBeforeCut = 0;
+
+public:
+    std::shared_ptr<engine::ObjectPool<Pasta>> pastaPool;
+    bool isGolden = false;
+    float AmountToMove = 0;
+
     // --- authored on the template ---
     float forceAmount = 1;
     std::shared_ptr<const engine::Template> moneyEffect;
     std::shared_ptr<const engine::Template> goldenVersion;
-
-    // --- set by the cap each time the piece is sent out ---
-    engine::Ref<::PastaManager> PastaManager;
-    std::shared_ptr<engine::ObjectPool<Pasta>> pastaPool;
-    bool isGolden = false;
-    float AmountToMove = 0;
-    engine::Tween pastaTween;
 
     const std::shared_ptr<const engine::Template>& Effect() const { return moneyEffect; }
     const std::shared_ptr<const engine::Template>& GoldenVersion() const { return goldenVersion; }
@@ -73,16 +94,9 @@ protected:
     void CutWhenDone(engine::Tween& motion);
     void Cut();
 
-    // The time scale last handed to a motion, so that a motion takes the board's speed only when
-    // that speed or the motion itself has changed, not every frame.
-    struct AppliedScale {
-        engine::Tween motion;
-        float scale = 0;
-    };
     // Gives `motion` the board's speed unless it already has it.
     void FollowBoardSpeed(engine::Tween& motion, AppliedScale& applied) const;
 
-    std::function<void()> currentBehaviour;
     engine::Rigidbody* rBody = nullptr;
     engine::Collider* pastaCollider = nullptr;
 
@@ -94,11 +108,6 @@ private:
     engine::Vector3 centralPosition;
     std::shared_ptr<engine::ObjectPool<MoneyEffect>> moneyPool;
     engine::TaskHandle hapticRoutine;
-    AppliedScale motionScale;
-    // Whether the piece may have fallen below the board: after its cut, or when it was not sent out
-    // by a cap (or its motion reaches too low). The lowest point of its motion, while it is set up.
-    bool watchFloor = true;
-    float lowestBeforeCut = 0;
     float customizedPastaCorrectionSpeed = 1;
     bool boardTaken = false;
 };

@@ -100,3 +100,19 @@ TEST(PastaMotionSpeed, APieceTakenFromItsPoolWithoutAMotionStillWatchesTheFloor)
     w.Step(kFrame, 2);
     EXPECT_FALSE(taken->gameObject().activeSelf());
 }
+
+// A piece cut and then sent out again while still active (without going back to its pool first)
+// follows the board's speed with its new motion.
+TEST(PastaMotionSpeed, APieceSentOutAgainAfterItsCutFollowsTheSpeedOnceMore) {
+    BoardWorld w;
+    w.Step();
+    Pasta& piece = SendPiece(w);
+    w.Run(w.board->PastaSpeedInSeconds() + 0.1f); // out and cut
+    ASSERT_FALSE(piece.pastaTween.IsActive());
+    ASSERT_TRUE(piece.gameObject().activeSelf()) << "still falling";
+    w.board->globalSpeedFactor = 2.0f;
+    PastaCap& cap = *w.board->CapList()[0];
+    piece.Initialize(cap.StartPosition(), cap.transform().rotation(), 1.0f);
+    w.Step();
+    EXPECT_EQ(piece.pastaTween.TimeScale(), 2.0f);
+}

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 using Mirel::Managers::GameManager;
@@ -106,9 +107,20 @@ void IncomeCalculator::PayOneSecond() {
 }
 
 void IncomeCalculator::RefreshLabel() {
-    if (!text || !pastaManager) return;
-    text->text = CalcUtils::FormatNumber(pastaManager->IncomePerSecond());
-    text->text += perSecondSuffix;
+    engine::Text* label = text.Get();
+    const PastaManager* board = pastaManager.Get();
+    if (!label || !board) return;
+    const LargeNumber& income = board->IncomePerSecond();
+    const double mantissa = income.Mantissa();
+    const std::int64_t exponent = income.Exponent();
+    if (shownText_.empty() || std::memcmp(&mantissa, &shownMantissa_, sizeof mantissa) != 0 ||
+        exponent != shownExponent_) {
+        shownText_ = CalcUtils::FormatNumber(income);
+        shownText_ += perSecondSuffix;
+        shownMantissa_ = mantissa;
+        shownExponent_ = exponent;
+    }
+    if (label->text != shownText_) label->text = shownText_; // also when someone else wrote it
 }
 
 void IncomeCalculator::LoadIncomeList() {

@@ -18,6 +18,8 @@
 #include "platform/Object.h"
 #include "platform/Task.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -75,4 +77,9 @@ private:
     std::vector<LargeNumber> incomeList;
     LargeNumber totalIncome;
     engine::Subscription levelStartSubscription;
+    // The label as last formatted and the income it shows, bit for bit: the income per second
+    // stays the same for most frames, and formatting it anew each frame is the costly part.
+    std::string shownText_;
+    double shownMantissa_ = 0;
+    std::int64_t shownExponent_ = 0;
 };

@@ -81,6 +81,24 @@ TEST_F(IncomeCalculatorTest, TheLabelShowsTheMapsIncomePerSecondWithThePerSecond
     }
 }
 
+// The label is formatted only when the income changes; it must still follow every change and
+// come back when something else writes over it.
+TEST_F(IncomeCalculatorTest, TheLabelFollowsEveryIncomeChangeAndComesBackWhenOverwritten) {
+    remote().SetValue("KnifeRotationPerSecond", "0.5");
+    remote().SetValue("StartingIncomeArray_v1", "8,8,8,8,8,8,8");
+    Restart();
+    ASSERT_EQ(Label(), "4.00/秒");
+    engine::UIRegistry::FindLabel("IncomePerSecond")->text = "stale";
+    Frames(1);
+    EXPECT_EQ(Label(), "4.00/秒");
+    Board().globalSpeedFactor = 2.0f; // as a speed boost ramps
+    Frames(2); // the board works its income out after the meter has shown the last one
+    EXPECT_EQ(Label(), "8.00/秒");
+    Board().globalSpeedFactor = 1.0f;
+    Frames(2);
+    EXPECT_EQ(Label(), "4.00/秒");
+}
+
 TEST_F(IncomeCalculatorTest, AFirstRunRecordsMapZeroAndPaysZeroEverySecond) {
     Boot();
     ASSERT_EQ(Meter().IncomeList().size(), 1u);

@@ -24,6 +24,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), previous_(current)
     // a new peak does not allocate in the middle of play.
     exits_.reserve(kExitsReserved);
     delivering_.reserve(kExitsReserved);
+    bladeHits_.reserve(kExitsReserved);
     hook_ = engine.AddPhaseHook(FramePhase::Physics, [this] { Step(Time::deltaTime()); });
     current = this;
 }
@@ -102,6 +103,21 @@ struct TriggerBox {
         high = {std::max(high.x, b.center.x + b.radius), std::max(high.y, b.center.y + b.radius),
                 std::max(high.z, b.center.z + b.radius)};
     }
+    // Everything a blade could meet over a whole turn: its disc about the pivot, as thick as the
+    // blade, with a little room for rounding.
+    void GrowByBlade(const SweptBlade& blade) {
+        const Vector3 axis = blade.pivotAxis(), pivot = blade.pivotPoint();
+        const Vector3 centre = pivot + axis * Vector3::Dot(blade.transform().position() - pivot, axis);
+        const float outer = std::max(blade.outerRadius, blade.innerRadius), thick = std::max(blade.radius, 0.0f);
+        const float room = 1e-3f * (outer + thick) + 1e-4f;
+        auto across = [](float a) { return std::sqrt(std::max(0.0f, 1.0f - a * a)); };
+        const Vector3 reach{outer * across(axis.x) + thick + room, outer * across(axis.y) + thick + room,
+                            outer * across(axis.z) + thick + room};
+        low = {std::min(low.x, centre.x - reach.x), std::min(low.y, centre.y - reach.y),
+               std::min(low.z, centre.z - reach.z)};
+        high = {std::max(high.x, centre.x + reach.x), std::max(high.y, centre.y + reach.y),
+                std::max(high.z, centre.z + reach.z)};
+    }
     bool Touches(const BoundingSphere& b) const {
         return b.center.x + b.radius >= low.x && b.center.x - b.radius <= high.x && b.center.y + b.radius >= low.y &&
                b.center.y - b.radius <= high.y && b.center.z + b.radius >= low.z && b.center.z - b.radius <= high.z;
@@ -110,13 +126,15 @@ struct TriggerBox {
 } // namespace
 
 // The sweep's keys in the order of their low ends. Falling pieces left far below the board pair
-// with nothing and are left out. The keys start in the last step's order, with the newcomers
+// with nothing (no trigger, no blade) and are left out. The keys start in the last step's order, with the newcomers
 // after them, so the insertion sort has little to do.
 void PhysicsWorld::SortSweep() {
     constexpr std::uint32_t kNoEntry = ~std::uint32_t{0};
     TriggerBox triggers;
-    for (const Entry& e : entries_)
-        if (!e.blade && e.trigger) triggers.Grow(e.bounds);
+    for (const Entry& e : entries_) {
+        if (e.blade) triggers.GrowByBlade(*e.blade);
+        else if (e.trigger) triggers.Grow(e.bounds);
+    }
     byRank_.assign(order_.size(), kNoEntry);
     unranked_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -195,11 +213,15 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
     // Most balls are nowhere near this step's turn; the cone tells without an arc tangent.
     const BladeSweep::Cone cone = BladeSweep::ConeOf(sweep.from, sweep.to, 0.6);
 
-    for (const Entry& o : entries_) {
-        if (o.blade || (!blade.isTrigger && !o.trigger)) continue;
-        Vector3 rel = o.bounds.center - pivot;
+    // Everything the blade could meet is in the sweep's keys; the exits go out in the colliders'
+    // order all the same.
+    bladeHits_.clear();
+    for (const SweepKey& key : order_) {
+        if (!blade.isTrigger && !key.trigger) continue;
+        const BoundingSphere& bounds = key.bounds;
+        Vector3 rel = bounds.center - pivot;
         double z = Vector3::Dot(rel, axis) - level;
-        double grown = double(o.bounds.radius) + blade.radius;
+        double grown = double(bounds.radius) + blade.radius;
         double reach2 = grown * grown - z * z;
         if (reach2 < 0) continue;
         double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
@@ -208,13 +230,16 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
         // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most
         // (reach / rho) pi / 2: enough to turn most balls away before the exact half-width.
         if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) continue;
-        if (SameBody(be, o)) continue;
+        if (SameBody(be, entries_[key.index])) continue;
         double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
         if (h < 0 || h >= kPiD) continue; // never meets, or never leaves: no exit either way
         if (!BladeSweep::MayExit(cone, x, y, rho, h)) continue;
         int n = BladeSweep::CountExits(std::atan2(y, x), sweep.from, sweep.to, h);
-        for (int k = 0; k < n; ++k) exits_.push_back({o.collider, &blade});
+        if (n > 0) bladeHits_.push_back({key.index, n});
     }
+    std::sort(bladeHits_.begin(), bladeHits_.end(), [](const BladeHit& a, const BladeHit& b) { return a.index < b.index; });
+    for (const BladeHit& hit : bladeHits_)
+        for (int k = 0; k < hit.exits; ++k) exits_.push_back({entries_[hit.index].collider, &blade});
 }
 
 void PhysicsWorld::Deliver(const Exit& e) {

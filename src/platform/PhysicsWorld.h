@@ -103,6 +103,11 @@ private:
     std::vector<SweepKey> order_;
     std::vector<std::uint32_t> byRank_; // entry index by last step's rank, or kNoEntry
     std::vector<std::uint32_t> unranked_;
+    struct BladeHit {
+        std::uint32_t index; // in entries_
+        int exits;
+    };
+    std::vector<BladeHit> bladeHits_;
     // For each place in order_, the first place at or after it holding a trigger: a solid
     // collider only pairs with triggers, so it steps from one to the next.
     std::vector<std::size_t> nextTrigger_;

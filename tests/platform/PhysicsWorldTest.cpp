@@ -279,3 +279,23 @@ TEST_F(PhysicsWorldFixture, OvertakingAndReturningPiecesLeaveEveryTriggerOnce) {
     EXPECT_EQ(count("c2<riser"), 1);
     EXPECT_EQ(heard.size(), 2u * 5 * 5 + 2);
 }
+
+// A solid ball far from every trigger is left out of the sweep, but not out of a blade's reach:
+// one past the caps, near the tip, still hears the blade go by; one as far below stays silent.
+TEST_F(PhysicsWorldFixture, ASolidBallClearOfEveryTriggerStillMeetsTheBladeTip) {
+    Trigger("cap", {1, 0, 0}).GetComponent<SphereCollider>()->radius = 0.3f;
+    Mover("tip", {0, 3.9f, 0}, {0, 0, 0}); // at 90 degrees, near the 4-long tip
+    Mover("below", {0, 3.9f, -3}, {0, 0, 0});
+    GameObject& knife = scene->CreateObject("knife");
+    auto& blade = knife.AddComponent<SweptBlade>();
+    blade.isTrigger = true;
+    blade.outerRadius = 4;
+    knife.AddComponent<Listener>();
+    Run(1);
+    blade.Turn(120); // from the cap at 0 degrees, over the tip ball at 90
+    Run(1);
+    auto heardOf = [](const std::string& text) { return std::count(heard.begin(), heard.end(), text); };
+    EXPECT_EQ(heardOf("tip<knife"), 1);
+    EXPECT_EQ(heardOf("knife<tip"), 1);
+    EXPECT_EQ(heardOf("below<knife"), 0);
+}

@@ -43,7 +43,7 @@ int LoopsCompleted(const TweenRecord& r) {
 } // namespace
 
 void TweenService::Advance(TweenRecord& r, float dt) {
-    if (r.hasLink && !CheckLink(r)) return;
+    if (r.hasLink && r.link != LinkBehaviour::KillOnDestroy && !CheckLink(r)) return;
     if (r.started && dt <= 0) return;
     if (r.delayLeft > 0) {
         r.delayLeft -= dt;
@@ -73,10 +73,9 @@ void TweenService::Advance(TweenRecord& r, float dt) {
 }
 
 // False when the tween must not advance this frame (killed, completed or paused by its link).
-// The pass has just seen that the linked object is still there.
+// The pass has just seen that the linked object is still there. Links that only end the tween
+// with its object (most of them) are not asked: they need not walk up the hierarchy.
 bool TweenService::CheckLink(TweenRecord& r) {
-    // Most links only end the tween with its object: those need not walk up the hierarchy.
-    if (r.link == LinkBehaviour::KillOnDestroy) return true;
     const bool active = r.linkObject->activeInHierarchy();
     switch (r.link) {
     case LinkBehaviour::KillOnDestroy: return true;

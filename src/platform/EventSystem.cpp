@@ -1,12 +1,10 @@
 #include "platform/EventSystem.h"
 
-#include "platform/Canvas.h"
+#include "platform/DrawOrderCache.h"
 #include "platform/Graphic.h"
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Selectable.h"
-#include "platform/UIRegistry.h"
-
 
 namespace engine {
 
@@ -29,15 +27,30 @@ void EventSystem::OnDisable() {
     std::erase(enabled_, this);
 }
 
+namespace {
+
+bool Hits(const Graphic& g, Vector2 screenPoint) {
+    const RectTransform* rt = g.rectTransform();
+    return g.raycastTarget && rt && rt->screenRect().Contains(screenPoint);
+}
+
+// The topmost graphic under the point, or null: the first hit of RaycastAll.
+Graphic* TopmostHit(Vector2 screenPoint) {
+    const std::vector<DrawnGraphic>& drawn = DrawOrderCache::Shown();
+    for (std::size_t i = drawn.size(); i-- > 0;)
+        if (Hits(*drawn[i].graphic, screenPoint)) return drawn[i].graphic;
+    return nullptr;
+}
+
+} // namespace
+
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
     results.clear();
-    std::vector<Graphic*> drawn = UIRegistry::DrawOrder();
+    const std::vector<DrawnGraphic>& drawn = DrawOrderCache::Shown();
     for (std::size_t i = drawn.size(); i-- > 0;) {
-        Graphic* g = drawn[i];
-        const RectTransform* rt = g->rectTransform();
-        if (!g->raycastTarget || !rt || !rt->screenRect().Contains(data.position)) continue;
-        int order = Canvas::FindCanvasOf(g->gameObject())->effectiveSortingOrder();
-        results.push_back({&g->gameObject(), g, order, static_cast<int>(i), data.position});
+        Graphic* g = drawn[i].graphic;
+        if (Hits(*g, data.position))
+            results.push_back({&g->gameObject(), g, drawn[i].sortingOrder, static_cast<int>(i), data.position});
     }
 }
 
@@ -49,14 +62,14 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
 
 bool EventSystem::IsPointerOverGameObject() const {
     Vector3 p = Input::mousePosition();
-    return !RaycastAll(Vector2{p.x, p.y}).empty();
+    return TopmostHit(Vector2{p.x, p.y}) != nullptr;
 }
 
 Selectable* EventSystem::ControlAt(Vector2 screenPoint) const {
-    std::vector<RaycastResult> hits = RaycastAll(screenPoint);
-    if (hits.empty()) return nullptr;
+    const Graphic* top = TopmostHit(screenPoint);
+    if (!top) return nullptr;
     // The topmost hit decides: a panel over a button takes the press even if it has no control.
-    for (const GameObject* go = hits.front().gameObject.Get(); go; go = go->parent())
+    for (const GameObject* go = &top->gameObject(); go; go = go->parent())
         if (auto* s = go->GetComponent<Selectable>()) return s;
     return nullptr;
 }

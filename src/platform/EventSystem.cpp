@@ -6,6 +6,8 @@
 #include "platform/RectTransform.h"
 #include "platform/Selectable.h"
 
+#include <algorithm>
+
 namespace engine {
 
 EventSystem* EventSystem::current() { return enabled_.empty() ? nullptr : enabled_.back(); }
@@ -74,22 +76,29 @@ Selectable* EventSystem::ControlAt(Vector2 screenPoint) const {
     return nullptr;
 }
 
+std::vector<EventSystem::Press>::iterator EventSystem::PressOf(int pointerId) {
+    return std::find_if(pressed_.begin(), pressed_.end(), [pointerId](const Press& p) { return p.pointerId == pointerId; });
+}
+
 void EventSystem::ProcessPointerEvents(const std::vector<PointerEvent>& events) {
     for (const PointerEvent& e : events) {
         switch (e.type) {
-        case PointerEventType::Down:
-            pressed_[e.pointerId] = ControlAt(e.position);
+        case PointerEventType::Down: {
+            Selectable* control = ControlAt(e.position);
+            if (auto it = PressOf(e.pointerId); it != pressed_.end()) it->control = control;
+            else pressed_.push_back({e.pointerId, control});
             break;
+        }
         case PointerEventType::Up: {
-            auto it = pressed_.find(e.pointerId);
+            auto it = PressOf(e.pointerId);
             if (it == pressed_.end()) break;
-            Ref<Selectable> target = it->second;
+            Ref<Selectable> target = std::move(it->control);
             pressed_.erase(it);
             if (target && ControlAt(e.position) == target.Get()) target->Click();
             break;
         }
         case PointerEventType::Cancel:
-            pressed_.erase(e.pointerId);
+            if (auto it = PressOf(e.pointerId); it != pressed_.end()) pressed_.erase(it);
             break;
         case PointerEventType::Move:
             break;

@@ -107,8 +107,13 @@ void IncomeCalculator::PayOneSecond() {
 
 void IncomeCalculator::RefreshLabel() {
     if (!text || !pastaManager) return;
-    text->text = CalcUtils::FormatNumber(pastaManager->IncomePerSecond());
-    text->text += perSecondSuffix;
+    const std::string& number = incomeText_.Of(pastaManager->IncomePerSecond());
+    std::string& shown = text->text;
+    if (shown.size() == number.size() + perSecondSuffix.size() && shown.starts_with(number) &&
+        shown.ends_with(perSecondSuffix))
+        return; // already says it
+    shown = number;
+    shown += perSecondSuffix;
 }
 
 void IncomeCalculator::LoadIncomeList() {

@@ -25,8 +25,7 @@ void Collider::OnDisable() {
     OnColliderDisabled();
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    if (bodyVersion_ == GameObject::StructureVersion()) return body_;
+Rigidbody* Collider::FindRigidbody() const {
     body_ = nullptr;
     for (GameObject* go = &gameObject(); go && !body_; go = go->parent()) body_ = go->GetComponent<Rigidbody>();
     bodyVersion_ = GameObject::StructureVersion();

@@ -52,11 +52,19 @@ public:
     Vector3 center;
 
     // The body on this object or the nearest parent that has one, or null.
-    Rigidbody* attachedRigidbody() const;
+    Rigidbody* attachedRigidbody() const {
+        return bodyVersion_ == GameObject::StructureVersion() ? body_ : FindRigidbody();
+    }
     // Enabled and on an object active in the hierarchy.
     bool IsLive() const { return isActiveAndEnabled(); }
 
     virtual WorldShape Shape() const = 0;
+    // The shape now, kept in the collider so the physics step reads it in place; good until the
+    // next call.
+    virtual const WorldShape& CurrentShape() const {
+        shape_ = Shape();
+        return shape_;
+    }
     // The physics step asks every collider every step; a virtual call is much cheaper than a cast.
     virtual SweptBlade* AsBlade() { return nullptr; }
     BoundingSphere Bounds() const { return Shape().Bounds(); }
@@ -73,10 +81,19 @@ protected:
     virtual void OnColliderDisabled() {}
 
 private:
+    friend class PhysicsWorld;
+    Rigidbody* FindRigidbody() const;
     std::size_t enabledIndex_ = 0;
+    // Where the physics step's sweep had this collider last, and in which step: the next step
+    // starts from that order, which pieces moving a little keep almost sorted.
+    std::uint32_t sweepRank_ = 0;
+    std::uint64_t sweepStep_ = 0;
     // The body found last, good while the hierarchy has not changed since.
     mutable Rigidbody* body_ = nullptr;
     mutable std::uint64_t bodyVersion_ = 0;
+
+protected:
+    mutable WorldShape shape_;
 };
 
 bool Overlaps(const WorldShape& a, const WorldShape& b);

@@ -8,7 +8,6 @@ Component::~Component() {
     if (Engine::HasCurrent()) Engine::Current().Forget(*this);
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::name() const { return owner_->name(); }
 
 void Component::SetEnabled(bool on) {

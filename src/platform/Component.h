@@ -32,7 +32,7 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    inline Transform& transform() const;
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
@@ -99,6 +99,9 @@ template <class T> T* ComponentCast(Component* c) {
     else if constexpr (std::is_same_v<U, Selectable>) return c->AsSelectable();
     else return dynamic_cast<T*>(c);
 }
+
+inline Transform& Component::transform() const { return owner_->transform(); }
+
 template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->GetComponentInChildren<T>(includeInactive);

@@ -34,7 +34,11 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        for (const GameObject* g = this; g; g = g->parent_)
+            if (!g->activeSelf_) return false;
+        return true;
+    }
     // Activation runs Awake/OnEnable below; deactivation runs OnDisable and ends frame tasks.
     void SetActive(bool active);
 
@@ -103,5 +107,11 @@ private:
     std::uint64_t templateId_ = 0;
     static inline std::uint64_t structureVersion_ = 1;
 };
+
+// Here, where GameObject is complete: the physics step asks it of every moving piece.
+inline Transform* Transform::parent() const {
+    GameObject* p = owner_->parent();
+    return p ? &p->transform() : nullptr;
+}
 
 } // namespace engine

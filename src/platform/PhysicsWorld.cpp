@@ -8,6 +8,7 @@
 #include "platform/Time.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
@@ -23,6 +24,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), previous_(current)
     // a new peak does not allocate in the middle of play.
     exits_.reserve(kExitsReserved);
     delivering_.reserve(kExitsReserved);
+    bladeHits_.reserve(kExitsReserved);
     hook_ = engine.AddPhaseHook(FramePhase::Physics, [this] { Step(Time::deltaTime()); });
     current = this;
 }
@@ -58,8 +60,8 @@ void PhysicsWorld::Gather() {
     entries_.clear();
     for (Collider* c : Collider::Enabled()) {
         SweptBlade* blade = c->AsBlade();
-        WorldShape shape = c->Shape();
-        entries_.push_back({c, &c->gameObject(), blade, c->attachedRigidbody(), shape, shape.Bounds(), c->isTrigger});
+        const WorldShape& shape = c->CurrentShape();
+        entries_.push_back({c, &c->gameObject(), blade, c->attachedRigidbody(), &shape, shape.Bounds(), c->isTrigger});
     }
 }
 
@@ -80,7 +82,7 @@ inline bool BoundsApart(const BoundingSphere& a, const BoundingSphere& b) {
 } // namespace
 
 void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
-    if (SameBody(p, q) || !Overlaps(p.shape, q.shape)) return;
+    if (SameBody(p, q) || !Overlaps(*p.shape, *q.shape)) return;
     // In address order, so a pair keeps its key when a trigger flag changes (a cut piece).
     Collider* t = std::min(p.collider, q.collider, std::less<>());
     Collider* o = std::max(p.collider, q.collider, std::less<>());
@@ -89,26 +91,98 @@ void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
     s.seen = stepCount_;
 }
 
+namespace {
+// The box round every trigger's bounds: a solid collider clear of it meets no trigger.
+struct TriggerBox {
+    static constexpr float kFar = std::numeric_limits<float>::infinity();
+    Vector3 low{kFar, kFar, kFar};
+    Vector3 high{-kFar, -kFar, -kFar};
+    void Grow(const BoundingSphere& b) {
+        low = {std::min(low.x, b.center.x - b.radius), std::min(low.y, b.center.y - b.radius),
+               std::min(low.z, b.center.z - b.radius)};
+        high = {std::max(high.x, b.center.x + b.radius), std::max(high.y, b.center.y + b.radius),
+                std::max(high.z, b.center.z + b.radius)};
+    }
+    // Everything a blade could meet over a whole turn: its disc about the pivot, as thick as the
+    // blade, with a little room for rounding.
+    void GrowByBlade(const SweptBlade& blade) {
+        const Vector3 axis = blade.pivotAxis(), pivot = blade.pivotPoint();
+        const Vector3 centre = pivot + axis * Vector3::Dot(blade.transform().position() - pivot, axis);
+        const float outer = std::max(blade.outerRadius, blade.innerRadius), thick = std::max(blade.radius, 0.0f);
+        const float room = 1e-3f * (outer + thick) + 1e-4f;
+        auto across = [](float a) { return std::sqrt(std::max(0.0f, 1.0f - a * a)); };
+        const Vector3 reach{outer * across(axis.x) + thick + room, outer * across(axis.y) + thick + room,
+                            outer * across(axis.z) + thick + room};
+        low = {std::min(low.x, centre.x - reach.x), std::min(low.y, centre.y - reach.y),
+               std::min(low.z, centre.z - reach.z)};
+        high = {std::max(high.x, centre.x + reach.x), std::max(high.y, centre.y + reach.y),
+                std::max(high.z, centre.z + reach.z)};
+    }
+    bool Touches(const BoundingSphere& b) const {
+        return b.center.x + b.radius >= low.x && b.center.x - b.radius <= high.x && b.center.y + b.radius >= low.y &&
+               b.center.y - b.radius <= high.y && b.center.z + b.radius >= low.z && b.center.z - b.radius <= high.z;
+    }
+};
+} // namespace
+
+// The sweep's keys in the order of their low ends. Falling pieces left far below the board pair
+// with nothing (no trigger, no blade) and are left out. The keys start in the last step's order, with the newcomers
+// after them, so the insertion sort has little to do.
+void PhysicsWorld::SortSweep() {
+    constexpr std::uint32_t kNoEntry = ~std::uint32_t{0};
+    TriggerBox triggers;
+    for (const Entry& e : entries_) {
+        if (e.blade) triggers.GrowByBlade(*e.blade);
+        else if (e.trigger) triggers.Grow(e.bounds);
+    }
+    byRank_.assign(order_.size(), kNoEntry);
+    unranked_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        if (e.blade || (!e.trigger && !triggers.Touches(e.bounds))) continue;
+        const Collider& c = *e.collider;
+        // A rank from another world's step (tests run several) may meet a taken place.
+        if (c.sweepStep_ + 1 == stepCount_ && c.sweepRank_ < byRank_.size() && byRank_[c.sweepRank_] == kNoEntry)
+            byRank_[c.sweepRank_] = static_cast<std::uint32_t>(i);
+        else
+            unranked_.push_back(static_cast<std::uint32_t>(i));
+    }
+    order_.clear();
+    auto add = [this](std::uint32_t i) {
+        const BoundingSphere& b = entries_[i].bounds;
+        order_.push_back({b.center.x - b.radius, b.center.x + b.radius, b, i, entries_[i].trigger});
+    };
+    for (std::uint32_t i : byRank_)
+        if (i != kNoEntry) add(i);
+    for (std::uint32_t i : unranked_) add(i);
+    for (std::size_t n = 1; n < order_.size(); ++n) {
+        if (!(order_[n].low < order_[n - 1].low)) continue;
+        const SweepKey key = order_[n];
+        std::size_t m = n;
+        for (; m > 0 && key.low < order_[m - 1].low; --m) order_[m] = order_[m - 1];
+        order_[m] = key;
+    }
+    for (std::size_t n = 0; n < order_.size(); ++n) {
+        Collider& c = *entries_[order_[n].index].collider;
+        c.sweepRank_ = static_cast<std::uint32_t>(n);
+        c.sweepStep_ = stepCount_;
+    }
+}
+
 void PhysicsWorld::FindDiscreteExits() {
     // Sort and sweep along x: only colliders whose extents overlap in x are looked at closely.
-    // The low ends are sorted with their entries' indexes, so the sort never touches the entries.
-    order_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (!entries_[i].blade)
-            order_.push_back({entries_[i].bounds.center.x - entries_[i].bounds.radius, i, entries_[i].trigger});
-    std::sort(order_.begin(), order_.end(), [](const SweepKey& a, const SweepKey& b) { return a.low < b.low; });
+    SortSweep();
     const std::size_t count = order_.size();
     nextTrigger_.resize(count + 1);
     nextTrigger_[count] = count;
     for (std::size_t n = count; n-- > 0;) nextTrigger_[n] = order_[n].trigger ? n : nextTrigger_[n + 1];
     for (std::size_t n = 0; n < count; ++n) {
-        const Entry& p = entries_[order_[n].index];
-        const bool solid = !order_[n].trigger;
-        float high = p.bounds.center.x + p.bounds.radius;
-        for (std::size_t m = solid ? nextTrigger_[n + 1] : n + 1; m < count && order_[m].low <= high;
+        const SweepKey& p = order_[n];
+        const bool solid = !p.trigger;
+        for (std::size_t m = solid ? nextTrigger_[n + 1] : n + 1; m < count && order_[m].low <= p.high;
              m = solid ? nextTrigger_[m + 1] : m + 1) {
-            const Entry& q = entries_[order_[m].index];
-            if (!BoundsApart(p.bounds, q.bounds)) CheckPair(p, q);
+            const SweepKey& q = order_[m];
+            if (!BoundsApart(p.bounds, q.bounds)) CheckPair(entries_[p.index], entries_[q.index]);
         }
     }
     for (auto it = pairs_.begin(); it != pairs_.end();) {
@@ -139,11 +213,15 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
     // Most balls are nowhere near this step's turn; the cone tells without an arc tangent.
     const BladeSweep::Cone cone = BladeSweep::ConeOf(sweep.from, sweep.to, 0.6);
 
-    for (const Entry& o : entries_) {
-        if (o.blade || (!blade.isTrigger && !o.trigger)) continue;
-        Vector3 rel = o.bounds.center - pivot;
+    // Everything the blade could meet is in the sweep's keys; the exits go out in the colliders'
+    // order all the same.
+    bladeHits_.clear();
+    for (const SweepKey& key : order_) {
+        if (!blade.isTrigger && !key.trigger) continue;
+        const BoundingSphere& bounds = key.bounds;
+        Vector3 rel = bounds.center - pivot;
         double z = Vector3::Dot(rel, axis) - level;
-        double grown = double(o.bounds.radius) + blade.radius;
+        double grown = double(bounds.radius) + blade.radius;
         double reach2 = grown * grown - z * z;
         if (reach2 < 0) continue;
         double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
@@ -152,13 +230,16 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
         // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most
         // (reach / rho) pi / 2: enough to turn most balls away before the exact half-width.
         if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) continue;
-        if (SameBody(be, o)) continue;
+        if (SameBody(be, entries_[key.index])) continue;
         double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
         if (h < 0 || h >= kPiD) continue; // never meets, or never leaves: no exit either way
         if (!BladeSweep::MayExit(cone, x, y, rho, h)) continue;
         int n = BladeSweep::CountExits(std::atan2(y, x), sweep.from, sweep.to, h);
-        for (int k = 0; k < n; ++k) exits_.push_back({o.collider, &blade});
+        if (n > 0) bladeHits_.push_back({key.index, n});
     }
+    std::sort(bladeHits_.begin(), bladeHits_.end(), [](const BladeHit& a, const BladeHit& b) { return a.index < b.index; });
+    for (const BladeHit& hit : bladeHits_)
+        for (int k = 0; k < hit.exits; ++k) exits_.push_back({entries_[hit.index].collider, &blade});
 }
 
 void PhysicsWorld::Deliver(const Exit& e) {

@@ -60,7 +60,7 @@ private:
         const GameObject* owner;
         SweptBlade* blade; // null for the other shapes
         const Rigidbody* body;
-        WorldShape shape;
+        const WorldShape* shape; // kept in the collider
         BoundingSphere bounds;
         bool trigger;
     };
@@ -91,12 +91,23 @@ private:
     std::vector<Exit> delivering_;
     std::vector<Ref<Component>> listeners_;
     std::vector<Entry> entries_;
+    // What the sweep reads of an entry, side by side in the sweep's order.
     struct SweepKey {
         float low; // the x where the collider's bounds begin
-        std::size_t index;
+        float high;
+        BoundingSphere bounds;
+        std::uint32_t index;
         bool trigger;
     };
+    void SortSweep();
     std::vector<SweepKey> order_;
+    std::vector<std::uint32_t> byRank_; // entry index by last step's rank, or kNoEntry
+    std::vector<std::uint32_t> unranked_;
+    struct BladeHit {
+        std::uint32_t index; // in entries_
+        int exits;
+    };
+    std::vector<BladeHit> bladeHits_;
     // For each place in order_, the first place at or after it holding a trigger: a solid
     // collider only pairs with triggers, so it steps from one to the next.
     std::vector<std::size_t> nextTrigger_;

@@ -26,7 +26,8 @@ void Rigidbody::OnDisable() {
     enabledBodies[enabledIndex_] = last;
     last->enabledIndex_ = enabledIndex_;
     enabledBodies.pop_back();
-    pendingForce_ = pendingTorque_ = {};
+    pendingForce_ = {};
+    pendingTorque_ = {};
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
@@ -58,25 +59,31 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode 
 
 void Rigidbody::Integrate(float dt, Vector3 gravity) {
     if (isKinematic || dt <= 0) {
-        pendingForce_ = pendingTorque_ = {};
+        // One at a time: a chained zeroing reads back half-written memory, and every kinematic
+        // piece passes here every step.
+        pendingForce_ = {};
+        pendingTorque_ = {};
         return;
     }
     Vector3 accel = pendingForce_ + (useGravity ? gravity : Vector3{});
     velocity += accel * dt;
     angularVelocity += pendingTorque_ * dt;
-    pendingForce_ = pendingTorque_ = {};
+    pendingForce_ = {};
+    pendingTorque_ = {};
     if (drag > 0) velocity = velocity * (1.0f / (1.0f + drag * dt));
     if (angularDrag > 0) angularVelocity = angularVelocity * (1.0f / (1.0f + angularDrag * dt));
 
     Transform& t = transform();
-    t.SetPosition(t.position() + velocity * dt);
+    const Vector3 position = t.position() + velocity * dt;
     // The parent's turn is the same on the way up and down: worked out once.
     Transform* parent = t.parent();
+    if (parent && parent->Untransformed()) parent = nullptr;
     Quaternion parentRotation = parent ? parent->rotation() : Quaternion::Identity();
     Quaternion q = Spin(angularVelocity, dt) * (parent ? parentRotation * t.localRotation : t.localRotation);
     float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
     Quaternion world{q.x / n, q.y / n, q.z / n, q.w / n};
-    t.localRotation = parent ? parentRotation.Inverse() * world : world;
+    t.SetLocalPositionAndRotation(parent ? parent->InverseTransformPoint(position) : position,
+                                  parent ? parentRotation.Inverse() * world : world);
 }
 
 } // namespace engine

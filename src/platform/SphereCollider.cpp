@@ -10,21 +10,19 @@ namespace {
 float LargestAxis(Vector3 s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
 } // namespace
 
-WorldShape SphereCollider::Shape() const {
+const WorldShape& SphereCollider::CurrentShape() const {
     const std::uint64_t version = transform().worldVersion();
     // Bit for bit: the same inputs give the same shape.
     if (version == shapeVersion_ && std::memcmp(&center, &shapeCenter_, sizeof center) == 0 &&
         std::memcmp(&radius, &shapeRadius_, sizeof radius) == 0)
         return shape_;
-    WorldShape s;
-    s.core = WorldShape::Core::Point;
-    s.a = transform().TransformPoint(center);
-    s.radius = radius * LargestAxis(transform().lossyScale());
-    shape_ = s;
+    shape_.core = WorldShape::Core::Point;
+    shape_.a = transform().TransformPoint(center);
+    shape_.radius = radius * LargestAxis(transform().lossyScale());
     shapeVersion_ = version;
     shapeCenter_ = center;
     shapeRadius_ = radius;
-    return s;
+    return shape_;
 }
 
 } // namespace engine

@@ -9,12 +9,12 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
 
-    WorldShape Shape() const override;
+    WorldShape Shape() const override { return CurrentShape(); }
+    // The shape last worked out is kept while the transform's world version, the centre and the
+    // radius stay: caps stand still, and the physics step asks every step.
+    const WorldShape& CurrentShape() const override;
 
 private:
-    // The shape last worked out, good while the transform's world version, the centre and the
-    // radius stay: caps stand still, and the physics step asks every step.
-    mutable WorldShape shape_;
     mutable std::uint64_t shapeVersion_ = 0;
     mutable Vector3 shapeCenter_;
     mutable float shapeRadius_ = 0;

@@ -26,14 +26,19 @@ Transform::Transform(GameObject& owner) : owner_(&owner), worldVersion_(++lastVe
 void Transform::ForgetWorld() { Forget(kAll, kAll); }
 
 void Transform::Forget(unsigned own, unsigned below) {
-    kept_ &= ~own;
+    // Any write here or above may move this transform off the origin.
+    kept_ &= ~(own | kUntransformedKnown | kUntransformed);
     worldVersion_ = ++lastVersion;
     for (const auto& child : owner_->children()) child->transform().Forget(below, below);
 }
 
-Transform* Transform::parent() const {
-    GameObject* p = owner_->parent();
-    return p ? &p->transform() : nullptr;
+bool Transform::WorkOutUntransformed() const {
+    const Transform* p = parent();
+    bool here = Vector3(localPosition) == Vector3{} && Quaternion(localRotation) == Quaternion::Identity() &&
+                Vector3(localScale) == Vector3::One();
+    kept_ |= kUntransformedKnown;
+    if (here && (!p || p->Untransformed())) kept_ |= kUntransformed;
+    return kept_ & kUntransformed;
 }
 
 std::size_t Transform::childCount() const { return owner_->children().size(); }
@@ -44,12 +49,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_->SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
 }
 
-Vector3 Transform::position() const {
-    if (!(kept_ & kPosition)) {
-        Transform* p = parent();
-        worldPosition_ = p ? p->TransformPoint(localPosition) : Vector3(localPosition);
-        kept_ |= kPosition;
-    }
+void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
+    static_cast<Vector3&>(localPosition) = position;
+    static_cast<Quaternion&>(localRotation) = rotation;
+    Written(kPosition | kRotation);
+}
+
+Vector3 Transform::WorkOutPosition() const {
+    Transform* p = parent();
+    worldPosition_ = p && !p->Untransformed() ? p->TransformPoint(localPosition) : Vector3(localPosition);
+    kept_ |= kPosition;
     return worldPosition_;
 }
 
@@ -59,40 +68,38 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 // The parent's rotation times this one's, as the walk from the root down multiplies them.
-Quaternion Transform::rotation() const {
-    if (!(kept_ & kRotation)) {
-        Transform* p = parent();
-        worldRotation_ = p ? p->rotation() * localRotation : Quaternion(localRotation);
-        kept_ |= kRotation;
-    }
+Quaternion Transform::WorkOutRotation() const {
+    Transform* p = parent();
+    worldRotation_ = p && !p->Untransformed() ? p->rotation() * localRotation : Quaternion(localRotation);
+    kept_ |= kRotation;
     return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
     Transform* p = parent();
-    localRotation = p ? p->rotation().Inverse() * world : world;
+    localRotation = p && !p->Untransformed() ? p->rotation().Inverse() * world : world;
 }
 
-Vector3 Transform::lossyScale() const {
-    if (!(kept_ & kScale)) {
-        Transform* p = parent();
-        worldScale_ = p ? Vector3::Scale(p->lossyScale(), localScale) : Vector3(localScale);
-        kept_ |= kScale;
-    }
+Vector3 Transform::WorkOutScale() const {
+    Transform* p = parent();
+    worldScale_ = p ? Vector3::Scale(p->lossyScale(), localScale) : Vector3(localScale);
+    kept_ |= kScale;
     return worldScale_;
 }
 
 // Up the parents in a loop: the physics step asks it of every collider every step.
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 v = local;
-    for (const GameObject* go = owner_; go; go = go->parent()) {
+    Vector3 v = localRotation * Vector3::Scale(local, localScale) + localPosition;
+    for (const GameObject* go = owner_->parent(); go; go = go->parent()) {
         const Transform& t = go->transform();
+        if (t.Untransformed()) break; // nothing above moves the point
         v = t.localRotation * Vector3::Scale(v, t.localScale) + t.localPosition;
     }
     return v;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    if (Untransformed()) return world;
     const Transform* chain[kShallow];
     int n = Chain(*this, chain);
     if (n < 0) return InverseLocal(parent()->InverseTransformPoint(world));

@@ -41,7 +41,7 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform* parent() const;
+    inline Transform* parent() const; // with GameObject
     std::size_t childCount() const;
     Transform& GetChild(std::size_t index) const;
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -50,15 +50,19 @@ public:
     LocalValue<Quaternion, kLocalRotation> localRotation{*this, Quaternion::Identity()};
     LocalValue<Vector3, kLocalScale> localScale{*this, Vector3::One()};
 
-    Vector3 position() const;
+    // Both local values at once, as writing one and then the other would.
+    void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation);
+
+    // What is kept is answered here; the rest is worked out from the parents.
+    Vector3 position() const { return kept_ & kPosition ? worldPosition_ : WorkOutPosition(); }
     void SetPosition(Vector3 world);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return kept_ & kRotation ? worldRotation_ : WorkOutRotation(); }
     void SetRotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
     Vector3 localEulerAngles() const { return localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 deg) { localRotation = Quaternion::Euler(deg); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return kept_ & kScale ? worldScale_ : WorkOutScale(); }
 
     // Turns by Euler angles (degrees) about the object's own axes.
     void Rotate(Vector3 eulerDeg) { localRotation = localRotation * Quaternion::Euler(eulerDeg); }
@@ -76,13 +80,32 @@ public:
     // The world values kept for this transform and everything below it are out of date.
     void ForgetWorld();
 
+    // This transform and every parent sit at the origin, unturned and at scale 1: world and local
+    // values are one. The pools' pieces live under such a root, and the physics step moves them
+    // every step, so the walks up the chain stop here.
+    bool Untransformed() const {
+        return kept_ & kUntransformedKnown ? (kept_ & kUntransformed) != 0 : WorkOutUntransformed();
+    }
+
 private:
     template <class T, unsigned kPart> friend class LocalValue;
-    enum : unsigned { kPosition = kLocalPosition, kRotation = kLocalRotation, kScale = kLocalScale, kAll = 7 };
+    enum : unsigned {
+        kPosition = kLocalPosition,
+        kRotation = kLocalRotation,
+        kScale = kLocalScale,
+        kUntransformedKnown = 8,
+        kUntransformed = 16,
+        kAll = 31,
+    };
     // A written position moves this object and everything below; a rotation or a scale changes
     // its own rotation or scale, and everything about the objects below.
     void Written(unsigned part) { Forget(part, part | kPosition); }
     void Forget(unsigned own, unsigned below);
+
+    Vector3 WorkOutPosition() const;
+    Quaternion WorkOutRotation() const;
+    Vector3 WorkOutScale() const;
+    bool WorkOutUntransformed() const;
 
     // Undoes this transform's own position, rotation and scale (a zero scale gives 0).
     Vector3 InverseLocal(Vector3 v) const;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -253,4 +254,48 @@ TEST_F(PhysicsWorldFixture, PieceThatStopsBeingATriggerInsideACapLeavesItOnceWhe
     piece.GetComponent<Rigidbody>()->velocity = {0, -5, 0};
     Run(5);
     EXPECT_EQ(heard, (V{"cap<piece", "piece<cap"}));
+}
+
+// The sweep starts each step from the last one's order: pieces overtaking each other, one coming
+// up from far below the triggers (left out of the sweep until then) and one made mid-run must
+// still leave every trigger they pass exactly once.
+TEST_F(PhysicsWorldFixture, OvertakingAndReturningPiecesLeaveEveryTriggerOnce) {
+    const char* caps[] = {"c0", "c2", "c4", "c6", "c8"};
+    for (int k = 0; k < 5; ++k) Trigger(caps[k], {2.0f * k, 0, 0});
+    const char* pieces[] = {"p0", "p1", "p2", "p3"};
+    for (int i = 0; i < 4; ++i) Mover(pieces[i], {-1.0f - 0.7f * i, 0, 0}, {1.0f + i, 0, 0});
+    Mover("riser", {2, -50, 0}, {0, 20, 0});
+    Run(20, 0.05f);
+    Mover("late", {-1, 0, 0}, {6, 0, 0});
+    Run(200, 0.05f);
+    auto count = [](const std::string& text) {
+        return std::count_if(heard.begin(), heard.end(), [&](const std::string& h) { return h == text; });
+    };
+    for (const char* p : {"p0", "p1", "p2", "p3", "late"})
+        for (const char* c : caps) {
+            EXPECT_EQ(count(std::string(c) + "<" + p), 1) << c << " and " << p;
+            EXPECT_EQ(count(std::string(p) + "<" + c), 1) << p << " and " << c;
+        }
+    EXPECT_EQ(count("c2<riser"), 1);
+    EXPECT_EQ(heard.size(), 2u * 5 * 5 + 2);
+}
+
+// A solid ball far from every trigger is left out of the sweep, but not out of a blade's reach:
+// one past the caps, near the tip, still hears the blade go by; one as far below stays silent.
+TEST_F(PhysicsWorldFixture, ASolidBallClearOfEveryTriggerStillMeetsTheBladeTip) {
+    Trigger("cap", {1, 0, 0}).GetComponent<SphereCollider>()->radius = 0.3f;
+    Mover("tip", {0, 3.9f, 0}, {0, 0, 0}); // at 90 degrees, near the 4-long tip
+    Mover("below", {0, 3.9f, -3}, {0, 0, 0});
+    GameObject& knife = scene->CreateObject("knife");
+    auto& blade = knife.AddComponent<SweptBlade>();
+    blade.isTrigger = true;
+    blade.outerRadius = 4;
+    knife.AddComponent<Listener>();
+    Run(1);
+    blade.Turn(120); // from the cap at 0 degrees, over the tip ball at 90
+    Run(1);
+    auto heardOf = [](const std::string& text) { return std::count(heard.begin(), heard.end(), text); };
+    EXPECT_EQ(heardOf("tip<knife"), 1);
+    EXPECT_EQ(heardOf("knife<tip"), 1);
+    EXPECT_EQ(heardOf("below<knife"), 0);
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace engine;
@@ -104,4 +105,56 @@ TEST_F(TransformWorldCache, ASphereFollowsItsParentsAndItsOwnCentreAndRadius) {
     sphere.radius = 2;
     c.middle->transform().localScale = {1, 1, 3};
     EXPECT_FLOAT_EQ(sphere.Shape().radius, 2 * 2 * 3); // the largest axis of the world scale
+}
+
+// Under a root at the origin (the pools' root) world and local values are one, and the walks up
+// stop there; the moment the root or anything above moves, the chain must be walked again.
+TEST_F(TransformWorldCache, AChildOfAnUntouchedRootFollowsTheRootOnceItMoves) {
+    struct Case {
+        std::string name;
+        std::function<void(GameObject& root, GameObject& piece, GameObject& other)> change;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](GameObject&, GameObject&, GameObject&) {}},
+        {"root moved", [](GameObject& r, GameObject&, GameObject&) { r.transform().localPosition = {0, -3, 1}; }},
+        {"root turned", [](GameObject& r, GameObject&, GameObject&) { r.transform().Rotate({0, 30, 0}); }},
+        {"root scaled", [](GameObject& r, GameObject&, GameObject&) { r.transform().localScale = {2, 1, 1}; }},
+        {"root put under a moved object", [](GameObject& r, GameObject&, GameObject& o) { r.SetParent(&o, false); }},
+        {"piece put under a moved object", [](GameObject&, GameObject& p, GameObject& o) { p.SetParent(&o, true); }},
+        {"root moved and set back", [](GameObject& r, GameObject&, GameObject&) {
+             r.transform().localPosition = {1, 1, 1};
+             r.transform().localPosition = {0, 0, 0};
+         }},
+        {"root moved, piece placed in the world", [](GameObject& r, GameObject& p, GameObject&) {
+             r.transform().localPosition = {1, 2, 3};
+             p.transform().SetPosition({4, 4, 4});
+             p.transform().SetRotation(Quaternion::Euler({0, 0, 60}));
+         }},
+    };
+    auto make = [this](const std::string& name) {
+        GameObject& other = scene->CreateObject(name + ".other");
+        other.transform().localPosition = {5, 0, -2};
+        other.transform().localRotation = Quaternion::Euler({0, 45, 0});
+        GameObject& root = scene->CreateObject(name + ".root");
+        GameObject& piece = root.CreateChild(name + ".piece");
+        piece.transform().SetPosition({1, 2, 0.5f});
+        piece.transform().SetRotation(Quaternion::Euler({20, 0, 0}));
+        return std::tuple<GameObject*, GameObject*, GameObject*>{&root, &piece, &other};
+    };
+    for (const Case& k : cases) {
+        auto [root, piece, other] = make("kept." + k.name);
+        auto& ball = piece->AddComponent<SphereCollider>();
+        ball.center = {0, 0.5f, 0};
+        ball.Shape();
+        piece->transform().position();
+        piece->transform().rotation();
+        k.change(*root, *piece, *other);
+        auto [freshRoot, freshPiece, freshOther] = make("fresh." + k.name);
+        k.change(*freshRoot, *freshPiece, *freshOther);
+        ExpectSameWorld(piece->transform(), freshPiece->transform(), k.name);
+        EXPECT_TRUE(SameBits(ball.Shape().a, freshPiece->transform().TransformPoint(ball.center))) << k.name;
+        EXPECT_TRUE(SameBits(piece->transform().InverseTransformPoint({1, 1, 1}),
+                             freshPiece->transform().InverseTransformPoint({1, 1, 1})))
+            << k.name;
+    }
 }

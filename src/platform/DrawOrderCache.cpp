@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Graphic.h"
 #include "platform/InterfaceVersion.h"
+#include "platform/RectTransform.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -96,7 +97,7 @@ void DrawOrderCache::Rebuild() {
         if (!g->isActiveAndEnabled()) continue;
         const Canvas* canvas = lookup.CanvasOf(g->gameObject());
         if (!canvas || !lookup.Shown(*canvas)) continue;
-        live_.push_back({g, lookup.SortingOrderOf(*canvas)});
+        live_.push_back({g, lookup.SortingOrderOf(*canvas), g->rectTransform()});
         if (keyed.contains(canvas)) continue; // and so is every canvas above it
         lookup.ForChain(*canvas, [&](const Canvas& c) {
             if (keyed.emplace(&c, true).second) keys_.push_back({&c, c.sortingOrder, c.overrideSorting});

@@ -16,10 +16,12 @@ namespace engine {
 class Canvas;
 class Engine;
 class Graphic;
+class RectTransform;
 
 struct DrawnGraphic {
     Graphic* graphic;
-    int sortingOrder; // the effective order of its canvas
+    int sortingOrder;          // the effective order of its canvas
+    const RectTransform* rect; // its layout (Graphic::rectTransform), or null
 };
 
 class DrawOrderCache {

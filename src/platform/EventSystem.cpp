@@ -31,16 +31,15 @@ void EventSystem::OnDisable() {
 
 namespace {
 
-bool Hits(const Graphic& g, Vector2 screenPoint) {
-    const RectTransform* rt = g.rectTransform();
-    return g.raycastTarget && rt && rt->screenRect().Contains(screenPoint);
+bool Hits(const DrawnGraphic& d, Vector2 screenPoint) {
+    return d.graphic->raycastTarget && d.rect && d.rect->screenRect().Contains(screenPoint);
 }
 
 // The topmost graphic under the point, or null: the first hit of RaycastAll.
 Graphic* TopmostHit(Vector2 screenPoint) {
     const std::vector<DrawnGraphic>& drawn = DrawOrderCache::Shown();
     for (std::size_t i = drawn.size(); i-- > 0;)
-        if (Hits(*drawn[i].graphic, screenPoint)) return drawn[i].graphic;
+        if (Hits(drawn[i], screenPoint)) return drawn[i].graphic;
     return nullptr;
 }
 
@@ -51,7 +50,7 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
     const std::vector<DrawnGraphic>& drawn = DrawOrderCache::Shown();
     for (std::size_t i = drawn.size(); i-- > 0;) {
         Graphic* g = drawn[i].graphic;
-        if (Hits(*g, data.position))
+        if (Hits(drawn[i], data.position))
             results.push_back({&g->gameObject(), g, drawn[i].sortingOrder, static_cast<int>(i), data.position});
     }
 }

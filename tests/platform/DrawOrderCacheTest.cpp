@@ -181,4 +181,11 @@ TEST_F(DrawOrderCacheFixture, PressGoesToWhatIsOnTopAtTheMomentOfThePress) {
     Find("Close").SetParent(banner);
     EXPECT_EQ(events->ControlAt(centre), nullptr) << "the panel's frame lies over the banner";
     EXPECT_EQ(HitsAtCentre(), ReferenceHitsAtCentre());
+    Find("Frame").GetComponent<Image>()->raycastTarget = false;
+    EXPECT_EQ(events->ControlAt(centre), close);
+    GameObject& bare = panel->CreateChild("Bare");
+    bare.AddComponent<Image>();
+    EXPECT_EQ(events->ControlAt(centre), close) << "an image with no layout is never hit";
+    bare.AddComponent<RectTransform>().SetBox({0, 0}, {1080, 1920}, {540, 960});
+    EXPECT_EQ(events->ControlAt(centre), nullptr) << "until it gets one";
 }

@@ -2,7 +2,6 @@
 
 #include "boosts/BoostOfferText.h"
 #include "boosts/RewardedBehaviours.h"
-#include "platform/Canvas.h"
 #include "platform/Text.h"
 
 namespace content {
@@ -10,7 +9,7 @@ namespace content {
 void OfferCaption::LateUpdate() {
     engine::Text* sentenceText = sentence.Get();
     // Only what a player can see is worth the strings.
-    if (!sentenceText || !boost || !engine::Canvas::IsElementShown(*sentenceText)) return;
+    if (!sentenceText || !boost || !sentenceShown_.IsShown(*sentenceText)) return;
     const RewardedBehaviours* shown = boost();
     if (!shown) return;
     if (engine::Text* titleText = title.Get()) titleText->text = BoostOfferText::Title(*shown);

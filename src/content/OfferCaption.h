@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/ShownCheck.h"
 
 #include <functional>
 
@@ -28,6 +29,9 @@ public:
 
     // After every Update: a panel opened by this frame's timers shows its own boost at once.
     void LateUpdate() override;
+
+private:
+    engine::ShownCheck sentenceShown_; // asked every frame, while the panel is mostly closed
 };
 
 } // namespace content

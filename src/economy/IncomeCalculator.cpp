@@ -14,7 +14,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 using Mirel::Managers::GameManager;
@@ -107,20 +106,14 @@ void IncomeCalculator::PayOneSecond() {
 }
 
 void IncomeCalculator::RefreshLabel() {
-    engine::Text* label = text.Get();
-    const PastaManager* board = pastaManager.Get();
-    if (!label || !board) return;
-    const LargeNumber& income = board->IncomePerSecond();
-    const double mantissa = income.Mantissa();
-    const std::int64_t exponent = income.Exponent();
-    if (shownText_.empty() || std::memcmp(&mantissa, &shownMantissa_, sizeof mantissa) != 0 ||
-        exponent != shownExponent_) {
-        shownText_ = CalcUtils::FormatNumber(income);
-        shownText_ += perSecondSuffix;
-        shownMantissa_ = mantissa;
-        shownExponent_ = exponent;
-    }
-    if (label->text != shownText_) label->text = shownText_; // also when someone else wrote it
+    if (!text || !pastaManager) return;
+    const std::string& number = incomeText_.Of(pastaManager->IncomePerSecond());
+    std::string& shown = text->text;
+    if (shown.size() == number.size() + perSecondSuffix.size() && shown.starts_with(number) &&
+        shown.ends_with(perSecondSuffix))
+        return; // already says it
+    shown = number;
+    shown += perSecondSuffix;
 }
 
 void IncomeCalculator::LoadIncomeList() {

@@ -10,6 +10,7 @@
 // killed in the background, never quit) and when a newly reached map adds its entry.
 
 #include "economy/LargeNumber.h"
+#include "economy/MoneyText.h"
 #include "frame/ICustomAwakeUser.h"
 #include "frame/ICustomStartUser.h"
 #include "frame/ICustomUpdateUser.h"
@@ -72,14 +73,10 @@ private:
     engine::Ref<PastaManager> pastaManager;
     engine::Ref<CoinManager> coinManager;
     engine::Ref<engine::Text> text;
+    MoneyText incomeText_; // the label is refreshed every frame; its value changes far less often
     // The wait of the payment task, to the next whole second of its schedule.
     engine::Seconds waitForNextSecond;
     std::vector<LargeNumber> incomeList;
     LargeNumber totalIncome;
     engine::Subscription levelStartSubscription;
-    // The label as last formatted and the income it shows, bit for bit: the income per second
-    // stays the same for most frames, and formatting it anew each frame is the costly part.
-    std::string shownText_;
-    double shownMantissa_ = 0;
-    std::int64_t shownExponent_ = 0;
 };

@@ -20,7 +20,7 @@ const bool registered = engine::StaticResets::Add(&Helpers::ResetStatics);
 bool Helpers::IsOverUI() {
     const engine::Vector3 pointer = engine::Input::mousePosition(); // follows the first touch too
     eventDataCurrentPosition_ = engine::PointerEventData{{pointer.x, pointer.y}};
-    results_ = std::vector<engine::RaycastResult>{};
+    results_.clear(); // keeps its room: a press over the board asks every time
     const engine::EventSystem* events = engine::EventSystem::current();
     if (!events) return false;
     events->RaycastAll(eventDataCurrentPosition_, results_);

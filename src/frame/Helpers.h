@@ -23,7 +23,7 @@ class Transform;
 class Helpers {
 public:
     // True when the pointer (mouse or first touch) lies over an element the current event system
-    // can hit; false when there is no event system. Builds a new record and hit list each call;
+    // can hit; false when there is no event system. Fills the record and hit list below each call;
     // callers ask only on the frame a press begins.
     static bool IsOverUI();
 

@@ -24,6 +24,7 @@ class Transform;
 class Collider;
 class Canvas;
 class Graphic;
+class RectTransform;
 class Selectable;
 
 class Component : public Object {
@@ -59,6 +60,7 @@ public:
     virtual Canvas* AsCanvas() { return nullptr; }
     virtual Graphic* AsGraphic() { return nullptr; }
     virtual Selectable* AsSelectable() { return nullptr; }
+    virtual RectTransform* AsRectTransform() { return nullptr; }
 
     // Starts a frame task owned by this component and runs it up to its first wait.
     TaskHandle StartTask(Task task);
@@ -97,6 +99,7 @@ template <class T> T* ComponentCast(Component* c) {
     if constexpr (std::is_same_v<U, Canvas>) return c->AsCanvas();
     else if constexpr (std::is_same_v<U, Graphic>) return c->AsGraphic();
     else if constexpr (std::is_same_v<U, Selectable>) return c->AsSelectable();
+    else if constexpr (std::is_same_v<U, RectTransform>) return c->AsRectTransform();
     else return dynamic_cast<T*>(c);
 }
 

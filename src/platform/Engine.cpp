@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/InterfaceVersion.h"
 #include "platform/Log.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
@@ -162,6 +163,7 @@ void Engine::Unlist(Component& c) {
 void Engine::EnableComponent(Component& c) {
     if (c.live_) return;
     c.live_ = true;
+    InterfaceVersion::NoteLiveChange(c);
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
     if (!c.quietUpdate_) {
@@ -183,6 +185,7 @@ void Engine::EnableComponent(Component& c) {
 void Engine::DisableComponent(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
+    InterfaceVersion::NoteLiveChange(c);
     Unlist(c);
     --liveCount_;
     CallHook(c, "OnDisable", [&c] { c.OnDisable(); });
@@ -191,6 +194,7 @@ void Engine::DisableComponent(Component& c) {
 void Engine::Forget(Component& c) {
     if (c.live_) {
         c.live_ = false;
+        InterfaceVersion::NoteChange(); // from a destructor: what it was can no longer be asked
         Unlist(c);
         --liveCount_;
     }

@@ -1,12 +1,12 @@
 #include "platform/EventSystem.h"
 
-#include "platform/Canvas.h"
+#include "platform/DrawOrderCache.h"
 #include "platform/Graphic.h"
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Selectable.h"
-#include "platform/UIRegistry.h"
 
+#include <algorithm>
 
 namespace engine {
 
@@ -29,15 +29,29 @@ void EventSystem::OnDisable() {
     std::erase(enabled_, this);
 }
 
+namespace {
+
+bool Hits(const DrawnGraphic& d, Vector2 screenPoint) {
+    return d.graphic->raycastTarget && d.rect && d.rect->screenRect().Contains(screenPoint);
+}
+
+// The topmost graphic under the point, or null: the first hit of RaycastAll.
+Graphic* TopmostHit(Vector2 screenPoint) {
+    const std::vector<DrawnGraphic>& drawn = DrawOrderCache::Shown();
+    for (std::size_t i = drawn.size(); i-- > 0;)
+        if (Hits(drawn[i], screenPoint)) return drawn[i].graphic;
+    return nullptr;
+}
+
+} // namespace
+
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
     results.clear();
-    std::vector<Graphic*> drawn = UIRegistry::DrawOrder();
+    const std::vector<DrawnGraphic>& drawn = DrawOrderCache::Shown();
     for (std::size_t i = drawn.size(); i-- > 0;) {
-        Graphic* g = drawn[i];
-        const RectTransform* rt = g->rectTransform();
-        if (!g->raycastTarget || !rt || !rt->screenRect().Contains(data.position)) continue;
-        int order = Canvas::FindCanvasOf(g->gameObject())->effectiveSortingOrder();
-        results.push_back({&g->gameObject(), g, order, static_cast<int>(i), data.position});
+        Graphic* g = drawn[i].graphic;
+        if (Hits(drawn[i], data.position))
+            results.push_back({&g->gameObject(), g, drawn[i].sortingOrder, static_cast<int>(i), data.position});
     }
 }
 
@@ -49,34 +63,41 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
 
 bool EventSystem::IsPointerOverGameObject() const {
     Vector3 p = Input::mousePosition();
-    return !RaycastAll(Vector2{p.x, p.y}).empty();
+    return TopmostHit(Vector2{p.x, p.y}) != nullptr;
 }
 
 Selectable* EventSystem::ControlAt(Vector2 screenPoint) const {
-    std::vector<RaycastResult> hits = RaycastAll(screenPoint);
-    if (hits.empty()) return nullptr;
+    const Graphic* top = TopmostHit(screenPoint);
+    if (!top) return nullptr;
     // The topmost hit decides: a panel over a button takes the press even if it has no control.
-    for (const GameObject* go = hits.front().gameObject.Get(); go; go = go->parent())
+    for (const GameObject* go = &top->gameObject(); go; go = go->parent())
         if (auto* s = go->GetComponent<Selectable>()) return s;
     return nullptr;
+}
+
+std::vector<EventSystem::Press>::iterator EventSystem::PressOf(int pointerId) {
+    return std::find_if(pressed_.begin(), pressed_.end(), [pointerId](const Press& p) { return p.pointerId == pointerId; });
 }
 
 void EventSystem::ProcessPointerEvents(const std::vector<PointerEvent>& events) {
     for (const PointerEvent& e : events) {
         switch (e.type) {
-        case PointerEventType::Down:
-            pressed_[e.pointerId] = ControlAt(e.position);
+        case PointerEventType::Down: {
+            Selectable* control = ControlAt(e.position);
+            if (auto it = PressOf(e.pointerId); it != pressed_.end()) it->control = control;
+            else pressed_.push_back({e.pointerId, control});
             break;
+        }
         case PointerEventType::Up: {
-            auto it = pressed_.find(e.pointerId);
+            auto it = PressOf(e.pointerId);
             if (it == pressed_.end()) break;
-            Ref<Selectable> target = it->second;
+            Ref<Selectable> target = std::move(it->control);
             pressed_.erase(it);
             if (target && ControlAt(e.position) == target.Get()) target->Click();
             break;
         }
         case PointerEventType::Cancel:
-            pressed_.erase(e.pointerId);
+            if (auto it = PressOf(e.pointerId); it != pressed_.end()) pressed_.erase(it);
             break;
         case PointerEventType::Move:
             break;

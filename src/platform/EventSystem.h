@@ -17,7 +17,6 @@
 #include "platform/Math.h"
 #include "platform/Object.h"
 
-#include <map>
 #include <vector>
 
 namespace engine {
@@ -60,7 +59,14 @@ public:
 private:
     static inline std::vector<EventSystem*> enabled_; // in enabling order; the last is current
     Subscription inputHook_;
-    std::map<int, Ref<Selectable>> pressed_; // by pointer id
+    struct Press {
+        int pointerId;
+        Ref<Selectable> control;
+    };
+    // The controls pressed and not yet released, one per pointer (a short list, kept between
+    // presses so that a tap allocates nothing).
+    std::vector<Press> pressed_;
+    std::vector<Press>::iterator PressOf(int pointerId);
 };
 
 } // namespace engine

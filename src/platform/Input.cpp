@@ -6,7 +6,6 @@
 #include "platform/Time.h"
 
 #include <algorithm>
-#include <set>
 
 namespace engine {
 
@@ -15,6 +14,9 @@ namespace {
 struct InputState {
     std::vector<PointerEvent> carried; // transitions held back for the next frame
     std::vector<PointerEvent> applied;
+    // Working lists of Feed, kept so that a frame with a press allocates nothing.
+    std::vector<PointerEvent> batch;
+    std::vector<int> transitioned, deferring; // pointer ids
     std::vector<Touch> touches;
     bool primaryHeld = false, primaryDown = false, primaryUp = false;
     Vector2 primaryPosition;
@@ -90,29 +92,33 @@ void Input::Feed(const std::vector<PointerEvent>& events, ScreenSize screen, flo
     InputState& st = State();
     Screen::SetSize(screen.width, screen.height);
     StartFrame(st, unscaledDt);
-    std::vector<PointerEvent> batch = std::move(st.carried);
+    std::vector<PointerEvent>& batch = st.batch;
+    batch.swap(st.carried);
     st.carried.clear();
     batch.insert(batch.end(), events.begin(), events.end());
-    std::set<int> transitioned, deferring;
+    st.transitioned.clear();
+    st.deferring.clear();
+    auto holds = [](const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
     for (const PointerEvent& e : batch) {
         bool transition = e.type != PointerEventType::Move;
-        if (deferring.count(e.pointerId) || (transition && transitioned.count(e.pointerId))) {
+        if (holds(st.deferring, e.pointerId) || (transition && holds(st.transitioned, e.pointerId))) {
             // Keep this pointer's order: everything after a held-back transition waits with it.
-            deferring.insert(e.pointerId);
+            if (!holds(st.deferring, e.pointerId)) st.deferring.push_back(e.pointerId);
             st.carried.push_back(e);
             continue;
         }
-        if (transition) transitioned.insert(e.pointerId);
+        if (transition && !holds(st.transitioned, e.pointerId)) st.transitioned.push_back(e.pointerId);
         if (IsPrimary(e.pointerId)) ApplyPrimary(st, e);
         if (e.pointerId >= 0) ApplyTouch(st, e, unscaledDt);
         st.applied.push_back(e);
     }
+    batch.clear();
     FrameEvent().Invoke();
 }
 
 Subscription Input::Attach(Engine& engine, IInputSource& source) {
-    return engine.AddPhaseHook(FramePhase::Input, [&source] {
-        std::vector<PointerEvent> events;
+    return engine.AddPhaseHook(FramePhase::Input, [&source, events = std::vector<PointerEvent>{}]() mutable {
+        events.clear();
         float dt = Time::unscaledDeltaTime();
         source.Poll(dt, events);
         Feed(events, source.screenSize(), dt);

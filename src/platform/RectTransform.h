@@ -23,6 +23,7 @@ namespace engine {
 
 class RectTransform : public Component {
 public:
+    RectTransform* AsRectTransform() override { return this; }
     Vector2 anchorMin = {0.5f, 0.5f};
     Vector2 anchorMax = {0.5f, 0.5f};
     Vector2 pivot = {0.5f, 0.5f};

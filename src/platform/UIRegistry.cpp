@@ -2,56 +2,17 @@
 
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/DrawOrderCache.h"
 #include "platform/Engine.h"
 #include "platform/Graphic.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 
-#include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 namespace {
-
-// The canvas of each object and the sorting order of each canvas, looked up once per draw
-// order: the graphics of one panel share their ancestors, and every tap asks for the order.
-class CanvasLookup {
-public:
-    const Canvas* CanvasOf(const GameObject& go) {
-        std::vector<const GameObject*> below;
-        const Canvas* found = nullptr;
-        for (const GameObject* g = &go; g; g = g->parent()) {
-            if (auto it = canvasOf_.find(g); it != canvasOf_.end()) {
-                found = it->second;
-                break;
-            }
-            below.push_back(g);
-            if (const Canvas* c = g->GetComponent<Canvas>()) {
-                found = c;
-                break;
-            }
-        }
-        for (const GameObject* g : below) canvasOf_[g] = found;
-        return found;
-    }
-    bool Shown(const Canvas& canvas) {
-        auto it = shown_.find(&canvas);
-        if (it == shown_.end()) it = shown_.emplace(&canvas, canvas.isShown()).first;
-        return it->second;
-    }
-    int SortingOrderOf(const Canvas& canvas) {
-        auto it = orderOf_.find(&canvas);
-        if (it == orderOf_.end()) it = orderOf_.emplace(&canvas, canvas.effectiveSortingOrder()).first;
-        return it->second;
-    }
-
-private:
-    std::unordered_map<const GameObject*, const Canvas*> canvasOf_;
-    std::unordered_map<const Canvas*, int> orderOf_;
-    std::unordered_map<const Canvas*, bool> shown_;
-};
 
 template <class T> T* FindNamed(std::string_view name, bool includeInactive) {
     if (!Engine::HasCurrent()) return nullptr;
@@ -102,24 +63,10 @@ std::vector<Selectable*> UIRegistry::Controls(bool includeInactive) {
 bool UIRegistry::IsShown(const Component& element) { return Canvas::IsElementShown(element); }
 
 std::vector<Graphic*> UIRegistry::DrawOrder() {
-    struct Item {
-        Graphic* graphic;
-        int order;
-    };
-    std::vector<Item> items;
-    if (!Engine::HasCurrent()) return {};
-    // Every tap asks for this: the inactive graphics (most of the closed panels) are left out
-    // before their canvas is looked up, and the canvas is looked up once.
-    CanvasLookup lookup;
-    for (Graphic* g : Engine::Current().FindAll<Graphic>()) {
-        if (!g->isActiveAndEnabled()) continue;
-        const Canvas* canvas = lookup.CanvasOf(g->gameObject());
-        if (canvas && lookup.Shown(*canvas)) items.push_back({g, lookup.SortingOrderOf(*canvas)});
-    }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    const std::vector<DrawnGraphic>& drawn = DrawOrderCache::Shown();
     std::vector<Graphic*> out;
-    out.reserve(items.size());
-    for (const Item& i : items) out.push_back(i.graphic);
+    out.reserve(drawn.size());
+    for (const DrawnGraphic& d : drawn) out.push_back(d.graphic);
     return out;
 }
 

@@ -1,0 +1,16 @@
+#include "economy/MoneyText.h"
+
+#include "economy/CalcUtils.h"
+
+#include <bit>
+
+const std::string& MoneyText::Of(const LargeNumber& value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value.Mantissa());
+    if (!has_ || bits != mantissaBits_ || value.Exponent() != exponent_) {
+        text_ = CalcUtils::FormatNumber(value);
+        mantissaBits_ = bits;
+        exponent_ = value.Exponent();
+        has_ = true;
+    }
+    return text_;
+}

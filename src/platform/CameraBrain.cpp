@@ -53,7 +53,15 @@ void CameraBrain::BeginBlend(VirtualCamera& next) {
 
 void CameraBrain::WriteOutput() {
     if (!hasOutput_) return;
-    if (Camera* cam = GetComponent<Camera>()) cam->SetPose(output_);
+    if (Camera* cam = OutputCamera()) cam->SetPose(output_);
+}
+
+Camera* CameraBrain::OutputCamera() {
+    if (cameraVersion_ != GameObject::StructureVersion()) {
+        camera_ = GetComponent<Camera>();
+        cameraVersion_ = GameObject::StructureVersion();
+    }
+    return camera_;
 }
 
 } // namespace engine

@@ -11,8 +11,11 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 
+#include <cstdint>
+
 namespace engine {
 
+class Camera;
 class VirtualCamera;
 
 class CameraBrain : public Component {
@@ -40,7 +43,12 @@ private:
     void BeginBlend(VirtualCamera& next);
     void WriteOutput();
 
+    Camera* OutputCamera();
+
     Ref<VirtualCamera> live_;
+    // The Camera on this object, looked up again only when the hierarchy changed.
+    Camera* camera_ = nullptr;
+    std::uint64_t cameraVersion_ = 0;
     CameraPose from_;
     CameraPose output_;
     float elapsed_ = 0;

@@ -57,6 +57,11 @@ public:
     Event() : state_(std::make_shared<State>()) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
+    // A handler may destroy the event it is called by (its owner going away): the handlers'
+    // state then lives on until that call returns.
+    ~Event() {
+        if (state_ && state_->depth > 0) state_->self = std::move(state_);
+    }
 
     HandlerId Add(Handler h) {
         state_->slots.push_back({++state_->nextId, std::move(h), true});
@@ -80,16 +85,16 @@ public:
     }
     bool Empty() const { return Count() == 0; }
 
+    // Touches nothing of the event itself once a handler has run, only the state (see ~Event).
     void Invoke(Args... args) {
         State& st = *state_;
-        auto keepAlive = state_;
-        ++st.depth;
         const std::size_t n = st.slots.size();
+        if (n == 0) return;
+        Call call(st);
         for (std::size_t i = 0; i < n; ++i) {
             // Handlers may add (the deque keeps running ones in place) or remove (marked, erased later).
             if (st.slots[i].alive) st.slots[i].fn(args...);
         }
-        if (--st.depth == 0 && st.dirty) Compact();
     }
     void operator()(Args... args) { Invoke(args...); }
 
@@ -102,8 +107,25 @@ private:
     struct State {
         std::deque<Slot> slots;
         HandlerId nextId = 0;
-        int depth = 0;
+        int depth = 0; // Invokes running
         bool dirty = false;
+        std::shared_ptr<State> self; // set when the event went away during an Invoke
+    };
+    // One running Invoke, ended also by a handler's exception: the last one out erases the removed
+    // handlers, or frees the state of an event destroyed meanwhile.
+    struct Call {
+        State& st;
+        explicit Call(State& s) : st(s) { ++st.depth; }
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+        ~Call() {
+            if (--st.depth > 0) return;
+            if (st.self) {
+                std::shared_ptr<State> last = std::move(st.self);
+                return;
+            }
+            if (st.dirty) CompactState(st);
+        }
     };
 
     static void RemoveErased(void* st, std::uint64_t id) { RemoveFrom(static_cast<State*>(st), id); }

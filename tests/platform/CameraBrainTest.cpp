@@ -158,3 +158,14 @@ TEST_F(CameraBrainFixture, DestroyedLiveCameraHandsOverToTheNextAndNoCameraHolds
     EXPECT_FALSE(brain->IsBlending());
     EXPECT_FLOAT_EQ(ShownX(), held);
 }
+
+TEST_F(CameraBrainFixture, TheViewGoesToWhicheverCameraTheObjectHasNow) {
+    MakeCamera("a", 5, 10, 40);
+    engine.Frame(0.1f);
+    engine.Destroy(camera);
+    engine.Frame(0.1f); // the brain writes to no camera once its camera is gone
+    GameObject& main = brain->gameObject();
+    Camera& again = main.AddComponent<Camera>();
+    engine.Frame(0.1f);
+    EXPECT_FLOAT_EQ(again.fieldOfView, 40);
+}

@@ -88,18 +88,22 @@ private:
 
 } // namespace engine
 
+#include "platform/CastMemo.h"
 #include "platform/GameObject.h"
 
 #include <type_traits>
 
 namespace engine {
-// dynamic_cast<T*>, through the virtual answers above for the kinds that have one.
+// dynamic_cast<T*>, through the virtual answers above for the kinds that have one, and through
+// the remembered answers of CastMemo for the other components.
 template <class T> T* ComponentCast(Component* c) {
     using U = std::remove_const_t<T>;
     if constexpr (std::is_same_v<U, Canvas>) return c->AsCanvas();
     else if constexpr (std::is_same_v<U, Graphic>) return c->AsGraphic();
     else if constexpr (std::is_same_v<U, Selectable>) return c->AsSelectable();
     else if constexpr (std::is_same_v<U, RectTransform>) return c->AsRectTransform();
+    else if constexpr (std::is_base_of_v<Component, U> && requires { static_cast<T*>(c); })
+        return CastMemo<T, Component>::Cast(c);
     else return dynamic_cast<T*>(c);
 }
 

@@ -2,7 +2,10 @@
 
 #include "platform/Screen.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -30,10 +33,23 @@ int Canvas::effectiveSortingOrder() const {
 
 float Canvas::ScaleFactorFor(float screenW, float screenH, Vector2 reference, float match) {
     if (reference.x <= 0 || reference.y <= 0 || screenW <= 0 || screenH <= 0) return 1;
+    // Every element laid out asks this, nearly always with the same screen and settings: the
+    // last answer is kept (keyed by the exact bits of what it was worked out from).
+    struct Last {
+        std::array<std::uint32_t, 5> key{};
+        float factor = 0;
+        bool known = false;
+    };
+    static thread_local Last last;
+    const std::array<std::uint32_t, 5> key = {std::bit_cast<std::uint32_t>(screenW), std::bit_cast<std::uint32_t>(screenH),
+                                              std::bit_cast<std::uint32_t>(reference.x),
+                                              std::bit_cast<std::uint32_t>(reference.y), std::bit_cast<std::uint32_t>(match)};
+    if (last.known && last.key == key) return last.factor;
     // Blending in log space keeps the result between the two ratios for any aspect.
     float logW = std::log2(screenW / reference.x);
     float logH = std::log2(screenH / reference.y);
-    return std::exp2(Lerp(logW, logH, Clamp01(match)));
+    last = {key, std::exp2(Lerp(logW, logH, Clamp01(match))), true};
+    return last.factor;
 }
 
 float Canvas::scaleFactor() const {

@@ -2,6 +2,8 @@
 
 #include "platform/Screen.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -115,5 +117,24 @@ TEST_F(UiLayout, SetPositionPutsThePivotUnderAScreenPoint) {
         EXPECT_NEAR(p.x, 123, 1e-2f);
         EXPECT_NEAR(p.y, 456, 1e-2f);
         EXPECT_EQ(p.z, 0);
+    }
+}
+
+// The last answer is kept; each of these differs from the one before in one input only.
+TEST_F(UiLayout, ScaleFactorFollowsEachOfItsInputs) {
+    struct Case {
+        float w, h;
+        Vector2 reference;
+        float match;
+    } cases[] = {
+        {1080, 1080, {1080, 1920}, 0.5f}, {1080, 1080, {1080, 1920}, 0.5f}, {1080, 2160, {1080, 1920}, 0.5f},
+        {2160, 2160, {1080, 1920}, 0.5f}, {2160, 2160, {720, 1920}, 0.5f},  {2160, 2160, {720, 1280}, 0.5f},
+        {2160, 2160, {720, 1280}, 1.0f},  {2160, 2160, {720, 1280}, 0.0f},  {2160, 2160, {720, 1280}, -0.0f},
+    };
+    for (const Case& c : cases) {
+        const float expected =
+            std::exp2(Lerp(std::log2(c.w / c.reference.x), std::log2(c.h / c.reference.y), Clamp01(c.match)));
+        EXPECT_EQ(Canvas::ScaleFactorFor(c.w, c.h, c.reference, c.match), expected)
+            << c.w << "x" << c.h << " reference " << c.reference.x << "x" << c.reference.y << " match " << c.match;
     }
 }

@@ -17,8 +17,7 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+void GameObject::ChangeActive(bool active) {
     bool was = activeInHierarchy();
     activeSelf_ = active;
     bool now = activeInHierarchy();

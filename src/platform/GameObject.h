@@ -40,7 +40,10 @@ public:
         return true;
     }
     // Activation runs Awake/OnEnable below; deactivation runs OnDisable and ends frame tasks.
-    void SetActive(bool active);
+    // Asking for the state it already has (what most per-frame calls do) costs no call.
+    void SetActive(bool active) {
+        if (activeSelf_ != active) ChangeActive(active);
+    }
 
     // The identity of the template this object was copied from, or 0.
     std::uint64_t templateId() const { return templateId_; }
@@ -89,6 +92,7 @@ private:
     friend class Scene;
     friend class Component;
 
+    void ChangeActive(bool active);
     void Attach(std::unique_ptr<Component> c);
     void PropagateActivation(bool nowActive);
     void ActivateComponent(Component& c);

@@ -23,9 +23,9 @@ struct LayoutFrame {
 };
 
 LayoutFrame CanvasFrame(const Canvas* root) {
-    if (root) return {{0, 0}, {1, 1}, root->canvasRect(), root->scaleFactor()};
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    float s = Canvas::ScaleFactorFor(w, h, {1080, 1920}, 0.5f);
+    // The root's canvasRect(), with its scale factor worked out once.
+    float s = root ? root->scaleFactor() : Canvas::ScaleFactorFor(w, h, {1080, 1920}, 0.5f);
     return {{0, 0}, {1, 1}, {0, 0, w / s, h / s}, s};
 }
 
@@ -44,11 +44,20 @@ LayoutFrame ChildFrame(const LayoutFrame& parent, const RectTransform& rt) {
     return f;
 }
 
-LayoutFrame FrameOf(const GameObject& go) {
-    if (auto* c = go.GetComponent<Canvas>(); c && c->isRootCanvas()) return CanvasFrame(c);
-    LayoutFrame parent = go.parent() ? FrameOf(*go.parent()) : CanvasFrame(nullptr);
+const Canvas* RootCanvasOn(const GameObject& go) {
+    auto* c = go.GetComponent<Canvas>();
+    return c && c->isRootCanvas() ? c : nullptr;
+}
+
+// The frame of `go` laid out in `parent`, the frame of the object above it.
+LayoutFrame FrameIn(const GameObject& go, const LayoutFrame& parent) {
     auto* rt = go.GetComponent<RectTransform>();
     return rt ? ChildFrame(parent, *rt) : parent;
+}
+
+LayoutFrame FrameOf(const GameObject& go) {
+    if (const Canvas* c = RootCanvasOn(go)) return CanvasFrame(c);
+    return FrameIn(go, go.parent() ? FrameOf(*go.parent()) : CanvasFrame(nullptr));
 }
 
 LayoutFrame ParentFrameOf(const RectTransform& rt) {
@@ -96,7 +105,8 @@ Vector3 RectTransform::position() const {
 
 void RectTransform::SetPosition(Vector3 screenPixels) {
     LayoutFrame parent = ParentFrameOf(*this);
-    LayoutFrame self = FrameOf(gameObject());
+    const Canvas* root = RootCanvasOn(gameObject());
+    LayoutFrame self = root ? CanvasFrame(root) : FrameIn(gameObject(), parent); // FrameOf, parent reused
     Vector2 target = {screenPixels.x / self.screenScale, screenPixels.y / self.screenScale};
     Vector2 delta = target - self.origin;
     // A parent scaled to nothing has no position to move to on that axis.

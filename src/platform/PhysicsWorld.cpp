@@ -97,12 +97,7 @@ struct TriggerBox {
     static constexpr float kFar = std::numeric_limits<float>::infinity();
     Vector3 low{kFar, kFar, kFar};
     Vector3 high{-kFar, -kFar, -kFar};
-    void Grow(const BoundingSphere& b) {
-        low = {std::min(low.x, b.center.x - b.radius), std::min(low.y, b.center.y - b.radius),
-               std::min(low.z, b.center.z - b.radius)};
-        high = {std::max(high.x, b.center.x + b.radius), std::max(high.y, b.center.y + b.radius),
-                std::max(high.z, b.center.z + b.radius)};
-    }
+    void Grow(const BoundingSphere& b) { Include(b.center, {b.radius, b.radius, b.radius}); }
     // Everything a blade could meet over a whole turn: its disc about the pivot, as thick as the
     // blade, with a little room for rounding.
     void GrowByBlade(const SweptBlade& blade) {
@@ -111,8 +106,10 @@ struct TriggerBox {
         const float outer = std::max(blade.outerRadius, blade.innerRadius), thick = std::max(blade.radius, 0.0f);
         const float room = 1e-3f * (outer + thick) + 1e-4f;
         auto across = [](float a) { return std::sqrt(std::max(0.0f, 1.0f - a * a)); };
-        const Vector3 reach{outer * across(axis.x) + thick + room, outer * across(axis.y) + thick + room,
-                            outer * across(axis.z) + thick + room};
+        Include(centre, {outer * across(axis.x) + thick + room, outer * across(axis.y) + thick + room,
+                         outer * across(axis.z) + thick + room});
+    }
+    void Include(Vector3 centre, Vector3 reach) {
         low = {std::min(low.x, centre.x - reach.x), std::min(low.y, centre.y - reach.y),
                std::min(low.z, centre.z - reach.z)};
         high = {std::max(high.x, centre.x + reach.x), std::max(high.y, centre.y + reach.y),
@@ -126,8 +123,8 @@ struct TriggerBox {
 } // namespace
 
 // The sweep's keys in the order of their low ends. Falling pieces left far below the board pair
-// with nothing (no trigger, no blade) and are left out. The keys start in the last step's order, with the newcomers
-// after them, so the insertion sort has little to do.
+// with nothing (no trigger, no blade) and are left out. The keys start in the last step's order,
+// with the newcomers after them, so the insertion sort has little to do.
 void PhysicsWorld::SortSweep() {
     constexpr std::uint32_t kNoEntry = ~std::uint32_t{0};
     TriggerBox triggers;

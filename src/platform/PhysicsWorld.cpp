@@ -56,41 +56,6 @@ void PhysicsWorld::Step(float dt) {
     delivering_.clear();
 }
 
-void PhysicsWorld::Gather() {
-    entries_.clear();
-    for (Collider* c : Collider::Enabled()) {
-        SweptBlade* blade = c->AsBlade();
-        const WorldShape& shape = c->CurrentShape();
-        entries_.push_back({c, &c->gameObject(), blade, c->attachedRigidbody(), &shape, shape.Bounds(), c->isTrigger});
-    }
-}
-
-namespace {
-// Two colliders of one object, or of one body, move together and never leave each other.
-template <class E> bool SameBody(const E& a, const E& b) {
-    return a.owner == b.owner || (a.body && a.body == b.body);
-}
-} // namespace
-
-namespace {
-// The coarse test, in the sweep's loop: most pairs the sweep meets are far apart in y or z.
-inline bool BoundsApart(const BoundingSphere& a, const BoundingSphere& b) {
-    const float reach = a.radius + b.radius;
-    const Vector3 d = a.center - b.center;
-    return Vector3::Dot(d, d) > reach * reach;
-}
-} // namespace
-
-void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
-    if (SameBody(p, q) || !Overlaps(*p.shape, *q.shape)) return;
-    // In address order, so a pair keeps its key when a trigger flag changes (a cut piece).
-    Collider* t = std::min(p.collider, q.collider, std::less<>());
-    Collider* o = std::max(p.collider, q.collider, std::less<>());
-    PairState& s = pairs_[PairKey{t, o}];
-    if (s.first.Get() != t || s.second.Get() != o) s = {t, o, 0}; // new, or a reused address
-    s.seen = stepCount_;
-}
-
 namespace {
 // The box round every trigger's bounds: a solid collider clear of it meets no trigger.
 struct TriggerBox {
@@ -122,36 +87,80 @@ struct TriggerBox {
 };
 } // namespace
 
+// The box is grown here, while each collider is at hand, and so is where the last step's sweep
+// had it.
+void PhysicsWorld::Gather() {
+    entries_.clear();
+    TriggerBox triggers;
+    for (Collider* c : Collider::Enabled()) {
+        SweptBlade* blade = c->AsBlade();
+        const WorldShape& shape = c->CurrentShape();
+        const BoundingSphere bounds = shape.Bounds();
+        const bool trigger = c->isTrigger;
+        if (blade) triggers.GrowByBlade(*blade);
+        else if (trigger) triggers.Grow(bounds);
+        const std::uint32_t rank = c->sweepStep_ + 1 == stepCount_ ? c->sweepRank_ : kNoRank;
+        entries_.push_back({c, &c->gameObject(), blade, c->attachedRigidbody(), &shape, bounds, rank, trigger});
+    }
+    triggerLow_ = triggers.low;
+    triggerHigh_ = triggers.high;
+}
+
+namespace {
+// Two colliders of one object, or of one body, move together and never leave each other.
+template <class E> bool SameBody(const E& a, const E& b) {
+    return a.owner == b.owner || (a.body && a.body == b.body);
+}
+} // namespace
+
+namespace {
+// The coarse test, in the sweep's loop: most pairs the sweep meets are far apart in y or z.
+inline bool BoundsApart(const BoundingSphere& a, const BoundingSphere& b) {
+    const float reach = a.radius + b.radius;
+    const Vector3 d = a.center - b.center;
+    return Vector3::Dot(d, d) > reach * reach;
+}
+} // namespace
+
+void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
+    if (SameBody(p, q) || !Overlaps(*p.shape, *q.shape)) return;
+    // In address order, so a pair keeps its key when a trigger flag changes (a cut piece).
+    Collider* t = std::min(p.collider, q.collider, std::less<>());
+    Collider* o = std::max(p.collider, q.collider, std::less<>());
+    PairState& s = pairs_[PairKey{t, o}];
+    if (s.first.Get() != t || s.second.Get() != o) s = {t, o, 0}; // new, or a reused address
+    s.seen = stepCount_;
+}
+
+
 // The sweep's keys in the order of their low ends. Falling pieces left far below the board pair
 // with nothing (no trigger, no blade) and are left out. The keys start in the last step's order,
 // with the newcomers after them, so the insertion sort has little to do.
 void PhysicsWorld::SortSweep() {
-    constexpr std::uint32_t kNoEntry = ~std::uint32_t{0};
-    TriggerBox triggers;
-    for (const Entry& e : entries_) {
-        if (e.blade) triggers.GrowByBlade(*e.blade);
-        else if (e.trigger) triggers.Grow(e.bounds);
-    }
-    byRank_.assign(order_.size(), kNoEntry);
+    const TriggerBox triggers{triggerLow_, triggerHigh_};
+    auto keyOf = [this](std::uint32_t i) {
+        const BoundingSphere& b = entries_[i].bounds;
+        return SweepKey{b.center.x - b.radius, b.center.x + b.radius, b, i, entries_[i].trigger};
+    };
+    // Each key goes back to its place of the last step; the places left empty close up after.
+    const std::size_t places = order_.size();
+    for (SweepKey& k : order_) k.index = kNoRank;
     unranked_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         if (e.blade || (!e.trigger && !triggers.Touches(e.bounds))) continue;
-        const Collider& c = *e.collider;
         // A rank from another world's step (tests run several) may meet a taken place.
-        if (c.sweepStep_ + 1 == stepCount_ && c.sweepRank_ < byRank_.size() && byRank_[c.sweepRank_] == kNoEntry)
-            byRank_[c.sweepRank_] = static_cast<std::uint32_t>(i);
-        else
-            unranked_.push_back(static_cast<std::uint32_t>(i));
+        if (e.rank < places && order_[e.rank].index == kNoRank) order_[e.rank] = keyOf(i);
+        else unranked_.push_back(i);
     }
-    order_.clear();
-    auto add = [this](std::uint32_t i) {
-        const BoundingSphere& b = entries_[i].bounds;
-        order_.push_back({b.center.x - b.radius, b.center.x + b.radius, b, i, entries_[i].trigger});
-    };
-    for (std::uint32_t i : byRank_)
-        if (i != kNoEntry) add(i);
-    for (std::uint32_t i : unranked_) add(i);
+    std::size_t kept = 0;
+    for (std::size_t n = 0; n < places; ++n) {
+        if (order_[n].index == kNoRank) continue;
+        if (kept != n) order_[kept] = order_[n];
+        ++kept;
+    }
+    order_.resize(kept);
+    for (std::uint32_t i : unranked_) order_.push_back(keyOf(i));
     for (std::size_t n = 1; n < order_.size(); ++n) {
         if (!(order_[n].low < order_[n - 1].low)) continue;
         const SweepKey key = order_[n];

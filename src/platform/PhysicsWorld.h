@@ -62,8 +62,10 @@ private:
         const Rigidbody* body;
         const WorldShape* shape; // kept in the collider
         BoundingSphere bounds;
+        std::uint32_t rank; // in the last step's sweep, or kNoRank
         bool trigger;
     };
+    static constexpr std::uint32_t kNoRank = ~std::uint32_t{0};
 
     void Gather();
     void FindDiscreteExits();
@@ -101,8 +103,10 @@ private:
     };
     void SortSweep();
     std::vector<SweepKey> order_;
-    std::vector<std::uint32_t> byRank_; // entry index by last step's rank, or kNoEntry
     std::vector<std::uint32_t> unranked_;
+    // The box round every trigger and every blade's reach, as this step's colliders were gathered.
+    Vector3 triggerLow_;
+    Vector3 triggerHigh_;
     struct BladeHit {
         std::uint32_t index; // in entries_
         int exits;

@@ -15,6 +15,9 @@ namespace engine {
 
 namespace {
 PhysicsWorld* current = nullptr;
+// Counts the steps of every world, so that what a collider keeps from one step is known for
+// the next step of the same world only.
+std::uint64_t stepSerials = 0;
 constexpr double kPiD = 3.14159265358979323846;
 constexpr std::size_t kExitsReserved = 256;
 } // namespace
@@ -42,6 +45,8 @@ bool PhysicsWorld::HasCurrent() { return current != nullptr; }
 
 void PhysicsWorld::Step(float dt) {
     ++stepCount_;
+    previousSerial_ = serial_;
+    serial_ = ++stepSerials;
     // Integration calls no game code, so the list cannot change under it.
     for (Rigidbody* body : Rigidbody::Enabled()) body->Integrate(dt, gravity);
     exits_.clear();
@@ -127,9 +132,16 @@ void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
     // In address order, so a pair keeps its key when a trigger flag changes (a cut piece).
     Collider* t = std::min(p.collider, q.collider, std::less<>());
     Collider* o = std::max(p.collider, q.collider, std::less<>());
-    PairState& s = pairs_[PairKey{t, o}];
+    // A piece sits in its cap for many steps: the pair found last step is reached without a lookup.
+    // It is still in the map, as only pairs not seen in a step are erased.
+    PairState& s = t->pairHintStep_ == previousSerial_ && t->pairHintOther_ == o
+                       ? *static_cast<PairState*>(t->pairHint_)
+                       : pairs_[PairKey{t, o}];
     if (s.first.Get() != t || s.second.Get() != o) s = {t, o, 0}; // new, or a reused address
     s.seen = stepCount_;
+    t->pairHint_ = &s;
+    t->pairHintOther_ = o;
+    t->pairHintStep_ = serial_;
 }
 
 

@@ -116,6 +116,8 @@ private:
     // collider only pairs with triggers, so it steps from one to the next.
     std::vector<std::size_t> nextTrigger_;
     std::uint64_t stepCount_ = 0;
+    std::uint64_t serial_ = 0;         // this step's, among the steps of every world
+    std::uint64_t previousSerial_ = 0; // this world's step before, or 0
     std::uint64_t exitsDelivered_ = 0;
 };
 

@@ -67,6 +67,31 @@ BladeSweep::Cone BladeSweep::ConeOf(double from, double to, double spare) {
     return c;
 }
 
+// The sector's box holds the pivot, both ends of the arc, and each of the four points straight out
+// along the axes that the arc passes.
+BladeSweep::Sector BladeSweep::SectorOf(double from, double to, double outer) {
+    Sector s;
+    const double a = std::min(from, to), b = std::max(from, to);
+    if (!(b - a < kPiD) || !(outer >= 0)) return s;
+    auto include = [&s, outer](double angle) {
+        const double x = outer * std::cos(angle), y = outer * std::sin(angle);
+        s.lowX = std::min(s.lowX, x);
+        s.highX = std::max(s.highX, x);
+        s.lowY = std::min(s.lowY, y);
+        s.highY = std::max(s.highY, y);
+    };
+    include(a);
+    include(b);
+    for (int k = 0; k < 4; ++k) {
+        const double axis = k * (kPiD / 2);
+        const double passed = axis + kTwoPi * std::ceil((a - axis) / kTwoPi);
+        if (passed <= b) include(passed);
+    }
+    s.room = 1e-3 * outer + 1e-4;
+    s.usable = true;
+    return s;
+}
+
 // The ball's interval and the turn are apart when the ball is further from the turn's middle
 // than both half-widths together; the margin keeps clear of rounding in the exact count.
 bool BladeSweep::MayExit(const Cone& cone, double x, double y, double rho, double h) {

@@ -45,6 +45,21 @@ public:
     static Cone ConeOf(double from, double to, double spare);
     // False only when a ball at (x, y), rho from the pivot, with half-width h cannot be passed.
     static bool MayExit(const Cone& cone, double x, double y, double rho, double h);
+
+    // The box round the disc sector a blade `outer` long covers over a step's turn, in the plane
+    // across the axis: a ball whose centre is farther than its reach outside it is never touched
+    // in the step, so no pass of it ends there. Cheaper than the cone, as it needs no distance
+    // from the pivot. Not usable for turns of half a circle or more.
+    struct Sector {
+        double lowX = 0, lowY = 0, highX = 0, highY = 0;
+        double room = 0; // for rounding in the exact count
+        bool usable = false;
+    };
+    static Sector SectorOf(double from, double to, double outer);
+    static bool MayMeet(const Sector& s, double x, double y, double reach) {
+        const double grown = reach + s.room;
+        return !s.usable || (x >= s.lowX - grown && x <= s.highX + grown && y >= s.lowY - grown && y <= s.highY + grown);
+    }
 };
 
 } // namespace engine

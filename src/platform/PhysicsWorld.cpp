@@ -230,6 +230,7 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
     double inner = std::max(blade.innerRadius, 0.0f), outer = std::max(blade.outerRadius, blade.innerRadius);
     // Most balls are nowhere near this step's turn; the cone tells without an arc tangent.
     const BladeSweep::Cone cone = BladeSweep::ConeOf(sweep.from, sweep.to, 0.6);
+    const BladeSweep::Sector sector = BladeSweep::SectorOf(sweep.from, sweep.to, outer);
 
     // Everything the blade could meet is in the sweep's keys; the exits go out in the colliders'
     // order all the same.
@@ -243,6 +244,7 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
         double reach2 = grown * grown - z * z;
         if (reach2 < 0) continue;
         double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
+        if (!BladeSweep::MayMeet(sector, x, y, grown)) continue;
         double rho = std::sqrt(x * x + y * y), reach = std::sqrt(reach2);
         if (rho - reach > outer) continue; // beyond the tip
         // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most

@@ -67,26 +67,17 @@ BladeSweep::Cone BladeSweep::ConeOf(double from, double to, double spare) {
     return c;
 }
 
-// The sector's box holds the pivot, both ends of the arc, and each of the four points straight out
-// along the axes that the arc passes.
+// Seen from the middle of the turn (under a quarter circle each way), the sector runs from the
+// pivot out to the arc, and across as far as the ends of the arc.
 BladeSweep::Sector BladeSweep::SectorOf(double from, double to, double outer) {
     Sector s;
-    const double a = std::min(from, to), b = std::max(from, to);
-    if (!(b - a < kPiD) || !(outer >= 0)) return s;
-    auto include = [&s, outer](double angle) {
-        const double x = outer * std::cos(angle), y = outer * std::sin(angle);
-        s.lowX = std::min(s.lowX, x);
-        s.highX = std::max(s.highX, x);
-        s.lowY = std::min(s.lowY, y);
-        s.highY = std::max(s.highY, y);
-    };
-    include(a);
-    include(b);
-    for (int k = 0; k < 4; ++k) {
-        const double axis = k * (kPiD / 2);
-        const double passed = axis + kTwoPi * std::ceil((a - axis) / kTwoPi);
-        if (passed <= b) include(passed);
-    }
+    const double half = std::fabs(to - from) * 0.5;
+    if (!(half < kPiD / 2) || !(outer >= 0)) return s;
+    const double middle = (from + to) * 0.5;
+    s.x = std::cos(middle);
+    s.y = std::sin(middle);
+    s.highAlong = outer;
+    s.across = outer * std::sin(half);
     s.room = 1e-3 * outer + 1e-4;
     s.usable = true;
     return s;

@@ -10,6 +10,8 @@
 
 #include "platform/Math.h"
 
+#include <cmath>
+
 namespace engine {
 
 class BladeSweep {
@@ -47,18 +49,22 @@ public:
     static bool MayExit(const Cone& cone, double x, double y, double rho, double h);
 
     // The box round the disc sector a blade `outer` long covers over a step's turn, in the plane
-    // across the axis: a ball whose centre is farther than its reach outside it is never touched
-    // in the step, so no pass of it ends there. Cheaper than the cone, as it needs no distance
-    // from the pivot. Not usable for turns of half a circle or more.
+    // across the axis and lined up with the middle of the turn: a ball whose centre is farther
+    // than its reach outside it is never touched in the step, so no pass of it ends there. It
+    // needs no distance from the pivot. Not usable for turns of half a circle or more.
     struct Sector {
-        double lowX = 0, lowY = 0, highX = 0, highY = 0;
-        double room = 0; // for rounding in the exact count
+        double x = 1, y = 0; // the middle of the turn, along the two fixed axes
+        double highAlong = 0; // the box along that middle, from the pivot
+        double across = 0;    // and its half-width across it
+        double room = 0;     // for rounding in the exact count
         bool usable = false;
     };
     static Sector SectorOf(double from, double to, double outer);
     static bool MayMeet(const Sector& s, double x, double y, double reach) {
         const double grown = reach + s.room;
-        return !s.usable || (x >= s.lowX - grown && x <= s.highX + grown && y >= s.lowY - grown && y <= s.highY + grown);
+        const double along = x * s.x + y * s.y, across = y * s.x - x * s.y;
+        return !s.usable || (along >= -grown && along <= s.highAlong + grown &&
+                             std::fabs(across) <= s.across + grown);
     }
 };
 

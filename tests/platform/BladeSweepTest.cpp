@@ -68,9 +68,11 @@ TEST(BladeSweepSector, NeverHidesAPass) {
 TEST(BladeSweepSector, IsNotUsedForHalfATurnOrMore) {
     EXPECT_FALSE(BladeSweep::SectorOf(0.0, 3.2, 1.0).usable);
     EXPECT_TRUE(BladeSweep::MayMeet(BladeSweep::SectorOf(1.0, -2.2, 1.0), 5.0, 5.0, 0.1));
-    // A quarter turn from +x to +y covers the box [0, 1] x [0, 1] and nothing past its corner.
-    const BladeSweep::Sector s = BladeSweep::SectorOf(0.0, 1.5707963267948966, 1.0);
-    EXPECT_TRUE(BladeSweep::MayMeet(s, 0.9, 0.9, 0.0));
-    EXPECT_FALSE(BladeSweep::MayMeet(s, -0.2, 0.5, 0.1));
-    EXPECT_FALSE(BladeSweep::MayMeet(s, 0.5, 1.2, 0.1));
+    // A tenth of a turn about +y: the blade's tip passes (0, 1), and nothing behind the pivot or
+    // off to the side is met.
+    const BladeSweep::Sector s = BladeSweep::SectorOf(1.2566370614359172, 1.8849555921538759, 1.0);
+    EXPECT_TRUE(BladeSweep::MayMeet(s, 0.0, 1.05, 0.1));
+    EXPECT_TRUE(BladeSweep::MayMeet(s, 0.3, 0.9, 0.0));
+    EXPECT_FALSE(BladeSweep::MayMeet(s, 0.0, -0.2, 0.1));
+    EXPECT_FALSE(BladeSweep::MayMeet(s, 0.6, 0.6, 0.1));
 }

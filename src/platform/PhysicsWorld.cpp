@@ -239,12 +239,12 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
         if (!blade.isTrigger && !key.trigger) continue;
         const BoundingSphere& bounds = key.bounds;
         Vector3 rel = bounds.center - pivot;
-        double z = Vector3::Dot(rel, axis) - level;
         double grown = double(bounds.radius) + blade.radius;
+        double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
+        if (!BladeSweep::MayMeet(sector, x, y, grown)) continue; // most balls, whatever their height
+        double z = Vector3::Dot(rel, axis) - level;
         double reach2 = grown * grown - z * z;
         if (reach2 < 0) continue;
-        double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
-        if (!BladeSweep::MayMeet(sector, x, y, grown)) continue;
         double rho = std::sqrt(x * x + y * y), reach = std::sqrt(reach2);
         if (rho - reach > outer) continue; // beyond the tip
         // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most

@@ -127,8 +127,17 @@ inline bool BoundsApart(const BoundingSphere& a, const BoundingSphere& b) {
 }
 } // namespace
 
+namespace {
+// Nearly every pair is two balls: tested here as Overlaps tests them, without the call.
+inline bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
+    if (a.core == WorldShape::Core::Point && b.core == WorldShape::Core::Point)
+        return (a.a - b.a).Magnitude() <= a.radius + b.radius;
+    return Overlaps(a, b);
+}
+} // namespace
+
 void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
-    if (SameBody(p, q) || !Overlaps(*p.shape, *q.shape)) return;
+    if (SameBody(p, q) || !ShapesOverlap(*p.shape, *q.shape)) return;
     // In address order, so a pair keeps its key when a trigger flag changes (a cut piece).
     Collider* t = std::min(p.collider, q.collider, std::less<>());
     Collider* o = std::max(p.collider, q.collider, std::less<>());

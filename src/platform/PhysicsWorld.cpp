@@ -52,8 +52,7 @@ void PhysicsWorld::Step(float dt) {
     exits_.clear();
     Gather();
     FindDiscreteExits();
-    for (const Entry& e : entries_)
-        if (e.blade) FindBladeExits(e);
+    for (std::uint32_t i : blades_) FindBladeExits(entries_[i]);
     // Handlers may change the lists of colliders; the events hold checked handles only. The two
     // lists trade places, so both keep their room and a steady frame allocates nothing.
     delivering_.swap(exits_);
@@ -167,9 +166,14 @@ void PhysicsWorld::SortSweep() {
     const std::size_t places = order_.size();
     for (SweepKey& k : order_) k.index = kNoRank;
     unranked_.clear();
+    blades_.clear();
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
-        if (e.blade || (!e.trigger && !triggers.Touches(e.bounds))) continue;
+        if (e.blade) {
+            blades_.push_back(i); // swept on their own
+            continue;
+        }
+        if (!e.trigger && !triggers.Touches(e.bounds)) continue;
         // A rank from another world's step (tests run several) may meet a taken place.
         if (e.rank < places && order_[e.rank].index == kNoRank) order_[e.rank] = keyOf(i);
         else unranked_.push_back(i);

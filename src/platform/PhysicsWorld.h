@@ -104,6 +104,7 @@ private:
     void SortSweep();
     std::vector<SweepKey> order_;
     std::vector<std::uint32_t> unranked_;
+    std::vector<std::uint32_t> blades_; // entry indices, in the colliders' order
     // The box round every trigger and every blade's reach, as this step's colliders were gathered.
     Vector3 triggerLow_;
     Vector3 triggerHigh_;

@@ -207,13 +207,17 @@ void PhysicsWorld::FindDiscreteExits() {
     nextTrigger_.resize(count + 1);
     nextTrigger_[count] = count;
     for (std::size_t n = count; n-- > 0;) nextTrigger_[n] = order_[n].trigger ? n : nextTrigger_[n + 1];
+    const SweepKey* keys = order_.data();
+    const std::size_t* next = nextTrigger_.data();
     for (std::size_t n = 0; n < count; ++n) {
-        const SweepKey& p = order_[n];
-        const bool solid = !p.trigger;
-        for (std::size_t m = solid ? nextTrigger_[n + 1] : n + 1; m < count && order_[m].low <= p.high;
-             m = solid ? nextTrigger_[m + 1] : m + 1) {
-            const SweepKey& q = order_[m];
-            if (!BoundsApart(p.bounds, q.bounds)) CheckPair(entries_[p.index], entries_[q.index]);
+        const SweepKey& p = keys[n];
+        const float high = p.high;
+        if (p.trigger) {
+            for (std::size_t m = n + 1; m < count && keys[m].low <= high; ++m)
+                if (!BoundsApart(p.bounds, keys[m].bounds)) CheckPair(entries_[p.index], entries_[keys[m].index]);
+        } else {
+            for (std::size_t m = next[n + 1]; m < count && keys[m].low <= high; m = next[m + 1])
+                if (!BoundsApart(p.bounds, keys[m].bounds)) CheckPair(entries_[p.index], entries_[keys[m].index]);
         }
     }
     for (auto it = pairs_.begin(); it != pairs_.end();) {

@@ -250,13 +250,18 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
     const BladeSweep::Sector sector = BladeSweep::SectorOf(sweep.from, sweep.to, outer);
 
     // Everything the blade could meet is in the sweep's keys; the exits go out in the colliders'
-    // order all the same.
+    // order all the same. What the loop reads of the blade is held locally: for all the compiler
+    // knows, the calls in it could change the blade.
     bladeHits_.clear();
-    for (const SweepKey& key : order_) {
-        if (!blade.isTrigger && !key.trigger) continue;
+    const bool bladeIsTrigger = blade.isTrigger;
+    const double thickness = blade.radius;
+    const SweepKey* const end = order_.data() + order_.size();
+    for (const SweepKey* k = order_.data(); k != end; ++k) {
+        const SweepKey& key = *k;
+        if (!bladeIsTrigger && !key.trigger) continue;
         const BoundingSphere& bounds = key.bounds;
         Vector3 rel = bounds.center - pivot;
-        double grown = double(bounds.radius) + blade.radius;
+        double grown = double(bounds.radius) + thickness;
         double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
         if (!BladeSweep::MayMeet(sector, x, y, grown)) continue; // most balls, whatever their height
         double z = Vector3::Dot(rel, axis) - level;

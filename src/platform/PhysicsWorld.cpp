@@ -158,43 +158,50 @@ void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
 // with the newcomers after them, so the insertion sort has little to do.
 void PhysicsWorld::SortSweep() {
     const TriggerBox triggers{triggerLow_, triggerHigh_};
-    auto keyOf = [this](std::uint32_t i) {
-        const BoundingSphere& b = entries_[i].bounds;
-        return SweepKey{b.center.x - b.radius, b.center.x + b.radius, b, i, entries_[i].trigger};
+    // The loops work on local pointers: a key's flag is written as a char, which for all the
+    // compiler knows could change the vectors' own pointers.
+    const Entry* const entries = entries_.data();
+    const auto count = static_cast<std::uint32_t>(entries_.size());
+    auto keyOf = [entries](std::uint32_t i) {
+        const BoundingSphere& b = entries[i].bounds;
+        return SweepKey{b.center.x - b.radius, b.center.x + b.radius, b, i, entries[i].trigger};
     };
     // Each key goes back to its place of the last step; the places left empty close up after.
     const std::size_t places = order_.size();
-    for (SweepKey& k : order_) k.index = kNoRank;
+    SweepKey* const slots = order_.data();
+    for (std::size_t n = 0; n < places; ++n) slots[n].index = kNoRank;
     unranked_.clear();
     blades_.clear();
-    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-        const Entry& e = entries_[i];
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const Entry& e = entries[i];
         if (e.blade) {
             blades_.push_back(i); // swept on their own
             continue;
         }
         if (!e.trigger && !triggers.Touches(e.bounds)) continue;
         // A rank from another world's step (tests run several) may meet a taken place.
-        if (e.rank < places && order_[e.rank].index == kNoRank) order_[e.rank] = keyOf(i);
+        if (e.rank < places && slots[e.rank].index == kNoRank) slots[e.rank] = keyOf(i);
         else unranked_.push_back(i);
     }
     std::size_t kept = 0;
     for (std::size_t n = 0; n < places; ++n) {
-        if (order_[n].index == kNoRank) continue;
-        if (kept != n) order_[kept] = order_[n];
+        if (slots[n].index == kNoRank) continue;
+        if (kept != n) slots[kept] = slots[n];
         ++kept;
     }
     order_.resize(kept);
     for (std::uint32_t i : unranked_) order_.push_back(keyOf(i));
-    for (std::size_t n = 1; n < order_.size(); ++n) {
-        if (!(order_[n].low < order_[n - 1].low)) continue;
-        const SweepKey key = order_[n];
+    SweepKey* const keys = order_.data();
+    const std::size_t swept = order_.size();
+    for (std::size_t n = 1; n < swept; ++n) {
+        if (!(keys[n].low < keys[n - 1].low)) continue;
+        const SweepKey key = keys[n];
         std::size_t m = n;
-        for (; m > 0 && key.low < order_[m - 1].low; --m) order_[m] = order_[m - 1];
-        order_[m] = key;
+        for (; m > 0 && key.low < keys[m - 1].low; --m) keys[m] = keys[m - 1];
+        keys[m] = key;
     }
-    for (std::size_t n = 0; n < order_.size(); ++n) {
-        Collider& c = *entries_[order_[n].index].collider;
+    for (std::size_t n = 0; n < swept; ++n) {
+        Collider& c = *entries[keys[n].index].collider;
         c.sweepRank_ = static_cast<std::uint32_t>(n);
         c.sweepStep_ = stepCount_;
     }

@@ -65,8 +65,9 @@ public:
         shape_ = Shape();
         return shape_;
     }
-    // The physics step asks every collider every step; a virtual call is much cheaper than a cast.
-    virtual SweptBlade* AsBlade() { return nullptr; }
+    // The physics step asks every collider every step: a pointer kept by the blade itself costs
+    // neither a cast nor a call.
+    SweptBlade* AsBlade() const { return blade_; }
     BoundingSphere Bounds() const { return Shape().Bounds(); }
 
     // The enabled colliders on active objects.
@@ -99,6 +100,7 @@ private:
 
 protected:
     mutable WorldShape shape_;
+    SweptBlade* blade_ = nullptr; // set by a blade to itself
 };
 
 bool Overlaps(const WorldShape& a, const WorldShape& b);

@@ -104,7 +104,7 @@ void PhysicsWorld::Gather() {
         if (blade) triggers.GrowByBlade(*blade);
         else if (trigger) triggers.Grow(bounds);
         const std::uint32_t rank = c->sweepStep_ + 1 == stepCount_ ? c->sweepRank_ : kNoRank;
-        entries_.push_back({c, &c->gameObject(), blade, c->attachedRigidbody(), &shape, bounds, rank, trigger});
+        entries_.push_back({c, blade, &shape, bounds, rank, trigger});
     }
     triggerLow_ = triggers.low;
     triggerHigh_ = triggers.high;
@@ -112,8 +112,11 @@ void PhysicsWorld::Gather() {
 
 namespace {
 // Two colliders of one object, or of one body, move together and never leave each other.
-template <class E> bool SameBody(const E& a, const E& b) {
-    return a.owner == b.owner || (a.body && a.body == b.body);
+// Asked of the few pairs that come close, so it is not worked out for every collider.
+inline bool SameBody(const Collider& a, const Collider& b) {
+    if (&a.gameObject() == &b.gameObject()) return true;
+    const Rigidbody* body = a.attachedRigidbody();
+    return body && body == b.attachedRigidbody();
 }
 } // namespace
 
@@ -136,7 +139,7 @@ inline bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
 } // namespace
 
 void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
-    if (SameBody(p, q) || !ShapesOverlap(*p.shape, *q.shape)) return;
+    if (SameBody(*p.collider, *q.collider) || !ShapesOverlap(*p.shape, *q.shape)) return;
     // In address order, so a pair keeps its key when a trigger flag changes (a cut piece).
     Collider* t = std::min(p.collider, q.collider, std::less<>());
     Collider* o = std::max(p.collider, q.collider, std::less<>());
@@ -279,7 +282,7 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
         // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most
         // (reach / rho) pi / 2: enough to turn most balls away before the exact half-width.
         if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) continue;
-        if (SameBody(be, entries_[key.index])) continue;
+        if (SameBody(blade, *entries_[key.index].collider)) continue;
         double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
         if (h < 0 || h >= kPiD) continue; // never meets, or never leaves: no exit either way
         if (!BladeSweep::MayExit(cone, x, y, rho, h)) continue;

@@ -57,9 +57,7 @@ private:
     // What a step needs of each live collider, taken once per step.
     struct Entry {
         Collider* collider;
-        const GameObject* owner;
         SweptBlade* blade; // null for the other shapes
-        const Rigidbody* body;
         const WorldShape* shape; // kept in the collider
         BoundingSphere bounds;
         std::uint32_t rank; // in the last step's sweep, or kNoRank

@@ -165,9 +165,15 @@ void PhysicsWorld::SortSweep() {
     // compiler knows could change the vectors' own pointers.
     const Entry* const entries = entries_.data();
     const auto count = static_cast<std::uint32_t>(entries_.size());
-    auto keyOf = [entries](std::uint32_t i) {
+    // Written field by field: a key made whole and then copied is read back across the partial
+    // writes that made it, which stalls the store buffer every time.
+    auto setKey = [entries](SweepKey& k, std::uint32_t i) {
         const BoundingSphere& b = entries[i].bounds;
-        return SweepKey{b.center.x - b.radius, b.center.x + b.radius, b, i, entries[i].trigger};
+        k.low = b.center.x - b.radius;
+        k.high = b.center.x + b.radius;
+        k.bounds = b;
+        k.index = i;
+        k.trigger = entries[i].trigger;
     };
     // Each key goes back to its place of the last step; the places left empty close up after.
     const std::size_t places = order_.size();
@@ -183,7 +189,7 @@ void PhysicsWorld::SortSweep() {
         }
         if (!e.trigger && !triggers.Touches(e.bounds)) continue;
         // A rank from another world's step (tests run several) may meet a taken place.
-        if (e.rank < places && slots[e.rank].index == kNoRank) slots[e.rank] = keyOf(i);
+        if (e.rank < places && slots[e.rank].index == kNoRank) setKey(slots[e.rank], i);
         else unranked_.push_back(i);
     }
     std::size_t kept = 0;
@@ -192,8 +198,8 @@ void PhysicsWorld::SortSweep() {
         if (kept != n) slots[kept] = slots[n];
         ++kept;
     }
-    order_.resize(kept);
-    for (std::uint32_t i : unranked_) order_.push_back(keyOf(i));
+    order_.resize(kept + unranked_.size());
+    for (std::uint32_t i : unranked_) setKey(order_[kept++], i);
     SweepKey* const keys = order_.data();
     const std::size_t swept = order_.size();
     for (std::size_t n = 1; n < swept; ++n) {

@@ -314,7 +314,10 @@ void PhysicsWorld::DeliverTo(Collider& self, Collider& other) {
     // Handlers run no physics, so one list serves every delivery.
     std::vector<Ref<Component>>& listeners = listeners_;
     listeners.clear();
-    for (auto& c : self.gameObject().components()) listeners.emplace_back(c.get());
+    // A component without a handler of its own has nothing to hear, and taking a checked handle
+    // to it is what a delivery costs most.
+    for (auto& c : self.gameObject().components())
+        if (!c->quietTriggerExit_) listeners.emplace_back(c.get());
     ++exitsDelivered_;
     for (std::size_t i = 0; i < listeners.size(); ++i) {
         Ref<Component>& c = listeners[i];

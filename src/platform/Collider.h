@@ -88,6 +88,11 @@ private:
     // starts from that order, which pieces moving a little keep almost sorted.
     std::uint32_t sweepRank_ = 0;
     std::uint64_t sweepStep_ = 0;
+    // The overlapping pair this collider was last found in as the first of the two, the other
+    // one, and the step serial of that physics step.
+    void* pairHint_ = nullptr;
+    const Collider* pairHintOther_ = nullptr;
+    std::uint64_t pairHintStep_ = 0;
     // The body found last, good while the hierarchy has not changed since.
     mutable Rigidbody* body_ = nullptr;
     mutable std::uint64_t bodyVersion_ = 0;

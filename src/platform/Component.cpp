@@ -8,6 +8,16 @@ Component::~Component() {
     if (Engine::HasCurrent()) Engine::Current().Forget(*this);
 }
 
+void Component::Update() {
+    quietUpdate_ = true;
+    if (Engine::HasCurrent()) Engine::Current().DropUpdater(*this, 0);
+}
+
+void Component::LateUpdate() {
+    quietLateUpdate_ = true;
+    if (Engine::HasCurrent()) Engine::Current().DropUpdater(*this, 1);
+}
+
 const std::string& Component::name() const { return owner_->name(); }
 
 void Component::SetEnabled(bool on) {

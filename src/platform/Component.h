@@ -45,10 +45,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The engine's own versions only note that this kind of component has none, so the frame
-    // (and the physics step) stops calling it; a component that has one never reaches them.
-    virtual void Update() { quietUpdate_ = true; }
-    virtual void LateUpdate() { quietLateUpdate_ = true; }
+    // The engine's own versions note that this kind of component has none and take it off the
+    // frame's list at once, so the frame stops calling it (and its walk asks nothing after each
+    // call); a component that has one never reaches them.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerExit(Collider&) { quietTriggerExit_ = true; }

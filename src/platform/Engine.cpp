@@ -96,7 +96,7 @@ void Engine::RunStarts() {
     pendingStart_.clear();
 }
 
-// Most components have no Update or LateUpdate: the first call tells, and the list drops them.
+// Most components have no Update or LateUpdate: the first call tells, and takes them off the list.
 void Engine::RunUpdates(bool late) {
     ++walkDepth_;
     if (late) RunUpdateList<true>(updaters_[1]);
@@ -115,11 +115,14 @@ void Engine::RunUpdateList(std::vector<Component*>& list) {
         if (!c || !c->started_) continue;
         if constexpr (kLate) CallHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
         else CallHook(*c, "Update", [c] { c->Update(); });
-        const bool quiet = kLate ? c->quietLateUpdate_ : c->quietUpdate_;
-        if (quiet && i < list.size() && list[i] == c) {
-            list[i] = nullptr;
-            ++holes_;
-        }
+    }
+}
+
+void Engine::DropUpdater(Component& c, int k) {
+    std::vector<Component*>& list = updaters_[k];
+    if (c.updateIndex_[k] < list.size() && list[c.updateIndex_[k]] == &c) {
+        list[c.updateIndex_[k]] = nullptr;
+        ++holes_;
     }
 }
 

@@ -84,6 +84,9 @@ public:
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
     void Forget(Component& c);
+    // Takes a component that turned out to have no Update (k 0) or LateUpdate (k 1) of its own
+    // off that list.
+    void DropUpdater(Component& c, int k);
     template <class F> void CallHook(Component& c, std::string_view hook, F&& f) {
         try {
             f();

@@ -222,3 +222,22 @@ TEST_F(EngineFixture, ComponentsWithoutAnUpdateOfTheirOwnKeepTheOthersInOrderThr
     EXPECT_EQ(journal, (V{"a.OnDisable", "a.OnEnable", "b.Update", "a.Update", "l.LateUpdate", "b.Update",
                           "a.Update", "l.LateUpdate"}));
 }
+
+// The engine's own Update takes its component off the list where it stands; asked again later
+// (from a test, another component, or after the list was packed), it must not take whoever
+// stands there now.
+TEST_F(EngineFixture, TheEnginesOwnUpdateAskedAgainLeavesTheOthersOnTheList) {
+    GameObject& go = scene->CreateObject("o");
+    auto& l = go.AddComponent<LateOnly>("l");
+    std::vector<GameObject*> fillers;
+    for (int i = 0; i < 6; ++i) fillers.push_back(&scene->CreateObject("f").AddComponent<LateOnly>("f").gameObject());
+    go.AddComponent<Recorder>("a");
+    engine.Frame(0.016f); // the quiet ones leave the Update list, which is packed
+    for (GameObject* f : fillers) engine.Destroy(f);
+    engine.Frame(0.016f);
+    journal.clear();
+    static_cast<Component&>(l).Update();
+    static_cast<Component&>(l).LateUpdate(); // it has one of its own: nothing changes
+    engine.Frame(0.016f);
+    EXPECT_EQ(journal, (V{"l.LateUpdate", "a.Update", "l.LateUpdate"}));
+}

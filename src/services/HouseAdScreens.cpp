@@ -8,10 +8,20 @@
 #include "services/RewardedCountdown.h"
 #include "services/UIBannerManager.h"
 
+#include <type_traits>
+#include <typeinfo>
+
 using engine::AdScreen;
 using engine::HouseAdService;
 
-HouseAdService* HouseAdScreens::Service() { return dynamic_cast<HouseAdService*>(engine::Services::ads); }
+static_assert(std::is_final_v<HouseAdService>, "Service() tells the service by its exact type");
+
+// Asked every frame: the service class is final, so its exact type is the whole question, and
+// comparing types is much cheaper than a cast.
+HouseAdService* HouseAdScreens::Service() {
+    engine::IAdService* ads = engine::Services::ads;
+    return ads && typeid(*ads) == typeid(HouseAdService) ? static_cast<HouseAdService*>(ads) : nullptr;
+}
 
 bool HouseAdScreens::IsInteractive(const HouseAdService& service) {
     return service.Mode() == engine::AdScreenMode::Interactive;

@@ -11,6 +11,7 @@
 #include "platform/StaticResets.h"
 #include "services/AnalyticsManager.h"
 
+#include <algorithm>
 #include <string>
 
 engine::DateTime DailyMissionManager::lastClaimedDate = engine::DateTime::MinValue();
@@ -92,8 +93,10 @@ void DailyMissionManager::Update() {
     if (completedProgress) return;
     const bool due = IsDue();
     const bool othersSet = settledIndex_ == nextIndexToClaim;
-    for (int i = 0; i < MissionCount(); ++i) {
-        if (i != nextIndexToClaim && othersSet) continue;
+    // Once the others are set, the walk goes straight to the open row.
+    const int first = othersSet ? std::max(nextIndexToClaim, 0) : 0;
+    const int end = othersSet ? std::min(nextIndexToClaim + 1, MissionCount()) : MissionCount();
+    for (int i = first; i < end; ++i) {
         DailyMission* row = missions[static_cast<std::size_t>(i)].Get();
         if (!row) continue;
         if (i == nextIndexToClaim) {

@@ -81,29 +81,39 @@ void TaskScheduler::Resume(detail::TaskState& st) {
     st.leaf.resume();
     --depth_;
     running_ = outer;
+    // A task ends only while it runs; one stopped by another goes through Stop.
+    if (st.finished || st.stopped) mayReap_ = true;
 }
 
 void TaskScheduler::Stop(TaskHandle handle) {
     for (auto& t : tasks_)
-        if (t->id == handle.id) t->stopped = true;
+        if (t->id == handle.id) {
+            t->stopped = true;
+            mayReap_ = true;
+        }
     Reap();
 }
 
 void TaskScheduler::StopAllOf(const Component* owner) {
     for (auto& t : tasks_)
-        if (t->owner == owner) t->stopped = true;
+        if (t->owner == owner) {
+            t->stopped = true;
+            mayReap_ = true;
+        }
     Reap();
 }
 
 void TaskScheduler::StopAll() {
     for (auto& t : tasks_) t->stopped = true;
+    mayReap_ = true;
     Reap();
 }
 
 // Destroys ended and stopped tasks, except while some task is running: a task may stop itself
 // (or its owner may be deactivated from inside it), and its frame cannot be freed under it.
 void TaskScheduler::Reap() {
-    if (depth_ > 0) return;
+    if (depth_ > 0 || !mayReap_) return;
+    mayReap_ = false;
     std::size_t keep = 0;
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         auto& t = tasks_[i];

@@ -43,6 +43,9 @@ private:
     detail::TaskState* running_ = nullptr;
     std::uint64_t nextId_ = 0;
     int depth_ = 0;
+    // Some task ended or was stopped since the last reaping: most frames none did, and the
+    // reaping walk is left out.
+    bool mayReap_ = false;
 };
 
 } // namespace engine

@@ -154,6 +154,39 @@ TEST_F(TaskFixture, StoppedTaskNeverResumes) {
     EXPECT_FALSE(resumed);
 }
 
+// Frames where no task ends skip the reaping walk; a task that ends by itself, or is stopped by
+// another task while that one runs, must still be freed (with its locals) by its phase's end.
+TEST_F(TaskFixture, TasksEndedOrStoppedAmongQuietFramesAreFreedByTheEndOfTheirPhase) {
+    Counted::alive = 0;
+    auto ends = []() -> Task {
+        Counted c;
+        co_await Seconds{0.25f};
+    };
+    auto waits = []() -> Task {
+        Counted c;
+        co_await Seconds{10};
+    };
+    auto stopper = [](Host& owner, TaskHandle& victim) -> Task {
+        co_await NextFrame{};
+        owner.StopTask(victim);
+        co_await Seconds{10};
+    };
+    TaskHandle victim;
+    host->StartTask(ends());
+    victim = host->StartTask(waits());
+    host->StartTask(stopper(*host, victim));
+    EXPECT_EQ(Counted::alive, 2);
+    Frames(1); // the stopper stops `waits` from inside the tasks phase
+    EXPECT_EQ(Counted::alive, 1);
+    EXPECT_EQ(engine.tasks().RunningCount(), 2u);
+    Frames(2); // `ends` finishes at 0.3 s
+    EXPECT_EQ(Counted::alive, 0);
+    EXPECT_EQ(engine.tasks().RunningCount(), 1u);
+    Frames(5);
+    EXPECT_EQ(engine.tasks().RunningCount(), 1u);
+    EXPECT_FALSE(engine.tasks().IsRunning(victim));
+}
+
 namespace {
 struct PhaseWitness : Component {
     std::vector<std::string>* out = nullptr;

@@ -15,12 +15,18 @@ void BoostLockedLook::Start() {
     caption->text = std::to_string(caps) + (caps == 1 ? " cap" : " caps");
 }
 
+// Each handle is checked once: every check of a handle reads its target's life token.
 void BoostLockedLook::Update() {
-    if (!boost || !look) return;
-    const bool locked = !boost->IsUnlocked();
-    if (look->activeSelf() != locked) look->SetActive(locked);
-    const bool words = locked || (row && row->activeSelf());
-    if (effectWords && effectWords->activeSelf() != words) effectWords->SetActive(words);
+    const RewardedBehaviours* shownBoost = boost.Get();
+    engine::GameObject* card = look.Get();
+    if (!shownBoost || !card) return;
+    const bool locked = !shownBoost->IsUnlocked();
+    if (card->activeSelf() != locked) card->SetActive(locked);
+    bool words = locked;
+    if (!words)
+        if (const engine::GameObject* buttons = row.Get()) words = buttons->activeSelf();
+    engine::GameObject* wordsObject = effectWords.Get();
+    if (wordsObject && wordsObject->activeSelf() != words) wordsObject->SetActive(words);
 }
 
 } // namespace content

@@ -120,14 +120,6 @@ inline bool SameBody(const Collider& a, const Collider& b) {
 }
 } // namespace
 
-namespace {
-// The coarse test, in the sweep's loop: most pairs the sweep meets are far apart in y or z.
-inline bool BoundsApart(const BoundingSphere& a, const BoundingSphere& b) {
-    const float reach = a.radius + b.radius;
-    const Vector3 d = a.center - b.center;
-    return Vector3::Dot(d, d) > reach * reach;
-}
-} // namespace
 
 namespace {
 // Nearly every pair is two balls: tested here as Overlaps tests them, without the call.
@@ -209,8 +201,11 @@ void PhysicsWorld::SortSweep() {
         for (; m > 0 && key.low < keys[m - 1].low; --m) keys[m] = keys[m - 1];
         keys[m] = key;
     }
+    columns_.Resize(swept);
     for (std::size_t n = 0; n < swept; ++n) {
-        Collider& c = *entries[keys[n].index].collider;
+        const SweepKey& key = keys[n];
+        columns_.Set(n, key.low, key.high, key.bounds, key.trigger);
+        Collider& c = *entries[key.index].collider;
         c.sweepRank_ = static_cast<std::uint32_t>(n);
         c.sweepStep_ = stepCount_;
     }
@@ -219,22 +214,12 @@ void PhysicsWorld::SortSweep() {
 void PhysicsWorld::FindDiscreteExits() {
     // Sort and sweep along x: only colliders whose extents overlap in x are looked at closely.
     SortSweep();
-    const std::size_t count = order_.size();
-    nextTrigger_.resize(count + 1);
-    nextTrigger_[count] = count;
-    for (std::size_t n = count; n-- > 0;) nextTrigger_[n] = order_[n].trigger ? n : nextTrigger_[n + 1];
+    // A solid collider only pairs with triggers.
     const SweepKey* keys = order_.data();
-    const std::size_t* next = nextTrigger_.data();
-    for (std::size_t n = 0; n < count; ++n) {
-        const SweepKey& p = keys[n];
-        const float high = p.high;
-        if (p.trigger) {
-            for (std::size_t m = n + 1; m < count && keys[m].low <= high; ++m)
-                if (!BoundsApart(p.bounds, keys[m].bounds)) CheckPair(entries_[p.index], entries_[keys[m].index]);
-        } else {
-            for (std::size_t m = next[n + 1]; m < count && keys[m].low <= high; m = next[m + 1])
-                if (!BoundsApart(p.bounds, keys[m].bounds)) CheckPair(entries_[p.index], entries_[keys[m].index]);
-        }
+    const Entry* entries = entries_.data();
+    for (std::size_t n = 0; n < order_.size(); ++n) {
+        const Entry& p = entries[keys[n].index];
+        columns_.ForEachNear(n, !keys[n].trigger, [&](std::size_t m) { CheckPair(p, entries[keys[m].index]); });
     }
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         PairState& s = it->second;

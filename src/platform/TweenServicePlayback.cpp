@@ -16,7 +16,7 @@ constexpr int kMaxLoopsPerStep = 64;
 // Loop number at own time `pos`; a finished tween stays in its last loop. Multiplies by the
 // reciprocal set at start-up (this runs for every tween every frame), then corrects the rounding
 // so a position exactly on a loop boundary belongs to the loop it begins.
-int LoopAt(const TweenRecord& r, double pos) {
+[[gnu::always_inline]] inline int LoopAt(const TweenRecord& r, double pos) {
     if (r.loops == 1) return 0; // most tweens play once: every position lies in the only loop
     if (r.duration <= 0) return r.endless() ? 0 : r.loops - 1;
     const double d = r.duration;
@@ -28,19 +28,35 @@ int LoopAt(const TweenRecord& r, double pos) {
 }
 
 // Linear progress in [0, 1] within loop `loop`, already turned round for the backward yoyo loops.
-float ProgressAt(const TweenRecord& r, double pos, int loop) {
+[[gnu::always_inline]] inline float ProgressAt(const TweenRecord& r, double pos, int loop) {
     float p = 1;
     if (r.duration > 0) p = static_cast<float>(std::clamp((pos - loop * double(r.duration)) * r.inverseDuration, 0.0, 1.0));
     return r.loopType == LoopType::Yoyo && loop % 2 == 1 ? 1 - p : p;
 }
 
 int LoopsCompleted(const TweenRecord& r) {
+    if (r.loops == 1) return r.duration <= 0 || r.elapsed >= r.TotalTime() ? 1 : 0;
     if (r.duration <= 0) return r.endless() ? 0 : r.loops;
     const int loop = LoopAt(r, r.elapsed);
     // In the last loop of a finite tween, its end completes it.
     return !r.endless() && r.elapsed >= r.TotalTime() ? r.loops : loop;
 }
+
+// A tween (not a sequence) put at own time `pos`.
+[[gnu::always_inline]] inline void SeekTween(TweenRecord& r, double pos) {
+    if (r.loops == 1) { // most tweens play once: loop 0, never turned round
+        r.ApplyProgress(TweenEase::Evaluate(r.ease, ProgressAt(r, pos, 0)), 0);
+        return;
+    }
+    const int loop = LoopAt(r, pos);
+    r.ApplyProgress(TweenEase::Evaluate(r.ease, ProgressAt(r, pos, loop)), loop);
+}
 } // namespace
+
+bool TweenService::ChildTargetGone(TweenRecord& child) const {
+    if (!child.targetLost && GameObject::StructureVersion() != livesSeenAt_ && child.TargetGone()) child.targetLost = true;
+    return child.targetLost;
+}
 
 void TweenService::Advance(TweenRecord& r, float dt) {
     if (r.hasLink && r.link != LinkBehaviour::KillOnDestroy && !CheckLink(r)) return;
@@ -58,7 +74,8 @@ void TweenService::Advance(TweenRecord& r, float dt) {
     const double prev = r.elapsed;
     const double total = r.endless() ? std::numeric_limits<double>::infinity() : r.TotalTime();
     r.elapsed = std::min(prev + dt, total);
-    Seek(r, prev, r.elapsed, true);
+    if (r.kind == TweenKind::Sequence) SeekSequence(r, prev, r.elapsed, true);
+    else SeekTween(r, r.elapsed);
     if (!r.alive) return;
     if (r.hasOnUpdate) Fire(r.onUpdate, "OnUpdate");
     const int done = LoopsCompleted(r);
@@ -112,12 +129,7 @@ void TweenService::Finish(TweenRecord& r) {
 
 void TweenService::Seek(TweenRecord& r, double fromPos, double toPos, bool callbacks) {
     if (r.kind == TweenKind::Sequence) SeekSequence(r, fromPos, toPos, callbacks);
-    else SeekTweener(r, toPos);
-}
-
-void TweenService::SeekTweener(TweenRecord& r, double pos) {
-    const int loop = LoopAt(r, pos);
-    r.ApplyProgress(TweenEase::Evaluate(r.ease, ProgressAt(r, pos, loop)), loop);
+    else SeekTween(r, toPos);
 }
 
 void TweenService::SeekSequence(TweenRecord& r, double fromPos, double toPos, bool callbacks) {
@@ -178,9 +190,9 @@ void TweenService::SeekChild(TweenRecord& child, SequenceItem& item, float local
         Startup(child, callbacks);
         if (!child.alive) return;
     }
-    const double prev = item.lastLocal < 0 ? 0.0 : item.lastLocal;
     child.elapsed = local;
-    Seek(child, prev, local, callbacks);
+    if (child.kind == TweenKind::Sequence) SeekSequence(child, item.lastLocal < 0 ? 0.0 : item.lastLocal, local, callbacks);
+    else SeekTween(child, local);
     item.lastLocal = local;
     if (!child.alive || !callbacks) {
         item.completed = local >= item.length;

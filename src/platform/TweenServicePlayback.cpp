@@ -136,6 +136,10 @@ void TweenService::SeekSequence(TweenRecord& r, double fromPos, double toPos, bo
     auto timelineAt = [&r](double pos, int loop) {
         return TweenEase::Evaluate(r.ease, ProgressAt(r, pos, loop)) * r.duration;
     };
+    if (r.loops == 1 && !r.hasCallbackItems) { // most sequences: one play, nothing to call on the way
+        if (r.alive) ApplyTweens(r, timelineAt(toPos, 0), callbacks);
+        return;
+    }
     const int last = LoopAt(r, toPos);
     // Every loop boundary passed in this step is played to its end first, so nothing in the
     // timeline is skipped in a long frame; past kMaxLoopsPerStep (a frame of minutes over a
@@ -167,25 +171,7 @@ void TweenService::ApplyTimeline(TweenRecord& seq, float t, bool callbacks) {
     if (seq.alive) ApplyTweens(seq, t, callbacks);
 }
 
-void TweenService::ApplyTweens(TweenRecord& seq, float t, bool callbacks) {
-    const bool forward = t >= seq.lastTime;
-    const std::size_t n = seq.items.size();
-    // Forward, later entries are written last; backward (yoyo, rewinds) earlier ones are, so the
-    // entry that owns a value at time t is always the one that writes it last.
-    for (std::size_t k = 0; k < n && seq.alive; ++k) {
-        SequenceItem& item = seq.items[forward ? k : n - 1 - k];
-        if (item.isCallback) continue;
-        if (t < item.start && item.lastLocal < 0) continue; // not reached yet
-        const float local = std::clamp(t - item.start, 0.0f, item.length);
-        if (local == item.lastLocal) continue; // already there (a tween it has played to its end)
-        TweenRecord* child = item.Live();
-        if (!child || ChildTargetGone(*child)) continue;
-        SeekChild(*child, item, local, callbacks);
-    }
-    seq.lastTime = t;
-}
-
-void TweenService::SeekChild(TweenRecord& child, SequenceItem& item, float local, bool callbacks) {
+[[gnu::always_inline]] inline void TweenService::SeekChild(TweenRecord& child, SequenceItem& item, float local, bool callbacks) {
     if (!child.started) {
         Startup(child, callbacks);
         if (!child.alive) return;
@@ -205,6 +191,27 @@ void TweenService::SeekChild(TweenRecord& child, SequenceItem& item, float local
     } else if (local < item.length) {
         item.completed = false;
     }
+}
+
+void TweenService::ApplyTweens(TweenRecord& seq, float t, bool callbacks) {
+    const bool forward = t >= seq.lastTime;
+    const std::size_t n = seq.items.size();
+    // Forward, later entries are written last; backward (yoyo, rewinds) earlier ones are, so the
+    // entry that owns a value at time t is always the one that writes it last.
+    for (std::size_t k = 0; k < n && seq.alive; ++k) {
+        SequenceItem& item = seq.items[forward ? k : n - 1 - k];
+        if (item.isCallback) continue;
+        // Going forward, an entry ahead of t was never reached or stands at its start since the
+        // timeline last went back before it; so do all the later ones, which start no sooner.
+        if (forward && t < item.start) break;
+        if (t < item.start && item.lastLocal < 0) continue; // not reached yet
+        const float local = std::clamp(t - item.start, 0.0f, item.length);
+        if (local == item.lastLocal) continue; // already there (a tween it has played to its end)
+        TweenRecord* child = item.Live();
+        if (!child || ChildTargetGone(*child)) continue;
+        SeekChild(*child, item, local, callbacks);
+    }
+    seq.lastTime = t;
 }
 
 } // namespace engine

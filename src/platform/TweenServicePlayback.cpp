@@ -51,6 +51,16 @@ int LoopsCompleted(const TweenRecord& r) {
     const int loop = LoopAt(r, pos);
     r.ApplyProgress(TweenEase::Evaluate(r.ease, ProgressAt(r, pos, loop)), loop);
 }
+
+// A started tween of a transform or a field that plays once, waits for nothing and has nothing
+// to call but its end: the board's pieces, most of every frame's tweens. Its value is written
+// without anyone else's code running, so nothing about it can change on the way.
+[[gnu::always_inline]] inline bool PlaysOnceQuietly(const TweenRecord& r, float dt) {
+    return r.started && dt > 0 && r.loops == 1 && r.kind != TweenKind::Getter && r.kind != TweenKind::Sequence &&
+           !r.hasOnUpdate && !r.hasOnStepComplete && !(r.delayLeft > 0) &&
+           (!r.hasLink || r.link == LinkBehaviour::KillOnDestroy);
+}
+
 } // namespace
 
 bool TweenService::ChildTargetGone(TweenRecord& child) const {
@@ -59,6 +69,16 @@ bool TweenService::ChildTargetGone(TweenRecord& child) const {
 }
 
 void TweenService::Advance(TweenRecord& r, float dt) {
+    if (PlaysOnceQuietly(r, dt)) {
+        // The steps below for one play: its total time is its duration, its loop the first.
+        const double total = r.duration;
+        r.elapsed = std::min(r.elapsed + dt, total);
+        SeekTween(r, r.elapsed);
+        if (!r.alive) return;
+        r.completedLoops = r.duration <= 0 || r.elapsed >= total ? 1 : 0;
+        if (r.elapsed >= total) Finish(r);
+        return;
+    }
     if (r.hasLink && r.link != LinkBehaviour::KillOnDestroy && !CheckLink(r)) return;
     if (r.started && dt <= 0) return;
     if (r.delayLeft > 0) {

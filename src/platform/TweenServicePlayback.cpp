@@ -55,10 +55,12 @@ int LoopsCompleted(const TweenRecord& r) {
 // A started tween of a transform or a field that plays once, waits for nothing and has nothing
 // to call but its end: the board's pieces, most of every frame's tweens. Its value is written
 // without anyone else's code running, so nothing about it can change on the way.
-[[gnu::always_inline]] inline bool PlaysOnceQuietly(const TweenRecord& r, float dt) {
-    return r.started && dt > 0 && r.loops == 1 && r.kind != TweenKind::Getter && r.kind != TweenKind::Sequence &&
-           !r.hasOnUpdate && !r.hasOnStepComplete && !(r.delayLeft > 0) &&
+[[gnu::always_inline]] inline bool PlaysQuietly(const TweenRecord& r, float dt) {
+    return r.started && dt > 0 && !r.hasOnUpdate && !r.hasOnStepComplete && !(r.delayLeft > 0) &&
            (!r.hasLink || r.link == LinkBehaviour::KillOnDestroy);
+}
+[[gnu::always_inline]] inline bool PlaysOnceQuietly(const TweenRecord& r, float dt) {
+    return r.loops == 1 && r.kind != TweenKind::Getter && r.kind != TweenKind::Sequence && PlaysQuietly(r, dt);
 }
 
 } // namespace
@@ -79,6 +81,14 @@ void TweenService::Advance(TweenRecord& r, float dt) {
         if (r.elapsed >= total) Finish(r);
         return;
     }
+    if (r.kind == TweenKind::Sequence && r.loops == 1 && !r.hasCallbackItems && PlaysQuietly(r, dt)) {
+        // A pop-up's timeline: as below, with the timeline of a single play applied straight away.
+        const double total = r.duration;
+        r.elapsed = std::min(r.elapsed + dt, total);
+        ApplyTweens(r, TweenEase::Evaluate(r.ease, ProgressAt(r, r.elapsed, 0)) * r.duration, true);
+        FinishStep(r, total);
+        return;
+    }
     if (r.hasLink && r.link != LinkBehaviour::KillOnDestroy && !CheckLink(r)) return;
     if (r.started && dt <= 0) return;
     if (r.delayLeft > 0) {
@@ -96,6 +106,11 @@ void TweenService::Advance(TweenRecord& r, float dt) {
     r.elapsed = std::min(prev + dt, total);
     if (r.kind == TweenKind::Sequence) SeekSequence(r, prev, r.elapsed, true);
     else SeekTween(r, r.elapsed);
+    FinishStep(r, total);
+}
+
+// What follows the new value of a step: the update and loop callbacks, and the end.
+void TweenService::FinishStep(TweenRecord& r, double total) {
     if (!r.alive) return;
     if (r.hasOnUpdate) Fire(r.onUpdate, "OnUpdate");
     const int done = LoopsCompleted(r);

@@ -2,6 +2,7 @@
 
 #include "platform/Transform.h"
 
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -158,7 +159,9 @@ void TweenRecord::Clear() {
     const std::uint32_t keepSlot = slot, keepGeneration = generation;
     std::vector<SequenceItem> keepItems = std::move(items);
     keepItems.clear();
-    *this = TweenRecord{};
+    // Made afresh in place: cheaper than building a whole record aside and moving it over.
+    std::destroy_at(this);
+    std::construct_at(this);
     slot = keepSlot;
     generation = keepGeneration;
     items = std::move(keepItems);

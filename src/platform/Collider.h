@@ -65,8 +65,9 @@ public:
         shape_ = Shape();
         return shape_;
     }
-    // The physics step asks every collider every step; a virtual call is much cheaper than a cast.
-    virtual SweptBlade* AsBlade() { return nullptr; }
+    // The physics step asks every collider every step: a pointer kept by the blade itself costs
+    // neither a cast nor a call.
+    SweptBlade* AsBlade() const { return blade_; }
     BoundingSphere Bounds() const { return Shape().Bounds(); }
 
     // The enabled colliders on active objects.
@@ -88,12 +89,18 @@ private:
     // starts from that order, which pieces moving a little keep almost sorted.
     std::uint32_t sweepRank_ = 0;
     std::uint64_t sweepStep_ = 0;
+    // The overlapping pair this collider was last found in as the first of the two, the other
+    // one, and the step serial of that physics step.
+    void* pairHint_ = nullptr;
+    const Collider* pairHintOther_ = nullptr;
+    std::uint64_t pairHintStep_ = 0;
     // The body found last, good while the hierarchy has not changed since.
     mutable Rigidbody* body_ = nullptr;
     mutable std::uint64_t bodyVersion_ = 0;
 
 protected:
     mutable WorldShape shape_;
+    SweptBlade* blade_ = nullptr; // set by a blade to itself
 };
 
 bool Overlaps(const WorldShape& a, const WorldShape& b);

@@ -15,6 +15,9 @@ namespace engine {
 
 namespace {
 PhysicsWorld* current = nullptr;
+// Counts the steps of every world, so that what a collider keeps from one step is known for
+// the next step of the same world only.
+std::uint64_t stepSerials = 0;
 constexpr double kPiD = 3.14159265358979323846;
 constexpr std::size_t kExitsReserved = 256;
 } // namespace
@@ -42,53 +45,19 @@ bool PhysicsWorld::HasCurrent() { return current != nullptr; }
 
 void PhysicsWorld::Step(float dt) {
     ++stepCount_;
+    previousSerial_ = serial_;
+    serial_ = ++stepSerials;
     // Integration calls no game code, so the list cannot change under it.
     for (Rigidbody* body : Rigidbody::Enabled()) body->Integrate(dt, gravity);
     exits_.clear();
     Gather();
     FindDiscreteExits();
-    for (const Entry& e : entries_)
-        if (e.blade) FindBladeExits(e);
+    for (std::uint32_t i : blades_) FindBladeExits(entries_[i]);
     // Handlers may change the lists of colliders; the events hold checked handles only. The two
     // lists trade places, so both keep their room and a steady frame allocates nothing.
     delivering_.swap(exits_);
     for (const Exit& e : delivering_) Deliver(e);
     delivering_.clear();
-}
-
-void PhysicsWorld::Gather() {
-    entries_.clear();
-    for (Collider* c : Collider::Enabled()) {
-        SweptBlade* blade = c->AsBlade();
-        const WorldShape& shape = c->CurrentShape();
-        entries_.push_back({c, &c->gameObject(), blade, c->attachedRigidbody(), &shape, shape.Bounds(), c->isTrigger});
-    }
-}
-
-namespace {
-// Two colliders of one object, or of one body, move together and never leave each other.
-template <class E> bool SameBody(const E& a, const E& b) {
-    return a.owner == b.owner || (a.body && a.body == b.body);
-}
-} // namespace
-
-namespace {
-// The coarse test, in the sweep's loop: most pairs the sweep meets are far apart in y or z.
-inline bool BoundsApart(const BoundingSphere& a, const BoundingSphere& b) {
-    const float reach = a.radius + b.radius;
-    const Vector3 d = a.center - b.center;
-    return Vector3::Dot(d, d) > reach * reach;
-}
-} // namespace
-
-void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
-    if (SameBody(p, q) || !Overlaps(*p.shape, *q.shape)) return;
-    // In address order, so a pair keeps its key when a trigger flag changes (a cut piece).
-    Collider* t = std::min(p.collider, q.collider, std::less<>());
-    Collider* o = std::max(p.collider, q.collider, std::less<>());
-    PairState& s = pairs_[PairKey{t, o}];
-    if (s.first.Get() != t || s.second.Get() != o) s = {t, o, 0}; // new, or a reused address
-    s.seen = stepCount_;
 }
 
 namespace {
@@ -122,45 +91,126 @@ struct TriggerBox {
 };
 } // namespace
 
+// The box is grown here, while each collider is at hand, and so is where the last step's sweep
+// had it.
+void PhysicsWorld::Gather() {
+    entries_.clear();
+    TriggerBox triggers;
+    for (Collider* c : Collider::Enabled()) {
+        SweptBlade* blade = c->AsBlade();
+        const WorldShape& shape = c->CurrentShape();
+        const BoundingSphere bounds = shape.Bounds();
+        const bool trigger = c->isTrigger;
+        if (blade) triggers.GrowByBlade(*blade);
+        else if (trigger) triggers.Grow(bounds);
+        const std::uint32_t rank = c->sweepStep_ + 1 == stepCount_ ? c->sweepRank_ : kNoRank;
+        entries_.push_back({c, blade, &shape, bounds, rank, trigger});
+    }
+    triggerLow_ = triggers.low;
+    triggerHigh_ = triggers.high;
+}
+
+namespace {
+// Two colliders of one object, or of one body, move together and never leave each other.
+// Asked of the few pairs that come close, so it is not worked out for every collider.
+inline bool SameBody(const Collider& a, const Collider& b) {
+    if (&a.gameObject() == &b.gameObject()) return true;
+    const Rigidbody* body = a.attachedRigidbody();
+    return body && body == b.attachedRigidbody();
+}
+} // namespace
+
+namespace {
+// The coarse test, in the sweep's loop: most pairs the sweep meets are far apart in y or z.
+inline bool BoundsApart(const BoundingSphere& a, const BoundingSphere& b) {
+    const float reach = a.radius + b.radius;
+    const Vector3 d = a.center - b.center;
+    return Vector3::Dot(d, d) > reach * reach;
+}
+} // namespace
+
+namespace {
+// Nearly every pair is two balls: tested here as Overlaps tests them, without the call.
+inline bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
+    if (a.core == WorldShape::Core::Point && b.core == WorldShape::Core::Point)
+        return (a.a - b.a).Magnitude() <= a.radius + b.radius;
+    return Overlaps(a, b);
+}
+} // namespace
+
+void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
+    if (SameBody(*p.collider, *q.collider) || !ShapesOverlap(*p.shape, *q.shape)) return;
+    // In address order, so a pair keeps its key when a trigger flag changes (a cut piece).
+    Collider* t = std::min(p.collider, q.collider, std::less<>());
+    Collider* o = std::max(p.collider, q.collider, std::less<>());
+    // A piece sits in its cap for many steps: the pair found last step is reached without a lookup.
+    // It is still in the map, as only pairs not seen in a step are erased.
+    PairState& s = t->pairHintStep_ == previousSerial_ && t->pairHintOther_ == o
+                       ? *static_cast<PairState*>(t->pairHint_)
+                       : pairs_[PairKey{t, o}];
+    if (s.first.Get() != t || s.second.Get() != o) s = {t, o, 0}; // new, or a reused address
+    s.seen = stepCount_;
+    t->pairHint_ = &s;
+    t->pairHintOther_ = o;
+    t->pairHintStep_ = serial_;
+}
+
+
 // The sweep's keys in the order of their low ends. Falling pieces left far below the board pair
 // with nothing (no trigger, no blade) and are left out. The keys start in the last step's order,
 // with the newcomers after them, so the insertion sort has little to do.
 void PhysicsWorld::SortSweep() {
-    constexpr std::uint32_t kNoEntry = ~std::uint32_t{0};
-    TriggerBox triggers;
-    for (const Entry& e : entries_) {
-        if (e.blade) triggers.GrowByBlade(*e.blade);
-        else if (e.trigger) triggers.Grow(e.bounds);
-    }
-    byRank_.assign(order_.size(), kNoEntry);
-    unranked_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const Entry& e = entries_[i];
-        if (e.blade || (!e.trigger && !triggers.Touches(e.bounds))) continue;
-        const Collider& c = *e.collider;
-        // A rank from another world's step (tests run several) may meet a taken place.
-        if (c.sweepStep_ + 1 == stepCount_ && c.sweepRank_ < byRank_.size() && byRank_[c.sweepRank_] == kNoEntry)
-            byRank_[c.sweepRank_] = static_cast<std::uint32_t>(i);
-        else
-            unranked_.push_back(static_cast<std::uint32_t>(i));
-    }
-    order_.clear();
-    auto add = [this](std::uint32_t i) {
-        const BoundingSphere& b = entries_[i].bounds;
-        order_.push_back({b.center.x - b.radius, b.center.x + b.radius, b, i, entries_[i].trigger});
+    const TriggerBox triggers{triggerLow_, triggerHigh_};
+    // The loops work on local pointers: a key's flag is written as a char, which for all the
+    // compiler knows could change the vectors' own pointers.
+    const Entry* const entries = entries_.data();
+    const auto count = static_cast<std::uint32_t>(entries_.size());
+    // Written field by field: a key made whole and then copied is read back across the partial
+    // writes that made it, which stalls the store buffer every time.
+    auto setKey = [entries](SweepKey& k, std::uint32_t i) {
+        const BoundingSphere& b = entries[i].bounds;
+        k.low = b.center.x - b.radius;
+        k.high = b.center.x + b.radius;
+        k.bounds = b;
+        k.index = i;
+        k.trigger = entries[i].trigger;
     };
-    for (std::uint32_t i : byRank_)
-        if (i != kNoEntry) add(i);
-    for (std::uint32_t i : unranked_) add(i);
-    for (std::size_t n = 1; n < order_.size(); ++n) {
-        if (!(order_[n].low < order_[n - 1].low)) continue;
-        const SweepKey key = order_[n];
-        std::size_t m = n;
-        for (; m > 0 && key.low < order_[m - 1].low; --m) order_[m] = order_[m - 1];
-        order_[m] = key;
+    // Each key goes back to its place of the last step; the places left empty close up after.
+    const std::size_t places = order_.size();
+    SweepKey* const slots = order_.data();
+    for (std::size_t n = 0; n < places; ++n) slots[n].index = kNoRank;
+    unranked_.clear();
+    blades_.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const Entry& e = entries[i];
+        if (e.blade) {
+            blades_.push_back(i); // swept on their own
+            continue;
+        }
+        if (!e.trigger && !triggers.Touches(e.bounds)) continue;
+        // A rank from another world's step (tests run several) may meet a taken place.
+        if (e.rank < places && slots[e.rank].index == kNoRank) setKey(slots[e.rank], i);
+        else unranked_.push_back(i);
     }
-    for (std::size_t n = 0; n < order_.size(); ++n) {
-        Collider& c = *entries_[order_[n].index].collider;
+    std::size_t kept = 0;
+    for (std::size_t n = 0; n < places; ++n) {
+        if (slots[n].index == kNoRank) continue;
+        if (kept != n) slots[kept] = slots[n];
+        ++kept;
+    }
+    order_.resize(kept + unranked_.size());
+    for (std::uint32_t i : unranked_) setKey(order_[kept++], i);
+    SweepKey* const keys = order_.data();
+    const std::size_t swept = order_.size();
+    for (std::size_t n = 1; n < swept; ++n) {
+        if (!(keys[n].low < keys[n - 1].low)) continue;
+        const SweepKey key = keys[n];
+        std::size_t m = n;
+        for (; m > 0 && key.low < keys[m - 1].low; --m) keys[m] = keys[m - 1];
+        keys[m] = key;
+    }
+    for (std::size_t n = 0; n < swept; ++n) {
+        Collider& c = *entries[keys[n].index].collider;
         c.sweepRank_ = static_cast<std::uint32_t>(n);
         c.sweepStep_ = stepCount_;
     }
@@ -173,13 +223,17 @@ void PhysicsWorld::FindDiscreteExits() {
     nextTrigger_.resize(count + 1);
     nextTrigger_[count] = count;
     for (std::size_t n = count; n-- > 0;) nextTrigger_[n] = order_[n].trigger ? n : nextTrigger_[n + 1];
+    const SweepKey* keys = order_.data();
+    const std::size_t* next = nextTrigger_.data();
     for (std::size_t n = 0; n < count; ++n) {
-        const SweepKey& p = order_[n];
-        const bool solid = !p.trigger;
-        for (std::size_t m = solid ? nextTrigger_[n + 1] : n + 1; m < count && order_[m].low <= p.high;
-             m = solid ? nextTrigger_[m + 1] : m + 1) {
-            const SweepKey& q = order_[m];
-            if (!BoundsApart(p.bounds, q.bounds)) CheckPair(entries_[p.index], entries_[q.index]);
+        const SweepKey& p = keys[n];
+        const float high = p.high;
+        if (p.trigger) {
+            for (std::size_t m = n + 1; m < count && keys[m].low <= high; ++m)
+                if (!BoundsApart(p.bounds, keys[m].bounds)) CheckPair(entries_[p.index], entries_[keys[m].index]);
+        } else {
+            for (std::size_t m = next[n + 1]; m < count && keys[m].low <= high; m = next[m + 1])
+                if (!BoundsApart(p.bounds, keys[m].bounds)) CheckPair(entries_[p.index], entries_[keys[m].index]);
         }
     }
     for (auto it = pairs_.begin(); it != pairs_.end();) {
@@ -209,25 +263,32 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
     double inner = std::max(blade.innerRadius, 0.0f), outer = std::max(blade.outerRadius, blade.innerRadius);
     // Most balls are nowhere near this step's turn; the cone tells without an arc tangent.
     const BladeSweep::Cone cone = BladeSweep::ConeOf(sweep.from, sweep.to, 0.6);
+    const BladeSweep::Sector sector = BladeSweep::SectorOf(sweep.from, sweep.to, outer);
 
     // Everything the blade could meet is in the sweep's keys; the exits go out in the colliders'
-    // order all the same.
+    // order all the same. What the loop reads of the blade is held locally: for all the compiler
+    // knows, the calls in it could change the blade.
     bladeHits_.clear();
-    for (const SweepKey& key : order_) {
-        if (!blade.isTrigger && !key.trigger) continue;
+    const bool bladeIsTrigger = blade.isTrigger;
+    const double thickness = blade.radius;
+    const SweepKey* const end = order_.data() + order_.size();
+    for (const SweepKey* k = order_.data(); k != end; ++k) {
+        const SweepKey& key = *k;
+        if (!bladeIsTrigger && !key.trigger) continue;
         const BoundingSphere& bounds = key.bounds;
         Vector3 rel = bounds.center - pivot;
+        double grown = double(bounds.radius) + thickness;
+        double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
+        if (!BladeSweep::MayMeet(sector, x, y, grown)) continue; // most balls, whatever their height
         double z = Vector3::Dot(rel, axis) - level;
-        double grown = double(bounds.radius) + blade.radius;
         double reach2 = grown * grown - z * z;
         if (reach2 < 0) continue;
-        double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
         double rho = std::sqrt(x * x + y * y), reach = std::sqrt(reach2);
         if (rho - reach > outer) continue; // beyond the tip
         // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most
         // (reach / rho) pi / 2: enough to turn most balls away before the exact half-width.
         if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) continue;
-        if (SameBody(be, entries_[key.index])) continue;
+        if (SameBody(blade, *entries_[key.index].collider)) continue;
         double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
         if (h < 0 || h >= kPiD) continue; // never meets, or never leaves: no exit either way
         if (!BladeSweep::MayExit(cone, x, y, rho, h)) continue;

@@ -57,13 +57,13 @@ private:
     // What a step needs of each live collider, taken once per step.
     struct Entry {
         Collider* collider;
-        const GameObject* owner;
         SweptBlade* blade; // null for the other shapes
-        const Rigidbody* body;
         const WorldShape* shape; // kept in the collider
         BoundingSphere bounds;
+        std::uint32_t rank; // in the last step's sweep, or kNoRank
         bool trigger;
     };
+    static constexpr std::uint32_t kNoRank = ~std::uint32_t{0};
 
     void Gather();
     void FindDiscreteExits();
@@ -101,8 +101,11 @@ private:
     };
     void SortSweep();
     std::vector<SweepKey> order_;
-    std::vector<std::uint32_t> byRank_; // entry index by last step's rank, or kNoEntry
     std::vector<std::uint32_t> unranked_;
+    std::vector<std::uint32_t> blades_; // entry indices, in the colliders' order
+    // The box round every trigger and every blade's reach, as this step's colliders were gathered.
+    Vector3 triggerLow_;
+    Vector3 triggerHigh_;
     struct BladeHit {
         std::uint32_t index; // in entries_
         int exits;
@@ -112,6 +115,8 @@ private:
     // collider only pairs with triggers, so it steps from one to the next.
     std::vector<std::size_t> nextTrigger_;
     std::uint64_t stepCount_ = 0;
+    std::uint64_t serial_ = 0;         // this step's, among the steps of every world
+    std::uint64_t previousSerial_ = 0; // this world's step before, or 0
     std::uint64_t exitsDelivered_ = 0;
 };
 

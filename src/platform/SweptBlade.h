@@ -24,6 +24,8 @@ public:
     float outerRadius = 1.0f;
     float radius = 0.05f;
 
+    SweptBlade() { blade_ = this; }
+
     // The axis it turns about, in world space. Until set: the object's own position and world z
     // (the board lies in the x-y plane).
     void SetPivot(Vector3 worldPoint, Vector3 worldAxis);
@@ -40,7 +42,6 @@ public:
     double MeasureAngle() const;
 
     WorldShape Shape() const override;
-    SweptBlade* AsBlade() override { return this; }
 
     // --- used by the physics world ---
     struct Sweep {

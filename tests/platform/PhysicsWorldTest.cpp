@@ -299,3 +299,18 @@ TEST_F(PhysicsWorldFixture, ASolidBallClearOfEveryTriggerStillMeetsTheBladeTip) 
     EXPECT_EQ(heardOf("knife<tip"), 1);
     EXPECT_EQ(heardOf("below<knife"), 0);
 }
+
+// A pair found in one step is reached without a lookup in the next step of the same world; a
+// second world stepping the same colliders between them must find its own pairs, and neither
+// may take the other's for gone.
+TEST_F(PhysicsWorldFixture, TwoWorldsSteppingOnePieceInItsCapEachHearItLeaveOnce) {
+    PhysicsWorld second(engine);
+    Trigger("cap", {0, 0, 0});
+    GameObject& piece = Mover("piece", {0, 0, 0}, {0, 0, 0});
+    Run(5);
+    EXPECT_TRUE(heard.empty());
+    piece.GetComponent<Rigidbody>()->velocity = {5, 0, 0};
+    Run(5);
+    EXPECT_EQ(physics.exitsDelivered(), 2u);
+    EXPECT_EQ(second.exitsDelivered(), 2u);
+}

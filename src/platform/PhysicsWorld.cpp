@@ -18,6 +18,9 @@ PhysicsWorld* current = nullptr;
 // Counts the steps of every world, so that what a collider keeps from one step is known for
 // the next step of the same world only.
 std::uint64_t stepSerials = 0;
+// Numbers the sweep orders of every world, so that a collider's rank is read only in the order
+// it was given in.
+std::uint64_t sweepOrders = 0;
 constexpr double kPiD = 3.14159265358979323846;
 constexpr std::size_t kExitsReserved = 256;
 } // namespace
@@ -103,7 +106,7 @@ void PhysicsWorld::Gather() {
         const bool trigger = c->isTrigger;
         if (blade) triggers.GrowByBlade(*blade);
         else if (trigger) triggers.Grow(bounds);
-        const std::uint32_t rank = c->sweepStep_ + 1 == stepCount_ ? c->sweepRank_ : kNoRank;
+        const std::uint32_t rank = c->sweepOrder_ == sweepOrder_ ? c->sweepRank_ : kNoRank;
         entries_.push_back({c, blade, &shape, bounds, rank, trigger});
     }
     triggerLow_ = triggers.low;
@@ -180,7 +183,7 @@ void PhysicsWorld::SortSweep() {
             continue;
         }
         if (!e.trigger && !triggers.Touches(e.bounds)) continue;
-        // A rank from another world's step (tests run several) may meet a taken place.
+        // Ranks are unique within an order; the check only keeps a wrong one harmless.
         if (e.rank < places && slots[e.rank].index == kNoRank) setKey(slots[e.rank], i);
         else unranked_.push_back(i);
     }
@@ -194,8 +197,10 @@ void PhysicsWorld::SortSweep() {
     for (std::uint32_t i : unranked_) setKey(order_[kept++], i);
     SweepKey* const keys = order_.data();
     const std::size_t swept = order_.size();
+    bool moved = kept != places || !unranked_.empty();
     for (std::size_t n = 1; n < swept; ++n) {
         if (!(keys[n].low < keys[n - 1].low)) continue;
+        moved = true;
         const SweepKey key = keys[n];
         std::size_t m = n;
         for (; m > 0 && key.low < keys[m - 1].low; --m) keys[m] = keys[m - 1];
@@ -205,9 +210,15 @@ void PhysicsWorld::SortSweep() {
     for (std::size_t n = 0; n < swept; ++n) {
         const SweepKey& key = keys[n];
         columns_.Set(n, key.low, key.high, key.bounds, key.trigger);
-        Collider& c = *entries[key.index].collider;
+    }
+    // The same colliders in the same places as last step hold their ranks already; otherwise the
+    // order gets a new number, which leaves every collider gone from it behind.
+    if (!moved && sweepOrder_ != 0) return;
+    sweepOrder_ = ++sweepOrders;
+    for (std::size_t n = 0; n < swept; ++n) {
+        Collider& c = *entries[keys[n].index].collider;
         c.sweepRank_ = static_cast<std::uint32_t>(n);
-        c.sweepStep_ = stepCount_;
+        c.sweepOrder_ = sweepOrder_;
     }
 }
 

@@ -267,30 +267,29 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
     bladeHits_.clear();
     const bool bladeIsTrigger = blade.isTrigger;
     const double thickness = blade.radius;
-    const SweepKey* const end = order_.data() + order_.size();
-    for (const SweepKey* k = order_.data(); k != end; ++k) {
-        const SweepKey& key = *k;
-        if (!bladeIsTrigger && !key.trigger) continue;
+    const SweepKey* const keys = order_.data();
+    // Most balls are outside the box of this step's turn; the columns tell four at a time.
+    columns_.ForEachInSector(order_.size(), pivot, u, v, thickness, sector, !bladeIsTrigger, [&](std::size_t m) {
+        const SweepKey& key = keys[m];
         const BoundingSphere& bounds = key.bounds;
         Vector3 rel = bounds.center - pivot;
         double grown = double(bounds.radius) + thickness;
         double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
-        if (!BladeSweep::MayMeet(sector, x, y, grown)) continue; // most balls, whatever their height
         double z = Vector3::Dot(rel, axis) - level;
         double reach2 = grown * grown - z * z;
-        if (reach2 < 0) continue;
+        if (reach2 < 0) return;
         double rho = std::sqrt(x * x + y * y), reach = std::sqrt(reach2);
-        if (rho - reach > outer) continue; // beyond the tip
+        if (rho - reach > outer) return; // beyond the tip
         // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most
         // (reach / rho) pi / 2: enough to turn most balls away before the exact half-width.
-        if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) continue;
-        if (SameBody(blade, *entries_[key.index].collider)) continue;
+        if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) return;
+        if (SameBody(blade, *entries_[key.index].collider)) return;
         double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
-        if (h < 0 || h >= kPiD) continue; // never meets, or never leaves: no exit either way
-        if (!BladeSweep::MayExit(cone, x, y, rho, h)) continue;
+        if (h < 0 || h >= kPiD) return; // never meets, or never leaves: no exit either way
+        if (!BladeSweep::MayExit(cone, x, y, rho, h)) return;
         int n = BladeSweep::CountExits(std::atan2(y, x), sweep.from, sweep.to, h);
         if (n > 0) bladeHits_.push_back({key.index, n});
-    }
+    });
     std::sort(bladeHits_.begin(), bladeHits_.end(), [](const BladeHit& a, const BladeHit& b) { return a.index < b.index; });
     for (const BladeHit& hit : bladeHits_)
         for (int k = 0; k < hit.exits; ++k) exits_.push_back({entries_[hit.index].collider, &blade});

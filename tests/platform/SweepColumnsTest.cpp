@@ -85,3 +85,41 @@ TEST(SweepColumns, AWalkStopsAtAKeyWithoutALowEnd) {
     EXPECT_TRUE(FourAtATime(columns, 0, true).empty());
     EXPECT_EQ(FourAtATime(columns, 1, true), (std::vector<std::size_t>{2}));
 }
+
+// The knife's first test, four keys at a time, keeps exactly the keys one at a time keeps: for
+// turns of every size (some too wide for the box), blades held as triggers or not, and counts
+// that end in every lane.
+TEST(SweepColumns, KeepTheKeysTheBladeMayMeetAsOneKeyAtATime) {
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<float> at(-3.0f, 3.0f), size(0.05f, 0.5f), angle(-10.0f, 10.0f), turn(-2.0f, 2.0f);
+    std::size_t kept = 0, total = 0;
+    for (int round = 0; round < 300; ++round) {
+        const std::size_t count = static_cast<std::size_t>(round % 19);
+        SweepColumns columns;
+        columns.Resize(count);
+        std::vector<Key> keys;
+        for (std::size_t i = 0; i < count; ++i) {
+            const BoundingSphere b{{at(rng), at(rng), at(rng) * 0.1f}, size(rng)};
+            keys.push_back({b.center.x - b.radius, b.center.x + b.radius, b, i % 4 != 0});
+            columns.Set(i, keys[i].low, keys[i].high, b, keys[i].trigger);
+        }
+        const engine::Vector3 pivot{at(rng) * 0.2f, at(rng) * 0.2f, 0}, u{0.6f, 0.8f, 0}, v{-0.8f, 0.6f, 0};
+        const double from = angle(rng), to = from + turn(rng) * (round % 5 == 0 ? 2.0 : 0.3);
+        const engine::BladeSweep::Sector sector = engine::BladeSweep::SectorOf(from, to, 2.5);
+        const bool triggersOnly = round % 3 == 0;
+        std::vector<std::size_t> expected, got;
+        for (std::size_t m = 0; m < count; ++m) {
+            if (triggersOnly && !keys[m].trigger) continue;
+            const engine::Vector3 rel = keys[m].bounds.center - pivot;
+            if (engine::BladeSweep::MayMeet(sector, engine::Vector3::Dot(rel, u), engine::Vector3::Dot(rel, v),
+                                            double(keys[m].bounds.radius) + 0.05))
+                expected.push_back(m);
+        }
+        columns.ForEachInSector(count, pivot, u, v, 0.05, sector, triggersOnly, [&got](std::size_t m) { got.push_back(m); });
+        ASSERT_EQ(got, expected) << "round " << round;
+        kept += expected.size();
+        total += count;
+    }
+    EXPECT_GT(kept, 100u);
+    EXPECT_LT(kept, total / 2); // and it does turn keys away
+}

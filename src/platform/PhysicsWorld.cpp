@@ -18,6 +18,9 @@ PhysicsWorld* current = nullptr;
 // Counts the steps of every world, so that what a collider keeps from one step is known for
 // the next step of the same world only.
 std::uint64_t stepSerials = 0;
+// Numbers the sweep orders of every world, so that a collider's rank is read only in the order
+// it was given in.
+std::uint64_t sweepOrders = 0;
 constexpr double kPiD = 3.14159265358979323846;
 constexpr std::size_t kExitsReserved = 256;
 } // namespace
@@ -103,7 +106,7 @@ void PhysicsWorld::Gather() {
         const bool trigger = c->isTrigger;
         if (blade) triggers.GrowByBlade(*blade);
         else if (trigger) triggers.Grow(bounds);
-        const std::uint32_t rank = c->sweepStep_ + 1 == stepCount_ ? c->sweepRank_ : kNoRank;
+        const std::uint32_t rank = c->sweepOrder_ == sweepOrder_ ? c->sweepRank_ : kNoRank;
         entries_.push_back({c, blade, &shape, bounds, rank, trigger});
     }
     triggerLow_ = triggers.low;
@@ -120,14 +123,6 @@ inline bool SameBody(const Collider& a, const Collider& b) {
 }
 } // namespace
 
-namespace {
-// The coarse test, in the sweep's loop: most pairs the sweep meets are far apart in y or z.
-inline bool BoundsApart(const BoundingSphere& a, const BoundingSphere& b) {
-    const float reach = a.radius + b.radius;
-    const Vector3 d = a.center - b.center;
-    return Vector3::Dot(d, d) > reach * reach;
-}
-} // namespace
 
 namespace {
 // Nearly every pair is two balls: tested here as Overlaps tests them, without the call.
@@ -188,7 +183,7 @@ void PhysicsWorld::SortSweep() {
             continue;
         }
         if (!e.trigger && !triggers.Touches(e.bounds)) continue;
-        // A rank from another world's step (tests run several) may meet a taken place.
+        // Ranks are unique within an order; the check only keeps a wrong one harmless.
         if (e.rank < places && slots[e.rank].index == kNoRank) setKey(slots[e.rank], i);
         else unranked_.push_back(i);
     }
@@ -202,39 +197,40 @@ void PhysicsWorld::SortSweep() {
     for (std::uint32_t i : unranked_) setKey(order_[kept++], i);
     SweepKey* const keys = order_.data();
     const std::size_t swept = order_.size();
+    bool moved = kept != places || !unranked_.empty();
     for (std::size_t n = 1; n < swept; ++n) {
         if (!(keys[n].low < keys[n - 1].low)) continue;
+        moved = true;
         const SweepKey key = keys[n];
         std::size_t m = n;
         for (; m > 0 && key.low < keys[m - 1].low; --m) keys[m] = keys[m - 1];
         keys[m] = key;
     }
+    columns_.Resize(swept);
+    for (std::size_t n = 0; n < swept; ++n) {
+        const SweepKey& key = keys[n];
+        columns_.Set(n, key.low, key.high, key.bounds, key.trigger);
+    }
+    // The same colliders in the same places as last step hold their ranks already; otherwise the
+    // order gets a new number, which leaves every collider gone from it behind.
+    if (!moved && sweepOrder_ != 0) return;
+    sweepOrder_ = ++sweepOrders;
     for (std::size_t n = 0; n < swept; ++n) {
         Collider& c = *entries[keys[n].index].collider;
         c.sweepRank_ = static_cast<std::uint32_t>(n);
-        c.sweepStep_ = stepCount_;
+        c.sweepOrder_ = sweepOrder_;
     }
 }
 
 void PhysicsWorld::FindDiscreteExits() {
     // Sort and sweep along x: only colliders whose extents overlap in x are looked at closely.
     SortSweep();
-    const std::size_t count = order_.size();
-    nextTrigger_.resize(count + 1);
-    nextTrigger_[count] = count;
-    for (std::size_t n = count; n-- > 0;) nextTrigger_[n] = order_[n].trigger ? n : nextTrigger_[n + 1];
+    // A solid collider only pairs with triggers.
     const SweepKey* keys = order_.data();
-    const std::size_t* next = nextTrigger_.data();
-    for (std::size_t n = 0; n < count; ++n) {
-        const SweepKey& p = keys[n];
-        const float high = p.high;
-        if (p.trigger) {
-            for (std::size_t m = n + 1; m < count && keys[m].low <= high; ++m)
-                if (!BoundsApart(p.bounds, keys[m].bounds)) CheckPair(entries_[p.index], entries_[keys[m].index]);
-        } else {
-            for (std::size_t m = next[n + 1]; m < count && keys[m].low <= high; m = next[m + 1])
-                if (!BoundsApart(p.bounds, keys[m].bounds)) CheckPair(entries_[p.index], entries_[keys[m].index]);
-        }
+    const Entry* entries = entries_.data();
+    for (std::size_t n = 0; n < order_.size(); ++n) {
+        const Entry& p = entries[keys[n].index];
+        columns_.ForEachNear(n, !keys[n].trigger, [&](std::size_t m) { CheckPair(p, entries[keys[m].index]); });
     }
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         PairState& s = it->second;
@@ -271,30 +267,29 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
     bladeHits_.clear();
     const bool bladeIsTrigger = blade.isTrigger;
     const double thickness = blade.radius;
-    const SweepKey* const end = order_.data() + order_.size();
-    for (const SweepKey* k = order_.data(); k != end; ++k) {
-        const SweepKey& key = *k;
-        if (!bladeIsTrigger && !key.trigger) continue;
+    const SweepKey* const keys = order_.data();
+    // Most balls are outside the box of this step's turn; the columns tell four at a time.
+    columns_.ForEachInSector(order_.size(), pivot, u, v, thickness, sector, !bladeIsTrigger, [&](std::size_t m) {
+        const SweepKey& key = keys[m];
         const BoundingSphere& bounds = key.bounds;
         Vector3 rel = bounds.center - pivot;
         double grown = double(bounds.radius) + thickness;
         double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
-        if (!BladeSweep::MayMeet(sector, x, y, grown)) continue; // most balls, whatever their height
         double z = Vector3::Dot(rel, axis) - level;
         double reach2 = grown * grown - z * z;
-        if (reach2 < 0) continue;
+        if (reach2 < 0) return;
         double rho = std::sqrt(x * x + y * y), reach = std::sqrt(reach2);
-        if (rho - reach > outer) continue; // beyond the tip
+        if (rho - reach > outer) return; // beyond the tip
         // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most
         // (reach / rho) pi / 2: enough to turn most balls away before the exact half-width.
-        if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) continue;
-        if (SameBody(blade, *entries_[key.index].collider)) continue;
+        if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) return;
+        if (SameBody(blade, *entries_[key.index].collider)) return;
         double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
-        if (h < 0 || h >= kPiD) continue; // never meets, or never leaves: no exit either way
-        if (!BladeSweep::MayExit(cone, x, y, rho, h)) continue;
+        if (h < 0 || h >= kPiD) return; // never meets, or never leaves: no exit either way
+        if (!BladeSweep::MayExit(cone, x, y, rho, h)) return;
         int n = BladeSweep::CountExits(std::atan2(y, x), sweep.from, sweep.to, h);
         if (n > 0) bladeHits_.push_back({key.index, n});
-    }
+    });
     std::sort(bladeHits_.begin(), bladeHits_.end(), [](const BladeHit& a, const BladeHit& b) { return a.index < b.index; });
     for (const BladeHit& hit : bladeHits_)
         for (int k = 0; k < hit.exits; ++k) exits_.push_back({entries_[hit.index].collider, &blade});

@@ -14,6 +14,7 @@
 #include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/NodePoolAllocator.h"
+#include "platform/SweepColumns.h"
 
 #include <cstdint>
 #include <functional>
@@ -111,10 +112,9 @@ private:
         int exits;
     };
     std::vector<BladeHit> bladeHits_;
-    // For each place in order_, the first place at or after it holding a trigger: a solid
-    // collider only pairs with triggers, so it steps from one to the next.
-    std::vector<std::size_t> nextTrigger_;
+    SweepColumns columns_; // the keys of order_, for the coarse test
     std::uint64_t stepCount_ = 0;
+    std::uint64_t sweepOrder_ = 0; // the number of order_ as the colliders hold it, or 0
     std::uint64_t serial_ = 0;         // this step's, among the steps of every world
     std::uint64_t previousSerial_ = 0; // this world's step before, or 0
     std::uint64_t exitsDelivered_ = 0;

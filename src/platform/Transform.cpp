@@ -25,6 +25,7 @@ Transform::Transform(GameObject& owner) : owner_(&owner), worldVersion_(++lastVe
 
 void Transform::ForgetWorld() { Forget(kAll, kAll); }
 
+
 void Transform::Forget(unsigned own, unsigned below) {
     // Any write here or above may move this transform off the origin.
     kept_ &= ~(own | kUntransformedKnown | kUntransformed);
@@ -56,10 +57,17 @@ void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotatio
 }
 
 Vector3 Transform::WorkOutPosition() const {
-    Transform* p = parent();
-    worldPosition_ = p && !p->Untransformed() ? p->TransformPoint(localPosition) : Vector3(localPosition);
+    if (PlainParent()) return localPosition;
+    worldPosition_ = parent()->TransformPoint(localPosition);
     kept_ |= kPosition;
     return worldPosition_;
+}
+
+bool Transform::WorkOutPlainParent() const {
+    Transform* p = parent();
+    if (p && !p->Untransformed()) return false;
+    kept_ |= kPlainParent;
+    return true;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -69,8 +77,8 @@ void Transform::SetPosition(Vector3 world) {
 
 // The parent's rotation times this one's, as the walk from the root down multiplies them.
 Quaternion Transform::WorkOutRotation() const {
-    Transform* p = parent();
-    worldRotation_ = p && !p->Untransformed() ? p->rotation() * localRotation : Quaternion(localRotation);
+    if (PlainParent()) return localRotation;
+    worldRotation_ = parent()->rotation() * localRotation;
     kept_ |= kRotation;
     return worldRotation_;
 }
@@ -88,7 +96,7 @@ Vector3 Transform::WorkOutScale() const {
 }
 
 // Up the parents in a loop: the physics step asks it of every collider every step.
-Vector3 Transform::TransformPoint(Vector3 local) const {
+Vector3 Transform::WalkPoint(Vector3 local) const {
     Vector3 v = localRotation * Vector3::Scale(local, localScale) + localPosition;
     for (const GameObject* go = owner_->parent(); go; go = go->parent()) {
         const Transform& t = go->transform();

@@ -65,8 +65,8 @@ public:
         shape_ = Shape();
         return shape_;
     }
-    // The physics step asks every collider every step; a virtual call is much cheaper than a cast.
-    virtual SweptBlade* AsBlade() { return nullptr; }
+    // The physics step asks every collider every step: kept, so no cast or call is needed.
+    SweptBlade* AsBlade() const { return blade_; }
     BoundingSphere Bounds() const { return Shape().Bounds(); }
 
     // The enabled colliders on active objects.
@@ -99,6 +99,7 @@ private:
 
 protected:
     mutable WorldShape shape_;
+    SweptBlade* blade_ = nullptr; // set by a blade, for AsBlade
 };
 
 bool Overlaps(const WorldShape& a, const WorldShape& b);

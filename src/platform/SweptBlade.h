@@ -19,6 +19,8 @@ namespace engine {
 
 class SweptBlade : public Collider {
 public:
+    SweptBlade() { blade_ = this; }
+
     Vector3 direction = Vector3::Right(); // local; the way the blade points from the pivot
     float innerRadius = 0.0f;
     float outerRadius = 1.0f;
@@ -40,7 +42,6 @@ public:
     double MeasureAngle() const;
 
     WorldShape Shape() const override;
-    SweptBlade* AsBlade() override { return this; }
 
     // --- used by the physics world ---
     struct Sweep {

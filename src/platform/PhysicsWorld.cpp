@@ -105,7 +105,8 @@ void PhysicsWorld::Gather() {
         if (blade) triggers.GrowByBlade(*blade);
         else if (trigger) triggers.Grow(bounds);
         const std::uint32_t rank = c->sweepStep_ + 1 == stepCount_ ? c->sweepRank_ : kNoRank;
-        entries_.push_back({c, &c->gameObject(), blade, c->attachedRigidbody(), &shape, bounds, rank, trigger});
+        // Made in place rather than made aside and copied in: this runs for every collider every step.
+        entries_.emplace_back(c, &c->gameObject(), blade, c->attachedRigidbody(), &shape, bounds, rank, trigger);
     }
     triggerLow_ = triggers.low;
     triggerHigh_ = triggers.high;

@@ -14,7 +14,7 @@ std::vector<Rigidbody*> enabledBodies;
     return Quaternion::AngleAxis(rate * dt * kRad2Deg, angularVelocity);
 }
 
-Quaternion Normalized(Quaternion q) {
+[[gnu::always_inline]] inline Quaternion Normalized(Quaternion q) {
     float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
     return {q.x / n, q.y / n, q.z / n, q.w / n};
 }

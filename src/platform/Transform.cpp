@@ -50,12 +50,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_->SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
 }
 
-void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
-    static_cast<Vector3&>(localPosition) = position;
-    static_cast<Quaternion&>(localRotation) = rotation;
-    Written(kPosition | kRotation);
-}
-
 Vector3 Transform::WorkOutPosition() const {
     if (PlainParent()) return localPosition;
     worldPosition_ = parent()->TransformPoint(localPosition);

@@ -52,7 +52,11 @@ public:
     LocalValue<Vector3, kLocalScale> localScale{*this, Vector3::One()};
 
     // Both local values at once, as writing one and then the other would.
-    void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation);
+    void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
+        static_cast<Vector3&>(localPosition) = position;
+        static_cast<Quaternion&>(localRotation) = rotation;
+        Written(kPosition | kRotation);
+    }
 
     // What is kept is answered here; the rest is worked out from the parents.
     Vector3 position() const {

@@ -65,8 +65,7 @@ bool Transform::WorkOutPlainParent() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    Transform* p = parent();
-    localPosition = p ? p->InverseTransformPoint(world) : world;
+    localPosition = PlainParent() ? world : parent()->InverseTransformPoint(world);
 }
 
 // The parent's rotation times this one's, as the walk from the root down multiplies them.
@@ -78,8 +77,7 @@ Quaternion Transform::WorkOutRotation() const {
 }
 
 void Transform::SetRotation(Quaternion world) {
-    Transform* p = parent();
-    localRotation = p && !p->Untransformed() ? p->rotation().Inverse() * world : world;
+    localRotation = PlainParent() ? world : parent()->rotation().Inverse() * world;
 }
 
 Vector3 Transform::WorkOutScale() const {

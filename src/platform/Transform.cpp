@@ -30,6 +30,11 @@ void Transform::Forget(unsigned own, unsigned below) {
     // Any write here or above may move this transform off the origin.
     kept_ &= ~(own | kUntransformedKnown | kUntransformed);
     worldVersion_ = ++lastVersion;
+    // Most writes are to pieces, which have no children: they go no further, and save no registers.
+    if (!owner_->children().empty()) ForgetBelow(below);
+}
+
+void Transform::ForgetBelow(unsigned below) {
     for (const auto& child : owner_->children()) child->transform().Forget(below, below);
 }
 

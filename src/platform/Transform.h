@@ -120,6 +120,7 @@ private:
     // its own rotation or scale, and everything about the objects below.
     void Written(unsigned part) { Forget(part, part | kPosition | kPlainParent); }
     void Forget(unsigned own, unsigned below);
+    [[gnu::noinline]] void ForgetBelow(unsigned below);
 
     // This transform's own turn and scale take the origin exactly to its local position: both are
     // finite (so the turned zero is a zero), and the position has no -0 a zero could flip to +0.

@@ -7,11 +7,11 @@ namespace engine {
 namespace {
 std::vector<Rigidbody*> enabledBodies;
 
-// Out of line, so that the step's other values are not saved and restored around sincosf.
-[[gnu::noinline]] Quaternion Spin(Vector3 angularVelocity, float dt) {
+// Out of line, so that the step's other values are not saved and restored around sincosf; the
+// turn is left in memory, where the step reads it whole.
+[[gnu::noinline]] void Spin(Vector3 angularVelocity, float dt, Quaternion& spin) {
     float rate = angularVelocity.Magnitude();
-    if (rate <= 1e-7f) return Quaternion::Identity();
-    return Quaternion::AngleAxis(rate * dt * kRad2Deg, angularVelocity);
+    spin = rate <= 1e-7f ? Quaternion::Identity() : Quaternion::AngleAxis(rate * dt * kRad2Deg, angularVelocity);
 }
 
 [[gnu::always_inline]] inline Quaternion Normalized(Quaternion q) {
@@ -72,7 +72,8 @@ void Rigidbody::Move(float dt, Vector3 gravity) {
     if (drag > 0) velocity = velocity * (1.0f / (1.0f + drag * dt));
     if (angularDrag > 0) angularVelocity = angularVelocity * (1.0f / (1.0f + angularDrag * dt));
     // The turn of the step first: little is held across its sine and cosine.
-    const Quaternion spin = Spin(angularVelocity, dt);
+    Quaternion spin;
+    Spin(angularVelocity, dt, spin);
 
     Transform& t = transform();
     const Vector3 position = t.position() + velocity * dt;

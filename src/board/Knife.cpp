@@ -64,12 +64,21 @@ void Knife::RotationStep() {
     const engine::Vector3 axis = pmTransform->up();
     if (!turnBegun || !(pivot == turnPivot) || !(axis == turnAxis)) BeginTurn(pivot, axis);
     turnedDegrees = std::fmod(turnedDegrees + static_cast<double>(degrees), 360.0);
-    // Turned through the blade sweep, so that every cap the blade passes sees it leave, at any
-    // speed; then the pose is set from the whole turn so far, which carries no rounding forward.
-    engine::SweptBlade::TurnObject(gameObject(), pivot, axis, degrees);
+    // Booked on the blade sweep, so that every cap the blade passes sees it leave, at any speed;
+    // the pose is set from the whole turn so far, which carries no rounding forward.
+    engine::SweptBlade::BookTurn(gameObject(), axis, degrees);
     const engine::Quaternion turn = engine::Quaternion::AngleAxis(static_cast<float>(turnedDegrees), axis);
-    transform().SetPosition(pivot + turn * turnStartOffset);
-    transform().SetRotation(UnitLength(turn * turnStartRotation));
+    SetPose(pivot + turn * turnStartOffset, UnitLength(turn * turnStartRotation));
+}
+
+// The world pose in one write of the local values, worked out as setting the world position and
+// then the world rotation would: the blades below are told of the move once, not twice.
+void Knife::SetPose(engine::Vector3 position, engine::Quaternion rotation) {
+    engine::Transform& t = transform();
+    engine::Transform* p = t.parent();
+    const engine::Vector3 local = p ? p->InverseTransformPoint(position) : position;
+    const engine::Quaternion localTurn = p && !p->Untransformed() ? p->rotation().Inverse() * rotation : rotation;
+    t.SetLocalPositionAndRotation(local, localTurn);
 }
 
 void Knife::BeginTurn(engine::Vector3 pivot, engine::Vector3 axis) {

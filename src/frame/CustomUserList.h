@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -32,57 +33,98 @@ public:
 
     // Removes the first live entry of `user`. Entries of a destroyed object that never left are
     // skipped and dropped on the way: a new object built at the same address must not take its
-    // place and stay registered after it leaves.
+    // place and stay registered after it leaves. A piece leaves each time it goes back to its
+    // pool, so a removed entry only leaves a hole, and the holes go once they are half the list.
     void Unsubscribe(User* user) {
-        for (auto it = entries_.begin(); it != entries_.end();) {
-            if (it->user != user) {
-                ++it;
-            } else if (it->tracked && it->life.expired()) {
-                it = entries_.erase(it);
-            } else {
-                entries_.erase(it);
-                return;
-            }
+        if (!user) return;
+        for (std::size_t i = first_; i < entries_.size(); ++i) {
+            Entry& e = entries_[i];
+            if (e.user != user) continue;
+            const bool forgotten = e.tracked && e.life.expired();
+            Drop(i);
+            if (!forgotten) break;
         }
+        CompactIfSparse();
     }
 
-    std::size_t Count() const { return entries_.size(); }
-    User* At(std::size_t i) const { return entries_.at(i).user; }
+    std::size_t Count() const { return entries_.size() - holes_; }
+    // The i-th entry in the order of subscription.
+    User* At(std::size_t i) const {
+        for (const Entry& e : entries_)
+            if (e.user && i-- == 0) return e.user;
+        throw std::out_of_range("CustomUserList::At");
+    }
     bool Contains(const User* user) const {
+        if (!user) return false;
         for (auto& e : entries_)
             if (e.user == user) return true;
         return false;
     }
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        entries_.clear();
+        first_ = 0;
+        holes_ = 0;
+    }
 
     // Calls `hook(user)` from the last entry down to the first. A hook that throws is logged
     // and the walk goes on with the next user.
     template <class F> void Walk(const char* hookName, F&& hook) {
+        ++walking_;
         const std::size_t n = entries_.size();
-        for (std::size_t i = n; i-- > 0;) {
+        for (std::size_t i = n; i-- > first_;) {
             if (i >= entries_.size()) continue; // only self-removal is allowed, but stay in bounds
-            Entry e = entries_[i];
+            const Entry& e = entries_[i];
+            if (!e.user) continue;
             if (e.tracked && e.life.expired()) {
                 engine::Log::Warning(std::string(hookName) + ": dropped a user destroyed without unsubscribing");
-                entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+                Drop(i);
                 continue;
             }
+            User* user = e.user; // the hook may add users, which may move the list
             try {
-                hook(*e.user);
+                hook(*user);
             } catch (const std::exception& ex) {
-                engine::Log::Error(std::string("exception in ") + hookName + " of " + typeid(*e.user).name() + ": " +
+                engine::Log::Error(std::string("exception in ") + hookName + " of " + typeid(*user).name() + ": " +
                                    ex.what());
             } catch (...) {
                 engine::Log::Error(std::string("unknown exception in ") + hookName);
             }
         }
+        --walking_;
+        CompactIfSparse();
     }
 
 private:
     struct Entry {
-        User* user;
+        User* user; // null: a hole left by a user that went
         std::weak_ptr<void> life;
         bool tracked;
     };
+
+    void Drop(std::size_t i) {
+        Entry& e = entries_[i];
+        e.user = nullptr;
+        e.life.reset();
+        e.tracked = false;
+        ++holes_;
+        while (first_ < entries_.size() && !entries_[first_].user) ++first_;
+    }
+    // Never during a walk: its places must stay where they are.
+    void CompactIfSparse() {
+        if (walking_ > 0 || holes_ * 2 <= entries_.size()) return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].user) {
+                if (kept != i) entries_[kept] = std::move(entries_[i]);
+                ++kept;
+            }
+        entries_.resize(kept);
+        first_ = 0;
+        holes_ = 0;
+    }
+
     std::vector<Entry> entries_;
+    std::size_t first_ = 0; // every place before it is a hole
+    std::size_t holes_ = 0;
+    int walking_ = 0;
 };

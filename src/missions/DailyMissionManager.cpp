@@ -53,6 +53,7 @@ void DailyMissionManager::Awake() {
 }
 
 void DailyMissionManager::OnEnable() {
+    settledIndex_ = -1;
     for (const auto& ref : missions) {
         DailyMission* row = ref.Get();
         if (!row) continue;
@@ -84,10 +85,15 @@ void DailyMissionManager::SwitchCanvasState(bool open) {
     }
 }
 
+// The open row is set and filled every frame. The others only show whether they were claimed,
+// which changes only with a claim: they are set again only once the open row has moved on, and
+// the rows are written nowhere else but by their own claim, which moves it on.
 void DailyMissionManager::Update() {
     if (completedProgress) return;
     const bool due = IsDue();
+    const bool othersSet = settledIndex_ == nextIndexToClaim;
     for (int i = 0; i < MissionCount(); ++i) {
+        if (i != nextIndexToClaim && othersSet) continue;
         DailyMission* row = missions[static_cast<std::size_t>(i)].Get();
         if (!row) continue;
         if (i == nextIndexToClaim) {
@@ -97,6 +103,7 @@ void DailyMissionManager::Update() {
             row->SetClaimStatus(i < nextIndexToClaim);
         }
     }
+    settledIndex_ = nextIndexToClaim;
 }
 
 void DailyMissionManager::OnProgressComplete() {

@@ -68,5 +68,7 @@ private:
     engine::Ref<engine::Canvas> canvas;
     engine::TaskHandle waitToOpenRoutine;
     bool completedProgress = false;
+    // The open row for which the other rows were last set, or -1 before the first Update.
+    int settledIndex_ = -1;
     std::vector<engine::Subscription> rowSubscriptions;
 };

@@ -67,6 +67,22 @@ BladeSweep::Cone BladeSweep::ConeOf(double from, double to, double spare) {
     return c;
 }
 
+// Seen from the middle of the turn (under a quarter circle each way), the sector runs from the
+// pivot out to the arc, and across as far as the ends of the arc.
+BladeSweep::Sector BladeSweep::SectorOf(double from, double to, double outer) {
+    Sector s;
+    const double half = std::fabs(to - from) * 0.5;
+    if (!(half < kPiD / 2) || !(outer >= 0)) return s;
+    const double middle = (from + to) * 0.5;
+    s.x = std::cos(middle);
+    s.y = std::sin(middle);
+    s.highAlong = outer;
+    s.across = outer * std::sin(half);
+    s.room = 1e-3 * outer + 1e-4;
+    s.usable = true;
+    return s;
+}
+
 // The ball's interval and the turn are apart when the ball is further from the turn's middle
 // than both half-widths together; the margin keeps clear of rounding in the exact count.
 bool BladeSweep::MayExit(const Cone& cone, double x, double y, double rho, double h) {

@@ -10,6 +10,8 @@
 
 #include "platform/Math.h"
 
+#include <cmath>
+
 namespace engine {
 
 class BladeSweep {
@@ -45,6 +47,25 @@ public:
     static Cone ConeOf(double from, double to, double spare);
     // False only when a ball at (x, y), rho from the pivot, with half-width h cannot be passed.
     static bool MayExit(const Cone& cone, double x, double y, double rho, double h);
+
+    // The box round the disc sector a blade `outer` long covers over a step's turn, in the plane
+    // across the axis and lined up with the middle of the turn: a ball whose centre is farther
+    // than its reach outside it is never touched in the step, so no pass of it ends there. It
+    // needs no distance from the pivot. Not usable for turns of half a circle or more.
+    struct Sector {
+        double x = 1, y = 0; // the middle of the turn, along the two fixed axes
+        double highAlong = 0; // the box along that middle, from the pivot
+        double across = 0;    // and its half-width across it
+        double room = 0;     // for rounding in the exact count
+        bool usable = false;
+    };
+    static Sector SectorOf(double from, double to, double outer);
+    static bool MayMeet(const Sector& s, double x, double y, double reach) {
+        const double grown = reach + s.room;
+        const double along = x * s.x + y * s.y, across = y * s.x - x * s.y;
+        return !s.usable || (along >= -grown && along <= s.highAlong + grown &&
+                             std::fabs(across) <= s.across + grown);
+    }
 };
 
 } // namespace engine

@@ -65,7 +65,8 @@ public:
         shape_ = Shape();
         return shape_;
     }
-    // The physics step asks every collider every step: kept, so no cast or call is needed.
+    // The physics step asks every collider every step: a pointer kept by the blade itself costs
+    // neither a cast nor a call.
     SweptBlade* AsBlade() const { return blade_; }
     BoundingSphere Bounds() const { return Shape().Bounds(); }
 
@@ -99,7 +100,7 @@ private:
 
 protected:
     mutable WorldShape shape_;
-    SweptBlade* blade_ = nullptr; // set by a blade, for AsBlade
+    SweptBlade* blade_ = nullptr; // set by a blade to itself
 };
 
 bool Overlaps(const WorldShape& a, const WorldShape& b);

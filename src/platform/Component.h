@@ -46,12 +46,12 @@ public:
     virtual void OnEnable() {}
     virtual void Start() {}
     // The engine's own versions only note that this kind of component has none, so the frame
-    // stops calling it; a component that has one never reaches them.
+    // (and the physics step) stops calling it; a component that has one never reaches them.
     virtual void Update() { quietUpdate_ = true; }
     virtual void LateUpdate() { quietLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnTriggerExit(Collider&) { quietTriggerExit_ = true; }
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationQuit() {}
 
@@ -73,6 +73,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class PhysicsWorld;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -82,6 +83,7 @@ private:
     bool destroyQueued_ = false;
     bool quietUpdate_ = false;     // has no Update of its own
     bool quietLateUpdate_ = false; // has no LateUpdate of its own
+    bool quietTriggerExit_ = false; // has no OnTriggerExit of its own
     std::size_t liveIndex_ = 0;
     std::size_t updateIndex_[2] = {0, 0}; // places in the engine's Update and LateUpdate lists
 };

@@ -99,26 +99,28 @@ void Engine::RunStarts() {
 // Most components have no Update or LateUpdate: the first call tells, and the list drops them.
 void Engine::RunUpdates(bool late) {
     ++walkDepth_;
-    std::vector<Component*>& list = updaters_[late ? 1 : 0];
+    if (late) RunUpdateList<true>(updaters_[1]);
+    else RunUpdateList<false>(updaters_[0]);
+    --walkDepth_;
+    Compact();
+}
+
+// The walk every component with an Update takes every frame, a few hundred times a frame: the
+// list is read afresh after each call (an Update may enable components, which joins them to it).
+template <bool kLate>
+void Engine::RunUpdateList(std::vector<Component*>& list) {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
         if (!c || !c->started_) continue;
-        bool quiet;
-        if (late) {
-            CallHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
-            quiet = c->quietLateUpdate_;
-        } else {
-            CallHook(*c, "Update", [c] { c->Update(); });
-            quiet = c->quietUpdate_;
-        }
+        if constexpr (kLate) CallHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
+        else CallHook(*c, "Update", [c] { c->Update(); });
+        const bool quiet = kLate ? c->quietLateUpdate_ : c->quietUpdate_;
         if (quiet && i < list.size() && list[i] == c) {
             list[i] = nullptr;
             ++holes_;
         }
     }
-    --walkDepth_;
-    Compact();
 }
 
 // After the Updates, once the empty places the components switched off leave (which every walk

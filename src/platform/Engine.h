@@ -100,6 +100,7 @@ private:
     void RunPhase(FramePhase p);
     void RunStarts();
     void RunUpdates(bool late);
+    template <bool kLate> void RunUpdateList(std::vector<Component*>& list);
     void RunDestroys();
     void Compact();
     void Unlist(Component& c);

@@ -38,6 +38,7 @@ bool Hits(const DrawnGraphic& d, Vector2 screenPoint) {
 // The topmost graphic under the point, or null: the first hit of RaycastAll.
 Graphic* TopmostHit(Vector2 screenPoint) {
     const std::vector<DrawnGraphic>& drawn = DrawOrderCache::Shown();
+    RectTransform::LayoutPass pass; // the elements share their panels
     for (std::size_t i = drawn.size(); i-- > 0;)
         if (Hits(drawn[i], screenPoint)) return drawn[i].graphic;
     return nullptr;
@@ -48,6 +49,7 @@ Graphic* TopmostHit(Vector2 screenPoint) {
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
     results.clear();
     const std::vector<DrawnGraphic>& drawn = DrawOrderCache::Shown();
+    RectTransform::LayoutPass pass; // the elements share their panels
     for (std::size_t i = drawn.size(); i-- > 0;) {
         Graphic* g = drawn[i].graphic;
         if (Hits(drawn[i], data.position))

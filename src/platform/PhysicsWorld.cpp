@@ -52,8 +52,7 @@ void PhysicsWorld::Step(float dt) {
     exits_.clear();
     Gather();
     FindDiscreteExits();
-    for (const Entry& e : entries_)
-        if (e.blade) FindBladeExits(e);
+    for (std::uint32_t i : blades_) FindBladeExits(entries_[i]);
     // Handlers may change the lists of colliders; the events hold checked handles only. The two
     // lists trade places, so both keep their room and a steady frame allocates nothing.
     delivering_.swap(exits_);
@@ -106,7 +105,7 @@ void PhysicsWorld::Gather() {
         else if (trigger) triggers.Grow(bounds);
         const std::uint32_t rank = c->sweepStep_ + 1 == stepCount_ ? c->sweepRank_ : kNoRank;
         // Made in place rather than made aside and copied in: this runs for every collider every step.
-        entries_.emplace_back(c, &c->gameObject(), blade, c->attachedRigidbody(), &shape, bounds, rank, trigger);
+        entries_.emplace_back(c, blade, &shape, bounds, rank, trigger);
     }
     triggerLow_ = triggers.low;
     triggerHigh_ = triggers.high;
@@ -114,22 +113,26 @@ void PhysicsWorld::Gather() {
 
 namespace {
 // Two colliders of one object, or of one body, move together and never leave each other.
-template <class E> bool SameBody(const E& a, const E& b) {
-    return a.owner == b.owner || (a.body && a.body == b.body);
+// Asked of the few pairs that come close, so it is not worked out for every collider.
+inline bool SameBody(const Collider& a, const Collider& b) {
+    if (&a.gameObject() == &b.gameObject()) return true;
+    const Rigidbody* body = a.attachedRigidbody();
+    return body && body == b.attachedRigidbody();
 }
 } // namespace
 
+
 namespace {
-// The coarse test, in the sweep's loop: most pairs the sweep meets are far apart in y or z.
-inline bool BoundsApart(const BoundingSphere& a, const BoundingSphere& b) {
-    const float reach = a.radius + b.radius;
-    const Vector3 d = a.center - b.center;
-    return Vector3::Dot(d, d) > reach * reach;
+// Nearly every pair is two balls: tested here as Overlaps tests them, without the call.
+inline bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
+    if (a.core == WorldShape::Core::Point && b.core == WorldShape::Core::Point)
+        return (a.a - b.a).Magnitude() <= a.radius + b.radius;
+    return Overlaps(a, b);
 }
 } // namespace
 
 void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
-    if (SameBody(p, q) || !Overlaps(*p.shape, *q.shape)) return;
+    if (SameBody(*p.collider, *q.collider) || !ShapesOverlap(*p.shape, *q.shape)) return;
     // In address order, so a pair keeps its key when a trigger flag changes (a cut piece).
     Collider* t = std::min(p.collider, q.collider, std::less<>());
     Collider* o = std::max(p.collider, q.collider, std::less<>());
@@ -151,38 +154,59 @@ void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
 // with the newcomers after them, so the insertion sort has little to do.
 void PhysicsWorld::SortSweep() {
     const TriggerBox triggers{triggerLow_, triggerHigh_};
-    auto keyOf = [this](std::uint32_t i) {
-        const BoundingSphere& b = entries_[i].bounds;
-        return SweepKey{b.center.x - b.radius, b.center.x + b.radius, b, i, entries_[i].trigger};
+    // The loops work on local pointers: a key's flag is written as a char, which for all the
+    // compiler knows could change the vectors' own pointers.
+    const Entry* const entries = entries_.data();
+    const auto count = static_cast<std::uint32_t>(entries_.size());
+    // Written field by field: a key made whole and then copied is read back across the partial
+    // writes that made it, which stalls the store buffer every time.
+    auto setKey = [entries](SweepKey& k, std::uint32_t i) {
+        const BoundingSphere& b = entries[i].bounds;
+        k.low = b.center.x - b.radius;
+        k.high = b.center.x + b.radius;
+        k.bounds = b;
+        k.index = i;
+        k.trigger = entries[i].trigger;
     };
     // Each key goes back to its place of the last step; the places left empty close up after.
     const std::size_t places = order_.size();
-    for (SweepKey& k : order_) k.index = kNoRank;
+    SweepKey* const slots = order_.data();
+    for (std::size_t n = 0; n < places; ++n) slots[n].index = kNoRank;
     unranked_.clear();
-    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-        const Entry& e = entries_[i];
-        if (e.blade || (!e.trigger && !triggers.Touches(e.bounds))) continue;
+    blades_.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const Entry& e = entries[i];
+        if (e.blade) {
+            blades_.push_back(i); // swept on their own
+            continue;
+        }
+        if (!e.trigger && !triggers.Touches(e.bounds)) continue;
         // A rank from another world's step (tests run several) may meet a taken place.
-        if (e.rank < places && order_[e.rank].index == kNoRank) order_[e.rank] = keyOf(i);
+        if (e.rank < places && slots[e.rank].index == kNoRank) setKey(slots[e.rank], i);
         else unranked_.push_back(i);
     }
     std::size_t kept = 0;
     for (std::size_t n = 0; n < places; ++n) {
-        if (order_[n].index == kNoRank) continue;
-        if (kept != n) order_[kept] = order_[n];
+        if (slots[n].index == kNoRank) continue;
+        if (kept != n) slots[kept] = slots[n];
         ++kept;
     }
-    order_.resize(kept);
-    for (std::uint32_t i : unranked_) order_.push_back(keyOf(i));
-    for (std::size_t n = 1; n < order_.size(); ++n) {
-        if (!(order_[n].low < order_[n - 1].low)) continue;
-        const SweepKey key = order_[n];
+    order_.resize(kept + unranked_.size());
+    for (std::uint32_t i : unranked_) setKey(order_[kept++], i);
+    SweepKey* const keys = order_.data();
+    const std::size_t swept = order_.size();
+    for (std::size_t n = 1; n < swept; ++n) {
+        if (!(keys[n].low < keys[n - 1].low)) continue;
+        const SweepKey key = keys[n];
         std::size_t m = n;
-        for (; m > 0 && key.low < order_[m - 1].low; --m) order_[m] = order_[m - 1];
-        order_[m] = key;
+        for (; m > 0 && key.low < keys[m - 1].low; --m) keys[m] = keys[m - 1];
+        keys[m] = key;
     }
-    for (std::size_t n = 0; n < order_.size(); ++n) {
-        Collider& c = *entries_[order_[n].index].collider;
+    columns_.Resize(swept);
+    for (std::size_t n = 0; n < swept; ++n) {
+        const SweepKey& key = keys[n];
+        columns_.Set(n, key.low, key.high, key.bounds, key.trigger);
+        Collider& c = *entries[key.index].collider;
         c.sweepRank_ = static_cast<std::uint32_t>(n);
         c.sweepStep_ = stepCount_;
     }
@@ -191,18 +215,12 @@ void PhysicsWorld::SortSweep() {
 void PhysicsWorld::FindDiscreteExits() {
     // Sort and sweep along x: only colliders whose extents overlap in x are looked at closely.
     SortSweep();
-    const std::size_t count = order_.size();
-    nextTrigger_.resize(count + 1);
-    nextTrigger_[count] = count;
-    for (std::size_t n = count; n-- > 0;) nextTrigger_[n] = order_[n].trigger ? n : nextTrigger_[n + 1];
-    for (std::size_t n = 0; n < count; ++n) {
-        const SweepKey& p = order_[n];
-        const bool solid = !p.trigger;
-        for (std::size_t m = solid ? nextTrigger_[n + 1] : n + 1; m < count && order_[m].low <= p.high;
-             m = solid ? nextTrigger_[m + 1] : m + 1) {
-            const SweepKey& q = order_[m];
-            if (!BoundsApart(p.bounds, q.bounds)) CheckPair(entries_[p.index], entries_[q.index]);
-        }
+    // A solid collider only pairs with triggers.
+    const SweepKey* keys = order_.data();
+    const Entry* entries = entries_.data();
+    for (std::size_t n = 0; n < order_.size(); ++n) {
+        const Entry& p = entries[keys[n].index];
+        columns_.ForEachNear(n, !keys[n].trigger, [&](std::size_t m) { CheckPair(p, entries[keys[m].index]); });
     }
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         PairState& s = it->second;
@@ -231,25 +249,32 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
     double inner = std::max(blade.innerRadius, 0.0f), outer = std::max(blade.outerRadius, blade.innerRadius);
     // Most balls are nowhere near this step's turn; the cone tells without an arc tangent.
     const BladeSweep::Cone cone = BladeSweep::ConeOf(sweep.from, sweep.to, 0.6);
+    const BladeSweep::Sector sector = BladeSweep::SectorOf(sweep.from, sweep.to, outer);
 
     // Everything the blade could meet is in the sweep's keys; the exits go out in the colliders'
-    // order all the same.
+    // order all the same. What the loop reads of the blade is held locally: for all the compiler
+    // knows, the calls in it could change the blade.
     bladeHits_.clear();
-    for (const SweepKey& key : order_) {
-        if (!blade.isTrigger && !key.trigger) continue;
+    const bool bladeIsTrigger = blade.isTrigger;
+    const double thickness = blade.radius;
+    const SweepKey* const end = order_.data() + order_.size();
+    for (const SweepKey* k = order_.data(); k != end; ++k) {
+        const SweepKey& key = *k;
+        if (!bladeIsTrigger && !key.trigger) continue;
         const BoundingSphere& bounds = key.bounds;
         Vector3 rel = bounds.center - pivot;
+        double grown = double(bounds.radius) + thickness;
+        double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
+        if (!BladeSweep::MayMeet(sector, x, y, grown)) continue; // most balls, whatever their height
         double z = Vector3::Dot(rel, axis) - level;
-        double grown = double(bounds.radius) + blade.radius;
         double reach2 = grown * grown - z * z;
         if (reach2 < 0) continue;
-        double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
         double rho = std::sqrt(x * x + y * y), reach = std::sqrt(reach2);
         if (rho - reach > outer) continue; // beyond the tip
         // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most
         // (reach / rho) pi / 2: enough to turn most balls away before the exact half-width.
         if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) continue;
-        if (SameBody(be, entries_[key.index])) continue;
+        if (SameBody(blade, *entries_[key.index].collider)) continue;
         double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
         if (h < 0 || h >= kPiD) continue; // never meets, or never leaves: no exit either way
         if (!BladeSweep::MayExit(cone, x, y, rho, h)) continue;
@@ -275,7 +300,10 @@ void PhysicsWorld::DeliverTo(Collider& self, Collider& other) {
     // Handlers run no physics, so one list serves every delivery.
     std::vector<Ref<Component>>& listeners = listeners_;
     listeners.clear();
-    for (auto& c : self.gameObject().components()) listeners.emplace_back(c.get());
+    // A component without a handler of its own has nothing to hear, and taking a checked handle
+    // to it is what a delivery costs most.
+    for (auto& c : self.gameObject().components())
+        if (!c->quietTriggerExit_) listeners.emplace_back(c.get());
     ++exitsDelivered_;
     for (std::size_t i = 0; i < listeners.size(); ++i) {
         Ref<Component>& c = listeners[i];

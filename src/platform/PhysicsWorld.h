@@ -14,6 +14,7 @@
 #include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/NodePoolAllocator.h"
+#include "platform/SweepColumns.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,9 +58,7 @@ private:
     // What a step needs of each live collider, taken once per step.
     struct Entry {
         Collider* collider;
-        const GameObject* owner;
         SweptBlade* blade; // null for the other shapes
-        const Rigidbody* body;
         const WorldShape* shape; // kept in the collider
         BoundingSphere bounds;
         std::uint32_t rank; // in the last step's sweep, or kNoRank
@@ -104,6 +103,7 @@ private:
     void SortSweep();
     std::vector<SweepKey> order_;
     std::vector<std::uint32_t> unranked_;
+    std::vector<std::uint32_t> blades_; // entry indices, in the colliders' order
     // The box round every trigger and every blade's reach, as this step's colliders were gathered.
     Vector3 triggerLow_;
     Vector3 triggerHigh_;
@@ -112,9 +112,7 @@ private:
         int exits;
     };
     std::vector<BladeHit> bladeHits_;
-    // For each place in order_, the first place at or after it holding a trigger: a solid
-    // collider only pairs with triggers, so it steps from one to the next.
-    std::vector<std::size_t> nextTrigger_;
+    SweepColumns columns_; // the keys of order_, for the coarse test
     std::uint64_t stepCount_ = 0;
     std::uint64_t serial_ = 0;         // this step's, among the steps of every world
     std::uint64_t previousSerial_ = 0; // this world's step before, or 0

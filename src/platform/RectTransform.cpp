@@ -4,7 +4,10 @@
 #include "platform/Screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
 namespace engine {
 
@@ -55,9 +58,55 @@ LayoutFrame FrameIn(const GameObject& go, const LayoutFrame& parent) {
     return rt ? ChildFrame(parent, *rt) : parent;
 }
 
-LayoutFrame FrameOf(const GameObject& go) {
+LayoutFrame FrameOf(const GameObject& go);
+
+LayoutFrame WorkOutFrame(const GameObject& go) {
     if (const Canvas* c = RootCanvasOn(go)) return CanvasFrame(c);
     return FrameIn(go, go.parent() ? FrameOf(*go.parent()) : CanvasFrame(nullptr));
+}
+
+// The frames kept during a layout pass, by object: open addressing over a fixed table, whose
+// places from an earlier pass count as free. Past half full nothing more is kept.
+struct FrameMemo {
+    static constexpr std::size_t kSlots = 256;
+    struct Slot {
+        const GameObject* go = nullptr;
+        std::uint32_t pass = 0;
+        LayoutFrame frame;
+    };
+    std::array<Slot, kSlots> slots;
+    std::uint32_t pass = 0;
+    int depth = 0;
+    std::size_t used = 0;
+
+    static std::size_t Home(const GameObject* go) {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(go) >> 4) * 0x9E3779B97F4A7C15ull >> 56);
+    }
+    Slot* Find(const GameObject* go) {
+        for (std::size_t i = Home(go);; i = (i + 1) % kSlots) {
+            Slot& s = slots[i];
+            if (s.pass != pass) return &s; // free: where it would go
+            if (s.go == go) return &s;
+        }
+    }
+};
+
+FrameMemo& Memo() {
+    static thread_local std::unique_ptr<FrameMemo> memo = std::make_unique<FrameMemo>();
+    return *memo;
+}
+
+LayoutFrame FrameOf(const GameObject& go) {
+    FrameMemo& m = Memo();
+    if (m.depth == 0) return WorkOutFrame(go);
+    if (FrameMemo::Slot* s = m.Find(&go); s->pass == m.pass) return s->frame;
+    const LayoutFrame f = WorkOutFrame(go);
+    if (m.used < FrameMemo::kSlots / 2) {
+        FrameMemo::Slot* s = m.Find(&go); // looked up again: working it out kept the parents
+        *s = {&go, m.pass, f};
+        ++m.used;
+    }
+    return f;
 }
 
 LayoutFrame ParentFrameOf(const RectTransform& rt) {
@@ -73,6 +122,19 @@ Rect ToCanvas(const LayoutFrame& f) {
 }
 
 } // namespace
+
+RectTransform::LayoutPass::LayoutPass() {
+    FrameMemo& m = Memo();
+    if (m.depth++ > 0) return;
+    ++m.pass;
+    if (m.pass == 0) { // after four billion passes: no place may look kept
+        m.slots.fill({});
+        m.pass = 1;
+    }
+    m.used = 0;
+}
+
+RectTransform::LayoutPass::~LayoutPass() { --Memo().depth; }
 
 void RectTransform::StretchToParent() {
     anchorMin = {0, 0};

@@ -44,6 +44,17 @@ public:
     // The pivot in screen pixels (z 0).
     Vector3 position() const;
     void SetPosition(Vector3 screenPixels);
+
+    // While one is alive on this thread, the layout of each object is worked out once and kept:
+    // for a walk over many elements under the same panels that changes no layout meanwhile (a ray
+    // cast over the interface). Passes may nest; the outermost one ends the keeping.
+    class LayoutPass {
+    public:
+        LayoutPass();
+        ~LayoutPass();
+        LayoutPass(const LayoutPass&) = delete;
+        LayoutPass& operator=(const LayoutPass&) = delete;
+    };
 };
 
 } // namespace engine

@@ -4,6 +4,9 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 void SweptBlade::SetPivot(Vector3 worldPoint, Vector3 worldAxis) {
@@ -25,12 +28,27 @@ void SweptBlade::TurnObject(GameObject& go, Vector3 point, Vector3 axis, float d
     Quaternion q = Quaternion::AngleAxis(degrees, axis);
     t.SetPosition(point + q * (t.position() - point));
     t.SetRotation(q * t.rotation());
-    // Reused: a knife turns every frame, and the list calls no game code.
-    static thread_local std::vector<SweptBlade*> blades;
-    blades.clear();
-    go.GetComponentsInChildren<SweptBlade>(blades, true);
+    BookTurn(go, axis, degrees);
+}
+
+void SweptBlade::BookTurn(GameObject& go, Vector3 axis, float degrees) {
+    // A knife turns every frame: the blades below it are looked up again only when some object
+    // gained or lost a component or a parent (a destroyed object counts), and the list calls no
+    // game code.
+    struct Found {
+        const GameObject* object = nullptr;
+        std::uint64_t structure = 0;
+        std::vector<SweptBlade*> blades;
+    };
+    static thread_local Found found;
+    if (found.object != &go || found.structure != GameObject::StructureVersion()) {
+        found.blades.clear();
+        go.GetComponentsInChildren<SweptBlade>(found.blades, true);
+        found.object = &go;
+        found.structure = GameObject::StructureVersion();
+    }
     Vector3 a = axis.Normalized();
-    for (SweptBlade* b : blades) {
+    for (SweptBlade* b : found.blades) {
         // Booked about the blade's own axis; a turn about some other axis is left to the fallback.
         float along = Vector3::Dot(a, b->axis_);
         if (std::fabs(along) > 0.999f) b->bookedTurn_ += (along > 0 ? 1.0 : -1.0) * degrees * (kPi / 180.0);

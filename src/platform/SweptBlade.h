@@ -19,12 +19,12 @@ namespace engine {
 
 class SweptBlade : public Collider {
 public:
-    SweptBlade() { blade_ = this; }
-
     Vector3 direction = Vector3::Right(); // local; the way the blade points from the pivot
     float innerRadius = 0.0f;
     float outerRadius = 1.0f;
     float radius = 0.05f;
+
+    SweptBlade() { blade_ = this; }
 
     // The axis it turns about, in world space. Until set: the object's own position and world z
     // (the board lies in the x-y plane).
@@ -37,6 +37,10 @@ public:
     // Turns `go` about the world axis through `point` by `degrees`, and books the turn on every
     // blade on it or below it (active or not).
     static void TurnObject(GameObject& go, Vector3 point, Vector3 axis, float degrees);
+    // Books a turn of `go` about a world `axis` by `degrees` on every blade on it or below it
+    // (active or not) without moving it: for an object that sets its own pose after the turn
+    // (a knife builds its pose from the whole turn so far), where a move here would be undone.
+    static void BookTurn(GameObject& go, Vector3 axis, float degrees);
 
     // The blade's angle about the pivot now, radians, from the first of two fixed axes across it.
     double MeasureAngle() const;

@@ -36,7 +36,7 @@ float Elastic(float t) { // ease-in elastic
 }
 } // namespace
 
-float TweenEase::Evaluate(Ease ease, float t) {
+float TweenEase::Curve(Ease ease, float t) {
     // Exact endpoints for every curve: a tween that completes sits exactly on its end value.
     if (t <= 0) return 0;
     if (t >= 1) return 1;

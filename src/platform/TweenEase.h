@@ -25,8 +25,20 @@ enum class Ease {
 class TweenEase {
 public:
     // Progress of the value at linear progress t in [0, 1]; `Unset` behaves as Linear here (the
-    // service resolves it to its default before asking).
-    static float Evaluate(Ease ease, float t);
+    // service resolves it to its default before asking). The curves that move the board's pieces
+    // and pop-ups every frame (Linear and the default OutQuad) are worked out inline.
+    static float Evaluate(Ease ease, float t) {
+        if (t <= 0) return 0;
+        if (t >= 1) return 1;
+        if (ease == Ease::Linear) return t;
+        if (ease == Ease::OutQuad) {
+            const float u = 1 - t;
+            return 1 - u * u;
+        }
+        return Curve(ease, t);
+    }
+    // The whole table of curves, every one of them (Evaluate gives the same values).
+    static float Curve(Ease ease, float t);
     static const char* Name(Ease ease);
 };
 

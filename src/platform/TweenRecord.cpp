@@ -2,6 +2,7 @@
 
 #include "platform/Transform.h"
 
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -66,23 +67,55 @@ void TweenRecord::CaptureStart() {
     relative = false;
 }
 
+// Each kind writes its own target straight away: every moving piece comes through here every
+// frame. The values are worked out as Write expects them, value by value from `from` towards `to`.
 void TweenRecord::ApplyProgress(float e, int loop) {
-    float v[4];
-    const float offset = loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
+    const float k = e + (loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.0f);
+    auto at = [this, k](int i) { return from[i] + (to[i] - from[i]) * k; };
+    auto setAxis = [this](int axisIndex, bool world, float value) {
+        Vector3 p = world ? transform->position() : transform->localPosition;
+        (axisIndex == 0 ? p.x : axisIndex == 1 ? p.y : p.z) = value;
+        if (world) transform->SetPosition(p);
+        else transform->localPosition = p;
+    };
     switch (kind) {
+    case TweenKind::Position: transform->SetPosition({at(0), at(1), at(2)}); return;
+    case TweenKind::PositionX: setAxis(0, true, at(0)); return;
+    case TweenKind::PositionY: setAxis(1, true, at(0)); return;
+    case TweenKind::PositionZ: setAxis(2, true, at(0)); return;
+    case TweenKind::LocalPosition: transform->localPosition = {at(0), at(1), at(2)}; return;
+    case TweenKind::LocalX: setAxis(0, false, at(0)); return;
+    case TweenKind::LocalY: setAxis(1, false, at(0)); return;
+    case TweenKind::LocalZ: setAxis(2, false, at(0)); return;
+    case TweenKind::Scale: transform->localScale = {at(0), at(1), at(2)}; return;
+    case TweenKind::Field: *field = at(0); return;
     case TweenKind::Rotation:
-    case TweenKind::LocalRotation: FromQuat(Quaternion::Slerp(ToQuat(from), ToQuat(to), e), v); break;
-    case TweenKind::RotateByWorld:
-        FromQuat(Quaternion::AngleAxis(degrees * (e + offset), axis) * ToQuat(from), v);
-        break;
-    case TweenKind::RotateByLocal:
-        FromQuat(ToQuat(from) * Quaternion::AngleAxis(degrees * (e + offset), axis), v);
-        break;
-    default:
-        for (int i = 0; i < dims; ++i) v[i] = from[i] + (to[i] - from[i]) * (e + offset);
-        break;
+    case TweenKind::LocalRotation: {
+        float v[4];
+        FromQuat(Quaternion::Slerp(ToQuat(from), ToQuat(to), e), v);
+        Write(v);
+        return;
     }
-    Write(v);
+    case TweenKind::RotateByWorld: {
+        float v[4];
+        FromQuat(Quaternion::AngleAxis(degrees * k, axis) * ToQuat(from), v);
+        Write(v);
+        return;
+    }
+    case TweenKind::RotateByLocal: {
+        float v[4];
+        FromQuat(ToQuat(from) * Quaternion::AngleAxis(degrees * k, axis), v);
+        Write(v);
+        return;
+    }
+    case TweenKind::Getter: {
+        float v[4];
+        for (int i = 0; i < dims; ++i) v[i] = at(i);
+        Write(v);
+        return;
+    }
+    case TweenKind::Sequence: return;
+    }
 }
 
 void TweenRecord::Write(const float* v) {
@@ -126,7 +159,9 @@ void TweenRecord::Clear() {
     const std::uint32_t keepSlot = slot, keepGeneration = generation;
     std::vector<SequenceItem> keepItems = std::move(items);
     keepItems.clear();
-    *this = TweenRecord{};
+    // Made afresh in place: cheaper than building a whole record aside and moving it over.
+    std::destroy_at(this);
+    std::construct_at(this);
     slot = keepSlot;
     generation = keepGeneration;
     items = std::move(keepItems);

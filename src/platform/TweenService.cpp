@@ -158,11 +158,6 @@ void TweenService::NoteLostTargets(TweenRecord& seq) {
     }
 }
 
-bool TweenService::ChildTargetGone(TweenRecord& child) const {
-    if (!child.targetLost && LivesMayHaveChanged() && child.TargetGone()) child.targetLost = true;
-    return child.targetLost;
-}
-
 void TweenService::Update(float scaledDt, float unscaledDt) {
     ++updating_;
     const std::uint64_t structure = GameObject::StructureVersion();

@@ -160,11 +160,11 @@ private:
 
     // Playback (TweenPlayback.cpp).
     void Advance(TweenRecord& r, float dt);
+    void FinishStep(TweenRecord& r, double total);
     bool CheckLink(TweenRecord& r);
     void Startup(TweenRecord& r, bool callbacks);
     void Finish(TweenRecord& r);
     void Seek(TweenRecord& r, double fromPos, double toPos, bool callbacks);
-    void SeekTweener(TweenRecord& r, double pos);
     void SeekSequence(TweenRecord& r, double fromPos, double toPos, bool callbacks);
     void ApplyTimeline(TweenRecord& seq, float t, bool callbacks);
     void ApplyTweens(TweenRecord& seq, float t, bool callbacks);
@@ -177,7 +177,7 @@ private:
     // Marks the tweens in `seq` (and in sequences within it) whose target is gone, so that they
     // are skipped when the timeline reaches them without being asked again.
     void NoteLostTargets(TweenRecord& seq);
-    bool ChildTargetGone(TweenRecord& child) const;
+    bool ChildTargetGone(TweenRecord& child) const; // (TweenServicePlayback.cpp, where it is used)
 
     Pool pools_[2];
     std::vector<Entry> active_;       // top-level records in creation order

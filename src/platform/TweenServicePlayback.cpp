@@ -16,7 +16,7 @@ constexpr int kMaxLoopsPerStep = 64;
 // Loop number at own time `pos`; a finished tween stays in its last loop. Multiplies by the
 // reciprocal set at start-up (this runs for every tween every frame), then corrects the rounding
 // so a position exactly on a loop boundary belongs to the loop it begins.
-int LoopAt(const TweenRecord& r, double pos) {
+[[gnu::always_inline]] inline int LoopAt(const TweenRecord& r, double pos) {
     if (r.loops == 1) return 0; // most tweens play once: every position lies in the only loop
     if (r.duration <= 0) return r.endless() ? 0 : r.loops - 1;
     const double d = r.duration;
@@ -28,21 +28,67 @@ int LoopAt(const TweenRecord& r, double pos) {
 }
 
 // Linear progress in [0, 1] within loop `loop`, already turned round for the backward yoyo loops.
-float ProgressAt(const TweenRecord& r, double pos, int loop) {
+[[gnu::always_inline]] inline float ProgressAt(const TweenRecord& r, double pos, int loop) {
     float p = 1;
     if (r.duration > 0) p = static_cast<float>(std::clamp((pos - loop * double(r.duration)) * r.inverseDuration, 0.0, 1.0));
     return r.loopType == LoopType::Yoyo && loop % 2 == 1 ? 1 - p : p;
 }
 
 int LoopsCompleted(const TweenRecord& r) {
+    if (r.loops == 1) return r.duration <= 0 || r.elapsed >= r.TotalTime() ? 1 : 0;
     if (r.duration <= 0) return r.endless() ? 0 : r.loops;
     const int loop = LoopAt(r, r.elapsed);
     // In the last loop of a finite tween, its end completes it.
     return !r.endless() && r.elapsed >= r.TotalTime() ? r.loops : loop;
 }
+
+// A tween (not a sequence) put at own time `pos`.
+[[gnu::always_inline]] inline void SeekTween(TweenRecord& r, double pos) {
+    if (r.loops == 1) { // most tweens play once: loop 0, never turned round
+        r.ApplyProgress(TweenEase::Evaluate(r.ease, ProgressAt(r, pos, 0)), 0);
+        return;
+    }
+    const int loop = LoopAt(r, pos);
+    r.ApplyProgress(TweenEase::Evaluate(r.ease, ProgressAt(r, pos, loop)), loop);
+}
+
+// A started tween of a transform or a field that plays once, waits for nothing and has nothing
+// to call but its end: the board's pieces, most of every frame's tweens. Its value is written
+// without anyone else's code running, so nothing about it can change on the way.
+[[gnu::always_inline]] inline bool PlaysQuietly(const TweenRecord& r, float dt) {
+    return r.started && dt > 0 && !r.hasOnUpdate && !r.hasOnStepComplete && !(r.delayLeft > 0) &&
+           (!r.hasLink || r.link == LinkBehaviour::KillOnDestroy);
+}
+[[gnu::always_inline]] inline bool PlaysOnceQuietly(const TweenRecord& r, float dt) {
+    return r.loops == 1 && r.kind != TweenKind::Getter && r.kind != TweenKind::Sequence && PlaysQuietly(r, dt);
+}
+
 } // namespace
 
+bool TweenService::ChildTargetGone(TweenRecord& child) const {
+    if (!child.targetLost && GameObject::StructureVersion() != livesSeenAt_ && child.TargetGone()) child.targetLost = true;
+    return child.targetLost;
+}
+
 void TweenService::Advance(TweenRecord& r, float dt) {
+    if (PlaysOnceQuietly(r, dt)) {
+        // The steps below for one play: its total time is its duration, its loop the first.
+        const double total = r.duration;
+        r.elapsed = std::min(r.elapsed + dt, total);
+        SeekTween(r, r.elapsed);
+        if (!r.alive) return;
+        r.completedLoops = r.duration <= 0 || r.elapsed >= total ? 1 : 0;
+        if (r.elapsed >= total) Finish(r);
+        return;
+    }
+    if (r.kind == TweenKind::Sequence && r.loops == 1 && !r.hasCallbackItems && PlaysQuietly(r, dt)) {
+        // A pop-up's timeline: as below, with the timeline of a single play applied straight away.
+        const double total = r.duration;
+        r.elapsed = std::min(r.elapsed + dt, total);
+        ApplyTweens(r, TweenEase::Evaluate(r.ease, ProgressAt(r, r.elapsed, 0)) * r.duration, true);
+        FinishStep(r, total);
+        return;
+    }
     if (r.hasLink && r.link != LinkBehaviour::KillOnDestroy && !CheckLink(r)) return;
     if (r.started && dt <= 0) return;
     if (r.delayLeft > 0) {
@@ -58,7 +104,13 @@ void TweenService::Advance(TweenRecord& r, float dt) {
     const double prev = r.elapsed;
     const double total = r.endless() ? std::numeric_limits<double>::infinity() : r.TotalTime();
     r.elapsed = std::min(prev + dt, total);
-    Seek(r, prev, r.elapsed, true);
+    if (r.kind == TweenKind::Sequence) SeekSequence(r, prev, r.elapsed, true);
+    else SeekTween(r, r.elapsed);
+    FinishStep(r, total);
+}
+
+// What follows the new value of a step: the update and loop callbacks, and the end.
+void TweenService::FinishStep(TweenRecord& r, double total) {
     if (!r.alive) return;
     if (r.hasOnUpdate) Fire(r.onUpdate, "OnUpdate");
     const int done = LoopsCompleted(r);
@@ -112,18 +164,17 @@ void TweenService::Finish(TweenRecord& r) {
 
 void TweenService::Seek(TweenRecord& r, double fromPos, double toPos, bool callbacks) {
     if (r.kind == TweenKind::Sequence) SeekSequence(r, fromPos, toPos, callbacks);
-    else SeekTweener(r, toPos);
-}
-
-void TweenService::SeekTweener(TweenRecord& r, double pos) {
-    const int loop = LoopAt(r, pos);
-    r.ApplyProgress(TweenEase::Evaluate(r.ease, ProgressAt(r, pos, loop)), loop);
+    else SeekTween(r, toPos);
 }
 
 void TweenService::SeekSequence(TweenRecord& r, double fromPos, double toPos, bool callbacks) {
     auto timelineAt = [&r](double pos, int loop) {
         return TweenEase::Evaluate(r.ease, ProgressAt(r, pos, loop)) * r.duration;
     };
+    if (r.loops == 1 && !r.hasCallbackItems) { // most sequences: one play, nothing to call on the way
+        if (r.alive) ApplyTweens(r, timelineAt(toPos, 0), callbacks);
+        return;
+    }
     const int last = LoopAt(r, toPos);
     // Every loop boundary passed in this step is played to its end first, so nothing in the
     // timeline is skipped in a long frame; past kMaxLoopsPerStep (a frame of minutes over a
@@ -155,32 +206,14 @@ void TweenService::ApplyTimeline(TweenRecord& seq, float t, bool callbacks) {
     if (seq.alive) ApplyTweens(seq, t, callbacks);
 }
 
-void TweenService::ApplyTweens(TweenRecord& seq, float t, bool callbacks) {
-    const bool forward = t >= seq.lastTime;
-    const std::size_t n = seq.items.size();
-    // Forward, later entries are written last; backward (yoyo, rewinds) earlier ones are, so the
-    // entry that owns a value at time t is always the one that writes it last.
-    for (std::size_t k = 0; k < n && seq.alive; ++k) {
-        SequenceItem& item = seq.items[forward ? k : n - 1 - k];
-        if (item.isCallback) continue;
-        if (t < item.start && item.lastLocal < 0) continue; // not reached yet
-        const float local = std::clamp(t - item.start, 0.0f, item.length);
-        if (local == item.lastLocal) continue; // already there (a tween it has played to its end)
-        TweenRecord* child = item.Live();
-        if (!child || ChildTargetGone(*child)) continue;
-        SeekChild(*child, item, local, callbacks);
-    }
-    seq.lastTime = t;
-}
-
-void TweenService::SeekChild(TweenRecord& child, SequenceItem& item, float local, bool callbacks) {
+[[gnu::always_inline]] inline void TweenService::SeekChild(TweenRecord& child, SequenceItem& item, float local, bool callbacks) {
     if (!child.started) {
         Startup(child, callbacks);
         if (!child.alive) return;
     }
-    const double prev = item.lastLocal < 0 ? 0.0 : item.lastLocal;
     child.elapsed = local;
-    Seek(child, prev, local, callbacks);
+    if (child.kind == TweenKind::Sequence) SeekSequence(child, item.lastLocal < 0 ? 0.0 : item.lastLocal, local, callbacks);
+    else SeekTween(child, local);
     item.lastLocal = local;
     if (!child.alive || !callbacks) {
         item.completed = local >= item.length;
@@ -193,6 +226,27 @@ void TweenService::SeekChild(TweenRecord& child, SequenceItem& item, float local
     } else if (local < item.length) {
         item.completed = false;
     }
+}
+
+void TweenService::ApplyTweens(TweenRecord& seq, float t, bool callbacks) {
+    const bool forward = t >= seq.lastTime;
+    const std::size_t n = seq.items.size();
+    // Forward, later entries are written last; backward (yoyo, rewinds) earlier ones are, so the
+    // entry that owns a value at time t is always the one that writes it last.
+    for (std::size_t k = 0; k < n && seq.alive; ++k) {
+        SequenceItem& item = seq.items[forward ? k : n - 1 - k];
+        if (item.isCallback) continue;
+        // Going forward, an entry ahead of t was never reached or stands at its start since the
+        // timeline last went back before it; so do all the later ones, which start no sooner.
+        if (forward && t < item.start) break;
+        if (t < item.start && item.lastLocal < 0) continue; // not reached yet
+        const float local = std::clamp(t - item.start, 0.0f, item.length);
+        if (local == item.lastLocal) continue; // already there (a tween it has played to its end)
+        TweenRecord* child = item.Live();
+        if (!child || ChildTargetGone(*child)) continue;
+        SeekChild(*child, item, local, callbacks);
+    }
+    seq.lastTime = t;
 }
 
 } // namespace engine

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -157,4 +160,49 @@ TEST_F(CustomHookRegistryTest, NewUserAtTheAddressOfAForgottenOneLeavesWhenItUns
     WalkAwake();
     EXPECT_TRUE(calls.empty());
     second->~Tracked();
+}
+
+// Pieces come and go all game long: whatever the order in which they leave (which leaves holes
+// that are later closed up), the walk and the list read as a plain list of the users still in
+// it, in the order they joined.
+TEST_F(CustomHookRegistryTest, ListAfterManyComingsAndGoingsIsThePlainListOfWhoIsLeft) {
+    std::vector<std::unique_ptr<Awaker>> users;
+    for (int i = 0; i < 12; ++i) users.push_back(std::make_unique<Awaker>("u" + std::to_string(i)));
+    std::vector<Awaker*> model; // the list as it should read
+    std::uint32_t seed = 7;
+    auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    auto& list = CustomHookRegistry::AwakeUsers();
+    for (int step = 0; step < 600; ++step) {
+        Awaker* u = users[next(12)].get();
+        if (next(5) < 2) {
+            ICustomAwakeUser::SubscribeToList(u);
+            model.push_back(u);
+        } else {
+            ICustomAwakeUser::UnsubscribeFromList(u);
+            auto it = std::find(model.begin(), model.end(), u);
+            if (it != model.end()) model.erase(it);
+        }
+        ASSERT_EQ(list.Count(), model.size()) << "step " << step;
+        if (step % 25 != 0) continue;
+        for (std::size_t i = 0; i < model.size(); ++i) ASSERT_EQ(list.At(i), model[i]) << "step " << step;
+        calls.clear();
+        WalkAwake();
+        V expected;
+        for (auto it = model.rbegin(); it != model.rend(); ++it) expected.push_back((*it)->tag);
+        ASSERT_EQ(calls, expected) << "step " << step;
+    }
+}
+
+// A hook that sends away a user the walk has not reached yet: that user is not called, and the
+// others are called once each.
+TEST_F(CustomHookRegistryTest, UserSentAwayByAnotherHookIsNotCalledAndNoneIsCalledTwice) {
+    Awaker a("A"), b("B"), c("C");
+    c.inside = [&] { ICustomAwakeUser::UnsubscribeFromList(&a); };
+    for (auto* u : {&a, &b, &c}) ICustomAwakeUser::SubscribeToList(u);
+    WalkAwake();
+    EXPECT_EQ(calls, (V{"C", "B"}));
+    EXPECT_EQ(AdditiveSceneController::CustomAwakeUsers().Count(), 2u);
 }

@@ -179,3 +179,24 @@ TEST_F(DailyMissionBoardTest, ADamagedClaimIndexStartsTheChainAtDayOne) {
     Frames(2);
     EXPECT_TRUE(Board().CompletedProgress());
 }
+
+// The rows other than the open one are set again only when something may have changed them: after
+// the board was switched off and on, every row shows its claim state again.
+TEST_F(DailyMissionBoardTest, RowsAreSetAgainWhenTheBoardComesBack) {
+    prefs().SetInt("claimIndexKey", 2);
+    Boot();
+    Frames(2);
+    ASSERT_TRUE(Shown("Mission.1.Tick"));
+    Row(1).completeTickImage->gameObject().SetActive(false);
+    Row(4).completeTickImage->gameObject().SetActive(true);
+    Row(4).fillImage->SetFillAmount(0.5f);
+    Board().SetEnabled(false);
+    Board().SetEnabled(true);
+    Frames(1);
+    EXPECT_TRUE(Shown("Mission.1.Tick"));
+    EXPECT_EQ(Fill(1), 1.0f);
+    EXPECT_FALSE(Shown("Mission.4.Tick"));
+    EXPECT_EQ(Fill(4), 0.0f);
+    // The open row follows its counts every frame.
+    EXPECT_FALSE(Shown("Mission.3.Tick"));
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 using namespace engine;
@@ -39,4 +40,16 @@ TEST(TweenEase, BackCurvesOvershootAndElasticCurvesSwing) {
     EXPECT_GT(TweenEase::Evaluate(Ease::OutBack, 0.7f), 1.0f);
     EXPECT_LT(TweenEase::Evaluate(Ease::InBack, 0.2f), 0.0f);
     EXPECT_GT(TweenEase::Evaluate(Ease::OutElastic, 0.1f), 1.0f);
+}
+
+TEST(TweenEase, TheInlineCurvesGiveTheTablesValuesToTheLastBit) {
+    for (int i = 0; i < static_cast<int>(Ease::Count); ++i) {
+        Ease e = static_cast<Ease>(i);
+        SCOPED_TRACE(TweenEase::Name(e));
+        for (int k = -2; k <= 1026; ++k) {
+            const float t = static_cast<float>(k) / 1024.0f + (k % 7) * 1e-5f;
+            const float inline_ = TweenEase::Evaluate(e, t), table = TweenEase::Curve(e, t);
+            ASSERT_EQ(std::memcmp(&inline_, &table, sizeof(float)), 0) << "at " << t;
+        }
+    }
 }

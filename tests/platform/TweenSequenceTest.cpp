@@ -213,3 +213,35 @@ TEST_F(TweenFixture, VeryLongFrameOverAShortEndlessSequenceDoesNotStall) {
     EXPECT_LE(calls, 70);
     EXPECT_TRUE(s.IsActive());
 }
+
+// Three tweens one after the other: after a rewind (a restart, or the next loop) the later ones
+// stand at their start again and play again when the timeline comes back to them.
+TEST_F(TweenFixture, StaggeredTweensPlayAgainAfterTheTimelineGoesBack) {
+    for (bool byLoop : {false, true}) {
+        SCOPED_TRACE(byLoop ? "second loop" : "restart");
+        float a = 0, b = 0, c = 0;
+        TweenSequence s = tweens.CreateSequence();
+        s.Append(tweens.To(a, 1, 1).SetEase(Ease::Linear))
+            .Append(tweens.To(b, 1, 1).SetEase(Ease::Linear))
+            .Append(tweens.To(c, 1, 1).SetEase(Ease::Linear));
+        if (byLoop) s.SetLoops(2);
+        Frames(5, 0.5f); // 2.5 s: c half-way
+        EXPECT_FLOAT_EQ(c, 0.5f);
+        if (byLoop) Frames(2, 0.5f); // 3.5 s: half of a, in the second loop
+        else {
+            s.Restart();
+            EXPECT_EQ(a + b + c, 0.0f);
+            Frames(1, 0.5f);
+        }
+        EXPECT_FLOAT_EQ(a, 0.5f);
+        EXPECT_EQ(b, 0.0f);
+        EXPECT_EQ(c, 0.0f);
+        Frames(3, 0.5f); // 2 s into the play
+        EXPECT_FLOAT_EQ(a, 1);
+        EXPECT_FLOAT_EQ(b, 1);
+        EXPECT_EQ(c, 0.0f);
+        Frames(1, 0.5f);
+        EXPECT_FLOAT_EQ(c, 0.5f);
+        s.Kill();
+    }
+}

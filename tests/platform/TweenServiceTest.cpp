@@ -289,3 +289,28 @@ TEST_F(TweenFixture, CurrentIsTheServiceMadeLast) {
     }
     EXPECT_FALSE(TweenService::HasCurrent());
 }
+
+TEST_F(TweenFixture, ARecycledRecordKeepsNothingOfTheTweenBefore) {
+    float a = 0, b = 0;
+    int oldCalls = 0;
+    tweens.To(a, 1, 1.0f)
+        .SetLoops(3, LoopType::Yoyo)
+        .SetDelay(0.5f)
+        .SetTimeScale(4)
+        .SetRelative()
+        .OnUpdate([&] { ++oldCalls; })
+        .OnComplete([&] { ++oldCalls; })
+        .OnKill([&] { ++oldCalls; })
+        .Kill();
+    EXPECT_EQ(oldCalls, 1); // its OnKill
+    EXPECT_EQ(tweens.LiveTweenCount(), 0u);
+    Tween fresh = tweens.To(b, 2, 1.0f).SetEase(Ease::Linear); // takes the slot just freed
+    EXPECT_EQ(fresh.TimeScale(), 1);
+    Frames(1, 0.5f);
+    EXPECT_NEAR(b, 1, 1e-5); // no delay, no time scale, not relative
+    Frames(1, 0.5f);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(fresh.CompletedLoops(), 0); // dead now: it played its single loop and ended
+    EXPECT_FALSE(fresh.IsActive());
+    EXPECT_EQ(oldCalls, 1);
+}

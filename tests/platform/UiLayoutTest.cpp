@@ -138,3 +138,28 @@ TEST_F(UiLayout, ScaleFactorFollowsEachOfItsInputs) {
             << c.w << "x" << c.h << " reference " << c.reference.x << "x" << c.reference.y << " match " << c.match;
     }
 }
+
+// A layout pass keeps each panel's layout for the elements under it; the rectangles are those
+// worked out without a pass, and a panel moved between two passes is seen moved in the second.
+TEST_F(UiLayout, LayoutPassKeepsPanelsOnlyWhileItLasts) {
+    GameObject& canvas = MakeCanvas("Canvas");
+    GameObject& panel = MakeBox(canvas, "Panel", {540, 960}, {600, 600});
+    GameObject& inner = MakeBox(panel, "Inner", {100, 100}, {300, 300});
+    std::vector<RectTransform*> boxes;
+    for (int i = 0; i < 200; ++i) // more than the pass keeps, half one level further down
+        boxes.push_back(
+            MakeBox(i % 2 ? panel : inner, "B" + std::to_string(i), {1.0f * i, 0.5f * i}, {20, 20}).GetComponent<RectTransform>());
+    std::vector<Rect> plain;
+    for (auto* b : boxes) plain.push_back(b->screenRect());
+    for (int round = 0; round < 2; ++round) {
+        {
+            RectTransform::LayoutPass pass;
+            RectTransform::LayoutPass nested;
+            for (std::size_t i = 0; i < boxes.size(); ++i) ExpectRect(boxes[i]->screenRect(), plain[i]);
+        }
+        RectTransform& moved = *panel.GetComponent<RectTransform>();
+        moved.anchoredPosition = moved.anchoredPosition + Vector2{7, -3};
+        plain.clear();
+        for (auto* b : boxes) plain.push_back(b->screenRect());
+    }
+}

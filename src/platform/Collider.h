@@ -85,10 +85,10 @@ private:
     friend class PhysicsWorld;
     Rigidbody* FindRigidbody() const;
     std::size_t enabledIndex_ = 0;
-    // Where the physics step's sweep had this collider last, and in which step: the next step
+    // Where the physics step's sweep had this collider last, in which of its orders: the next step
     // starts from that order, which pieces moving a little keep almost sorted.
     std::uint32_t sweepRank_ = 0;
-    std::uint64_t sweepStep_ = 0;
+    std::uint64_t sweepOrder_ = 0;
     // The overlapping pair this collider was last found in as the first of the two, the other
     // one, and the step serial of that physics step.
     void* pairHint_ = nullptr;

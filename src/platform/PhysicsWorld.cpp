@@ -18,6 +18,9 @@ PhysicsWorld* current = nullptr;
 // Counts the steps of every world, so that what a collider keeps from one step is known for
 // the next step of the same world only.
 std::uint64_t stepSerials = 0;
+// Numbers the sweep orders of every world, so that a collider's rank is read only in the order
+// it was given in.
+std::uint64_t sweepOrders = 0;
 constexpr double kPiD = 3.14159265358979323846;
 constexpr std::size_t kExitsReserved = 256;
 } // namespace
@@ -103,7 +106,7 @@ void PhysicsWorld::Gather() {
         const bool trigger = c->isTrigger;
         if (blade) triggers.GrowByBlade(*blade);
         else if (trigger) triggers.Grow(bounds);
-        const std::uint32_t rank = c->sweepStep_ + 1 == stepCount_ ? c->sweepRank_ : kNoRank;
+        const std::uint32_t rank = c->sweepOrder_ == sweepOrder_ ? c->sweepRank_ : kNoRank;
         // Made in place rather than made aside and copied in: this runs for every collider every step.
         entries_.emplace_back(c, blade, &shape, bounds, rank, trigger);
     }
@@ -181,7 +184,7 @@ void PhysicsWorld::SortSweep() {
             continue;
         }
         if (!e.trigger && !triggers.Touches(e.bounds)) continue;
-        // A rank from another world's step (tests run several) may meet a taken place.
+        // Ranks are unique within an order; the check only keeps a wrong one harmless.
         if (e.rank < places && slots[e.rank].index == kNoRank) setKey(slots[e.rank], i);
         else unranked_.push_back(i);
     }
@@ -195,8 +198,10 @@ void PhysicsWorld::SortSweep() {
     for (std::uint32_t i : unranked_) setKey(order_[kept++], i);
     SweepKey* const keys = order_.data();
     const std::size_t swept = order_.size();
+    bool moved = kept != places || !unranked_.empty();
     for (std::size_t n = 1; n < swept; ++n) {
         if (!(keys[n].low < keys[n - 1].low)) continue;
+        moved = true;
         const SweepKey key = keys[n];
         std::size_t m = n;
         for (; m > 0 && key.low < keys[m - 1].low; --m) keys[m] = keys[m - 1];
@@ -206,9 +211,15 @@ void PhysicsWorld::SortSweep() {
     for (std::size_t n = 0; n < swept; ++n) {
         const SweepKey& key = keys[n];
         columns_.Set(n, key.low, key.high, key.bounds, key.trigger);
-        Collider& c = *entries[key.index].collider;
+    }
+    // The same colliders in the same places as last step hold their ranks already; otherwise the
+    // order gets a new number, which leaves every collider gone from it behind.
+    if (!moved && sweepOrder_ != 0) return;
+    sweepOrder_ = ++sweepOrders;
+    for (std::size_t n = 0; n < swept; ++n) {
+        Collider& c = *entries[keys[n].index].collider;
         c.sweepRank_ = static_cast<std::uint32_t>(n);
-        c.sweepStep_ = stepCount_;
+        c.sweepOrder_ = sweepOrder_;
     }
 }
 
@@ -257,30 +268,29 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
     bladeHits_.clear();
     const bool bladeIsTrigger = blade.isTrigger;
     const double thickness = blade.radius;
-    const SweepKey* const end = order_.data() + order_.size();
-    for (const SweepKey* k = order_.data(); k != end; ++k) {
-        const SweepKey& key = *k;
-        if (!bladeIsTrigger && !key.trigger) continue;
+    const SweepKey* const keys = order_.data();
+    // Most balls are outside the box of this step's turn; the columns tell four at a time.
+    columns_.ForEachInSector(order_.size(), pivot, u, v, thickness, sector, !bladeIsTrigger, [&](std::size_t m) {
+        const SweepKey& key = keys[m];
         const BoundingSphere& bounds = key.bounds;
         Vector3 rel = bounds.center - pivot;
         double grown = double(bounds.radius) + thickness;
         double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
-        if (!BladeSweep::MayMeet(sector, x, y, grown)) continue; // most balls, whatever their height
         double z = Vector3::Dot(rel, axis) - level;
         double reach2 = grown * grown - z * z;
-        if (reach2 < 0) continue;
+        if (reach2 < 0) return;
         double rho = std::sqrt(x * x + y * y), reach = std::sqrt(reach2);
-        if (rho - reach > outer) continue; // beyond the tip
+        if (rho - reach > outer) return; // beyond the tip
         // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most
         // (reach / rho) pi / 2: enough to turn most balls away before the exact half-width.
-        if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) continue;
-        if (SameBody(blade, *entries_[key.index].collider)) continue;
+        if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) return;
+        if (SameBody(blade, *entries_[key.index].collider)) return;
         double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
-        if (h < 0 || h >= kPiD) continue; // never meets, or never leaves: no exit either way
-        if (!BladeSweep::MayExit(cone, x, y, rho, h)) continue;
+        if (h < 0 || h >= kPiD) return; // never meets, or never leaves: no exit either way
+        if (!BladeSweep::MayExit(cone, x, y, rho, h)) return;
         int n = BladeSweep::CountExits(std::atan2(y, x), sweep.from, sweep.to, h);
         if (n > 0) bladeHits_.push_back({key.index, n});
-    }
+    });
     std::sort(bladeHits_.begin(), bladeHits_.end(), [](const BladeHit& a, const BladeHit& b) { return a.index < b.index; });
     for (const BladeHit& hit : bladeHits_)
         for (int k = 0; k < hit.exits; ++k) exits_.push_back({entries_[hit.index].collider, &blade});

@@ -8,6 +8,7 @@
 // The walk after a key stops at the first key whose low end is past its high end (or is not a
 // number), as a walk one at a time over keys sorted by their low ends does.
 
+#include "platform/BladeSweep.h"
 #include "platform/Collider.h"
 
 #include <cstddef>
@@ -39,6 +40,14 @@ public:
     // only the triggers among them when `triggersOnly`.
     template <class F> void ForEachNear(std::size_t n, bool triggersOnly, F&& near) const;
 
+    // Calls meets(m), in order, for every one of the first `count` keys (only the triggers when
+    // `triggersOnly`) that a blade's step may meet: its centre, less `pivot`, taken along `u` and
+    // `v` as floats, then held against the sector as BladeSweep::MayMeet does, with the key's radius
+    // and the blade's `thickness` as its reach. A sector that is not usable meets every key.
+    template <class F>
+    void ForEachInSector(std::size_t count, Vector3 pivot, Vector3 u, Vector3 v, double thickness,
+                         const BladeSweep::Sector& s, bool triggersOnly, F&& meets) const;
+
 private:
     std::vector<float> low_, high_, x_, y_, z_, r_;
     std::vector<std::int32_t> trigger_;
@@ -65,12 +74,63 @@ template <class F> void SweepColumns::ForEachNear(std::size_t n, bool triggersOn
         if (lanes != 0xF) return;
     }
 }
+
+template <class F>
+void SweepColumns::ForEachInSector(std::size_t count, Vector3 pivot, Vector3 u, Vector3 v, double thickness,
+                                   const BladeSweep::Sector& s, bool triggersOnly, F&& meets) const {
+    if (!s.usable) {
+        for (std::size_t m = 0; m < count; ++m)
+            if (!triggersOnly || trigger_[m]) meets(m);
+        return;
+    }
+    const __m128 cx = _mm_set1_ps(pivot.x), cy = _mm_set1_ps(pivot.y), cz = _mm_set1_ps(pivot.z);
+    const __m128 ux = _mm_set1_ps(u.x), uy = _mm_set1_ps(u.y), uz = _mm_set1_ps(u.z);
+    const __m128 vx = _mm_set1_ps(v.x), vy = _mm_set1_ps(v.y), vz = _mm_set1_ps(v.z);
+    const __m128d sx = _mm_set1_pd(s.x), sy = _mm_set1_pd(s.y), thick = _mm_set1_pd(thickness);
+    const __m128d room = _mm_set1_pd(s.room), highAlong = _mm_set1_pd(s.highAlong), across = _mm_set1_pd(s.across);
+    const __m128d sign = _mm_set1_pd(-0.0);
+    for (std::size_t m = 0; m < count; m += 4) {
+        const __m128 rx = _mm_sub_ps(_mm_loadu_ps(&x_[m]), cx);
+        const __m128 ry = _mm_sub_ps(_mm_loadu_ps(&y_[m]), cy);
+        const __m128 rz = _mm_sub_ps(_mm_loadu_ps(&z_[m]), cz);
+        const __m128 x4 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(rx, ux), _mm_mul_ps(ry, uy)), _mm_mul_ps(rz, uz));
+        const __m128 y4 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(rx, vx), _mm_mul_ps(ry, vy)), _mm_mul_ps(rz, vz));
+        const __m128 r4 = _mm_loadu_ps(&r_[m]);
+        int in = 0;
+        for (int half = 0; half < 2; ++half) {
+            const __m128d x = _mm_cvtps_pd(half ? _mm_movehl_ps(x4, x4) : x4);
+            const __m128d y = _mm_cvtps_pd(half ? _mm_movehl_ps(y4, y4) : y4);
+            const __m128d r = _mm_cvtps_pd(half ? _mm_movehl_ps(r4, r4) : r4);
+            const __m128d grown = _mm_add_pd(_mm_add_pd(r, thick), room);
+            const __m128d along = _mm_add_pd(_mm_mul_pd(x, sx), _mm_mul_pd(y, sy));
+            const __m128d side = _mm_andnot_pd(sign, _mm_sub_pd(_mm_mul_pd(y, sx), _mm_mul_pd(x, sy)));
+            __m128d ok = _mm_and_pd(_mm_cmpge_pd(along, _mm_xor_pd(grown, sign)),
+                                    _mm_cmple_pd(along, _mm_add_pd(highAlong, grown)));
+            ok = _mm_and_pd(ok, _mm_cmple_pd(side, _mm_add_pd(across, grown)));
+            in |= _mm_movemask_pd(ok) << (2 * half);
+        }
+        if (count - m < 4) in &= (1 << (count - m)) - 1;
+        if (triggersOnly)
+            in &= _mm_movemask_ps(_mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&trigger_[m]))));
+        for (; in; in &= in - 1) meets(m + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(in))));
+    }
+}
 #else
 template <class F> void SweepColumns::ForEachNear(std::size_t n, bool triggersOnly, F&& near) const {
     for (std::size_t m = n + 1; low_[m] <= high_[n]; ++m) {
         if (triggersOnly && !trigger_[m]) continue;
         const float dx = x_[n] - x_[m], dy = y_[n] - y_[m], dz = z_[n] - z_[m], reach = r_[n] + r_[m];
         if (!(dx * dx + dy * dy + dz * dz > reach * reach)) near(m);
+    }
+}
+
+template <class F>
+void SweepColumns::ForEachInSector(std::size_t count, Vector3 pivot, Vector3 u, Vector3 v, double thickness,
+                                   const BladeSweep::Sector& s, bool triggersOnly, F&& meets) const {
+    for (std::size_t m = 0; m < count; ++m) {
+        if (triggersOnly && !trigger_[m]) continue;
+        const Vector3 rel = Vector3{x_[m], y_[m], z_[m]} - pivot;
+        if (BladeSweep::MayMeet(s, Vector3::Dot(rel, u), Vector3::Dot(rel, v), double(r_[m]) + thickness)) meets(m);
     }
 }
 #endif

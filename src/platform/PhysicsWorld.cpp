@@ -107,7 +107,8 @@ void PhysicsWorld::Gather() {
         if (blade) triggers.GrowByBlade(*blade);
         else if (trigger) triggers.Grow(bounds);
         const std::uint32_t rank = c->sweepOrder_ == sweepOrder_ ? c->sweepRank_ : kNoRank;
-        entries_.push_back({c, blade, &shape, bounds, rank, trigger});
+        // Made in place rather than made aside and copied in: this runs for every collider every step.
+        entries_.emplace_back(c, blade, &shape, bounds, rank, trigger);
     }
     triggerLow_ = triggers.low;
     triggerHigh_ = triggers.high;

@@ -7,10 +7,16 @@ namespace engine {
 namespace {
 std::vector<Rigidbody*> enabledBodies;
 
-Quaternion Spin(Vector3 angularVelocity, float dt) {
+// Out of line, so that the step's other values are not saved and restored around sincosf; the
+// turn is left in memory, where the step reads it whole.
+[[gnu::noinline]] void Spin(Vector3 angularVelocity, float dt, Quaternion& spin) {
     float rate = angularVelocity.Magnitude();
-    if (rate <= 1e-7f) return Quaternion::Identity();
-    return Quaternion::AngleAxis(rate * dt * kRad2Deg, angularVelocity);
+    spin = rate <= 1e-7f ? Quaternion::Identity() : Quaternion::AngleAxis(rate * dt * kRad2Deg, angularVelocity);
+}
+
+[[gnu::always_inline]] inline Quaternion Normalized(Quaternion q) {
+    float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return {q.x / n, q.y / n, q.z / n, q.w / n};
 }
 } // namespace
 
@@ -57,14 +63,7 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode 
     AddTorque(Vector3::Cross(worldPoint - transform().position(), force), mode);
 }
 
-void Rigidbody::Integrate(float dt, Vector3 gravity) {
-    if (isKinematic || dt <= 0) {
-        // One at a time: a chained zeroing reads back half-written memory, and every kinematic
-        // piece passes here every step.
-        pendingForce_ = {};
-        pendingTorque_ = {};
-        return;
-    }
+void Rigidbody::Move(float dt, Vector3 gravity) {
     Vector3 accel = pendingForce_ + (useGravity ? gravity : Vector3{});
     velocity += accel * dt;
     angularVelocity += pendingTorque_ * dt;
@@ -72,18 +71,22 @@ void Rigidbody::Integrate(float dt, Vector3 gravity) {
     pendingTorque_ = {};
     if (drag > 0) velocity = velocity * (1.0f / (1.0f + drag * dt));
     if (angularDrag > 0) angularVelocity = angularVelocity * (1.0f / (1.0f + angularDrag * dt));
+    // The turn of the step first: little is held across its sine and cosine.
+    Quaternion spin;
+    Spin(angularVelocity, dt, spin);
 
     Transform& t = transform();
     const Vector3 position = t.position() + velocity * dt;
-    // The parent's turn is the same on the way up and down: worked out once.
     Transform* parent = t.parent();
-    if (parent && parent->Untransformed()) parent = nullptr;
-    Quaternion parentRotation = parent ? parent->rotation() : Quaternion::Identity();
-    Quaternion q = Spin(angularVelocity, dt) * (parent ? parentRotation * t.localRotation : t.localRotation);
-    float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    Quaternion world{q.x / n, q.y / n, q.z / n, q.w / n};
-    t.SetLocalPositionAndRotation(parent ? parent->InverseTransformPoint(position) : position,
-                                  parent ? parentRotation.Inverse() * world : world);
+    if (!parent || parent->Untransformed()) {
+        // The pieces' case: world and local values are one.
+        t.SetLocalPositionAndRotation(position, Normalized(spin * t.localRotation));
+        return;
+    }
+    // The parent's turn is the same on the way up and down: worked out once.
+    const Quaternion parentRotation = parent->rotation();
+    const Quaternion world = Normalized(spin * (parentRotation * t.localRotation));
+    t.SetLocalPositionAndRotation(parent->InverseTransformPoint(position), parentRotation.Inverse() * world);
 }
 
 } // namespace engine

@@ -36,8 +36,17 @@ public:
     void AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
 
-    // One step of dt seconds under `gravity`: called by the physics world.
-    void Integrate(float dt, Vector3 gravity);
+    // One step of dt seconds under `gravity`: called by the physics world. Every kinematic piece
+    // passes here every step, so it is let go without a call.
+    void Integrate(float dt, Vector3 gravity) {
+        if (isKinematic || dt <= 0) {
+            // One at a time: a chained zeroing reads back half-written memory.
+            pendingForce_ = {};
+            pendingTorque_ = {};
+            return;
+        }
+        Move(dt, gravity);
+    }
 
     // The enabled bodies on active objects.
     static const std::vector<Rigidbody*>& Enabled();
@@ -47,6 +56,8 @@ public:
 
 private:
     float InverseMass() const { return mass > 0 ? 1.0f / mass : 0.0f; }
+    // Integrate for a dynamic body and a step of time.
+    void Move(float dt, Vector3 gravity);
 
     Vector3 pendingForce_;  // as acceleration, for the next step
     Vector3 pendingTorque_; // as angular acceleration, for the next step

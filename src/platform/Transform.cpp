@@ -25,10 +25,16 @@ Transform::Transform(GameObject& owner) : owner_(&owner), worldVersion_(++lastVe
 
 void Transform::ForgetWorld() { Forget(kAll, kAll); }
 
+
 void Transform::Forget(unsigned own, unsigned below) {
     // Any write here or above may move this transform off the origin.
     kept_ &= ~(own | kUntransformedKnown | kUntransformed);
     worldVersion_ = ++lastVersion;
+    // Most writes are to pieces, which have no children: they go no further, and save no registers.
+    if (!owner_->children().empty()) ForgetBelow(below);
+}
+
+void Transform::ForgetBelow(unsigned below) {
     for (const auto& child : owner_->children()) child->transform().Forget(below, below);
 }
 
@@ -49,35 +55,34 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_->SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
 }
 
-void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
-    static_cast<Vector3&>(localPosition) = position;
-    static_cast<Quaternion&>(localRotation) = rotation;
-    Written(kPosition | kRotation);
-}
-
 Vector3 Transform::WorkOutPosition() const {
-    Transform* p = parent();
-    worldPosition_ = p && !p->Untransformed() ? p->TransformPoint(localPosition) : Vector3(localPosition);
+    if (PlainParent()) return localPosition;
+    worldPosition_ = parent()->TransformPoint(localPosition);
     kept_ |= kPosition;
     return worldPosition_;
 }
 
-void Transform::SetPosition(Vector3 world) {
+bool Transform::WorkOutPlainParent() const {
     Transform* p = parent();
-    localPosition = p ? p->InverseTransformPoint(world) : world;
+    if (p && !p->Untransformed()) return false;
+    kept_ |= kPlainParent;
+    return true;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    localPosition = PlainParent() ? world : parent()->InverseTransformPoint(world);
 }
 
 // The parent's rotation times this one's, as the walk from the root down multiplies them.
 Quaternion Transform::WorkOutRotation() const {
-    Transform* p = parent();
-    worldRotation_ = p && !p->Untransformed() ? p->rotation() * localRotation : Quaternion(localRotation);
+    if (PlainParent()) return localRotation;
+    worldRotation_ = parent()->rotation() * localRotation;
     kept_ |= kRotation;
     return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
-    Transform* p = parent();
-    localRotation = p && !p->Untransformed() ? p->rotation().Inverse() * world : world;
+    localRotation = PlainParent() ? world : parent()->rotation().Inverse() * world;
 }
 
 Vector3 Transform::WorkOutScale() const {
@@ -88,7 +93,7 @@ Vector3 Transform::WorkOutScale() const {
 }
 
 // Up the parents in a loop: the physics step asks it of every collider every step.
-Vector3 Transform::TransformPoint(Vector3 local) const {
+Vector3 Transform::WalkPoint(Vector3 local) const {
     Vector3 v = localRotation * Vector3::Scale(local, localScale) + localPosition;
     for (const GameObject* go = owner_->parent(); go; go = go->parent()) {
         const Transform& t = go->transform();

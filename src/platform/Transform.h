@@ -8,6 +8,7 @@
 
 #include "platform/Math.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -51,12 +52,22 @@ public:
     LocalValue<Vector3, kLocalScale> localScale{*this, Vector3::One()};
 
     // Both local values at once, as writing one and then the other would.
-    void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation);
+    void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
+        static_cast<Vector3&>(localPosition) = position;
+        static_cast<Quaternion&>(localRotation) = rotation;
+        Written(kPosition | kRotation);
+    }
 
     // What is kept is answered here; the rest is worked out from the parents.
-    Vector3 position() const { return kept_ & kPosition ? worldPosition_ : WorkOutPosition(); }
+    Vector3 position() const {
+        if (kept_ & kPosition) return worldPosition_;
+        return kept_ & kPlainParent ? Vector3(localPosition) : WorkOutPosition();
+    }
     void SetPosition(Vector3 world);
-    Quaternion rotation() const { return kept_ & kRotation ? worldRotation_ : WorkOutRotation(); }
+    Quaternion rotation() const {
+        if (kept_ & kRotation) return worldRotation_;
+        return kept_ & kPlainParent ? Quaternion(localRotation) : WorkOutRotation();
+    }
     void SetRotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
@@ -66,7 +77,12 @@ public:
 
     // Turns by Euler angles (degrees) about the object's own axes.
     void Rotate(Vector3 eulerDeg) { localRotation = localRotation * Quaternion::Euler(eulerDeg); }
-    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 TransformPoint(Vector3 local) const {
+        // A collider at the object's origin (every piece and cap) is where the object is, and the
+        // world position is usually kept.
+        if (local.x == 0 && local.y == 0 && local.z == 0 && OriginIsPosition()) return position();
+        return WalkPoint(local);
+    }
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 forward() const { return rotation() * Vector3::Forward(); }
     Vector3 up() const { return rotation() * Vector3::Up(); }
@@ -95,17 +111,39 @@ private:
         kScale = kLocalScale,
         kUntransformedKnown = 8,
         kUntransformed = 16,
-        kAll = 31,
+        // The parent is Untransformed, or there is none: the world position and rotation are the
+        // local ones. Only a change above or of the parent ends it, not a write here.
+        kPlainParent = 32,
+        kAll = 63,
     };
     // A written position moves this object and everything below; a rotation or a scale changes
     // its own rotation or scale, and everything about the objects below.
-    void Written(unsigned part) { Forget(part, part | kPosition); }
+    void Written(unsigned part) { Forget(part, part | kPosition | kPlainParent); }
     void Forget(unsigned own, unsigned below);
+    [[gnu::noinline]] void ForgetBelow(unsigned below);
+
+    // This transform's own turn and scale take the origin exactly to its local position: both are
+    // finite (so the turned zero is a zero), and the position has no -0 a zero could flip to +0.
+    bool OriginIsPosition() const {
+        const Vector3& p = localPosition;
+        const Vector3& s = localScale;
+        const Quaternion& q = localRotation;
+        // Finite values give a finite sum, and x - x of a finite x is 0; an infinity or a NaN
+        // anywhere gives NaN (a sum too large to be finite only takes the long way).
+        const float probe = q.x + q.y + q.z + q.w + s.x + s.y + s.z + p.x + p.y + p.z;
+        if (!(probe - probe == 0)) return false;
+        return !(NegativeZero(p.x) || NegativeZero(p.y) || NegativeZero(p.z));
+    }
+    static bool NegativeZero(float f) { return std::bit_cast<std::uint32_t>(f) == 0x80000000u; }
+    // TransformPoint worked out level by level up the parents.
+    Vector3 WalkPoint(Vector3 local) const;
 
     Vector3 WorkOutPosition() const;
     Quaternion WorkOutRotation() const;
     Vector3 WorkOutScale() const;
     bool WorkOutUntransformed() const;
+    bool PlainParent() const { return kept_ & kPlainParent ? true : WorkOutPlainParent(); }
+    bool WorkOutPlainParent() const;
 
     // Undoes this transform's own position, rotation and scale (a zero scale gives 0).
     Vector3 InverseLocal(Vector3 v) const;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 using namespace engine;
 
 namespace {
@@ -88,4 +91,40 @@ TEST_F(PhysicsRigidbodyFixture, DragSlowsTheBody) {
     for (int i = 0; i < 10; ++i) engine.Frame(0.1f);
     EXPECT_LT(b.velocity.x, 4.0f);
     EXPECT_GT(b.velocity.x, 3.0f);
+}
+
+// A body moves and spins in world space whatever its parent: under a moved, turned and scaled
+// parent it ends where the same body under a root at the origin ends (to rounding), and a
+// parent that changes nothing gives the very same bits as no parent at all.
+TEST_F(PhysicsRigidbodyFixture, ABodyMovesInTheWorldWhateverItsParent) {
+    auto launch = [this](GameObject* parent, const std::string& name) -> Rigidbody& {
+        GameObject& go = parent ? parent->CreateChild(name) : scene->CreateObject(name);
+        go.transform().SetPosition({1, 2, 3});
+        go.transform().SetRotation(Quaternion::Euler({10, 20, 30}));
+        Rigidbody& body = go.AddComponent<Rigidbody>();
+        body.velocity = {2, 5, -1};
+        body.angularVelocity = {0.5f, 3, -2};
+        return body;
+    };
+    GameObject& moved = scene->CreateObject("moved");
+    moved.transform().localPosition = {-4, 1, 2};
+    moved.transform().localRotation = Quaternion::Euler({0, 40, 15});
+    moved.transform().localScale = {2, 2, 2};
+    GameObject& plain = scene->CreateObject("plain");
+    Rigidbody& alone = launch(nullptr, "alone");
+    Rigidbody& underPlain = launch(&plain, "underPlain");
+    Rigidbody& underMoved = launch(&moved, "underMoved");
+    for (int i = 0; i < 30; ++i) engine.Frame(0.02f);
+
+    const Vector3 p = alone.transform().position();
+    const Quaternion r = alone.transform().rotation();
+    EXPECT_EQ(underPlain.transform().position(), p);
+    EXPECT_EQ(underPlain.transform().rotation(), r);
+    const Vector3 q = underMoved.transform().position();
+    EXPECT_NEAR(q.x, p.x, 1e-4f);
+    EXPECT_NEAR(q.y, p.y, 1e-4f);
+    EXPECT_NEAR(q.z, p.z, 1e-4f);
+    const Quaternion s = underMoved.transform().rotation();
+    EXPECT_NEAR(std::fabs(s.x * r.x + s.y * r.y + s.z * r.z + s.w * r.w), 1.0f, 1e-5f); // the same turn
+    EXPECT_NE(r, Quaternion::Euler({10, 20, 30}));                                    // and it did turn
 }

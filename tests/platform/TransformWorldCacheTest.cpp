@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -156,5 +157,55 @@ TEST_F(TransformWorldCache, AChildOfAnUntouchedRootFollowsTheRootOnceItMoves) {
         EXPECT_TRUE(SameBits(piece->transform().InverseTransformPoint({1, 1, 1}),
                              freshPiece->transform().InverseTransformPoint({1, 1, 1})))
             << k.name;
+    }
+}
+
+namespace {
+// TransformPoint as the chain defines it: each level turns and scales the point and adds its
+// position, up to the first level that changes nothing.
+Vector3 PointByLevels(const Transform& t, Vector3 local) {
+    Vector3 v = t.localRotation * Vector3::Scale(local, t.localScale) + t.localPosition;
+    for (const Transform* p = t.parent(); p && !p->Untransformed(); p = p->parent())
+        v = p->localRotation * Vector3::Scale(v, p->localScale) + p->localPosition;
+    return v;
+}
+} // namespace
+
+// The origin of an object is answered from its kept world position; that must be what the levels
+// give bit for bit, also where a zero's sign or a NaN would tell them apart.
+TEST_F(TransformWorldCache, TheOriginOfAnObjectIsThePointItsLevelsGive) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        std::string name;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const std::vector<Case> cases = {
+        {"plain", {1, 2, 3}, Quaternion::Euler({10, 20, 30}), {1, 1, 1}},
+        {"at the origin", {0, 0, 0}, Quaternion::Euler({0, 90, 0}), {1, 1, 1}},
+        {"negative zeros", {-0.0f, 2, -0.0f}, Quaternion::Euler({10, 200, 30}), {1, 1, 1}},
+        {"negative scale", {-0.0f, 0, 1}, {-0.5f, 0.5f, -0.5f, -0.5f}, {-1, 2, -3}},
+        {"infinite scale", {1, 2, 3}, Quaternion::Identity(), {inf, 1, 1}},
+        {"NaN turn", {1, 2, 3}, {nan, 0, 0, 1}, {1, 1, 1}},
+        {"NaN position", {nan, 2, 3}, Quaternion::Identity(), {1, 1, 1}},
+        {"huge position", {3e38f, 3e38f, 3e38f}, Quaternion::Identity(), {1, 1, 1}},
+    };
+    for (const Case& k : cases) {
+        for (bool movedRoot : {false, true}) {
+            GameObject& root = scene->CreateObject("root." + k.name);
+            if (movedRoot) root.transform().localRotation = Quaternion::Euler({0, 0, 30});
+            GameObject& piece = root.CreateChild("piece." + k.name);
+            for (bool asked : {false, true}) {
+                piece.transform().localPosition = k.position;
+                piece.transform().localRotation = k.rotation;
+                piece.transform().localScale = k.scale;
+                if (asked) piece.transform().position(); // kept from here on
+                const std::string what = k.name + (movedRoot ? " under a turned root" : "") + (asked ? ", kept" : "");
+                for (Vector3 origin : {Vector3{0, 0, 0}, Vector3{-0.0f, 0, -0.0f}})
+                    EXPECT_TRUE(SameBits(piece.transform().TransformPoint(origin), PointByLevels(piece.transform(), origin)))
+                        << what;
+            }
+        }
     }
 }

@@ -47,7 +47,6 @@ PhysicsWorld& PhysicsWorld::Current() {
 bool PhysicsWorld::HasCurrent() { return current != nullptr; }
 
 void PhysicsWorld::Step(float dt) {
-    ++stepCount_;
     previousSerial_ = serial_;
     serial_ = ++stepSerials;
     // Integration calls no game code, so the list cannot change under it.
@@ -122,10 +121,7 @@ inline bool SameBody(const Collider& a, const Collider& b) {
     const Rigidbody* body = a.attachedRigidbody();
     return body && body == b.attachedRigidbody();
 }
-} // namespace
 
-
-namespace {
 // Nearly every pair is two balls: tested here as Overlaps tests them, without the call.
 inline bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
     if (a.core == WorldShape::Core::Point && b.core == WorldShape::Core::Point)
@@ -145,12 +141,11 @@ void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
                        ? *static_cast<PairState*>(t->pairHint_)
                        : pairs_[PairKey{t, o}];
     if (s.first.Get() != t || s.second.Get() != o) s = {t, o, 0}; // new, or a reused address
-    s.seen = stepCount_;
+    s.seen = serial_;
     t->pairHint_ = &s;
     t->pairHintOther_ = o;
     t->pairHintStep_ = serial_;
 }
-
 
 // The sweep's keys in the order of their low ends. Falling pieces left far below the board pair
 // with nothing (no trigger, no blade) and are left out. The keys start in the last step's order,
@@ -235,7 +230,7 @@ void PhysicsWorld::FindDiscreteExits() {
     }
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         PairState& s = it->second;
-        if (s.seen == stepCount_) {
+        if (s.seen == serial_) {
             ++it;
             continue;
         }

@@ -113,7 +113,6 @@ private:
     };
     std::vector<BladeHit> bladeHits_;
     SweepColumns columns_; // the keys of order_, for the coarse test
-    std::uint64_t stepCount_ = 0;
     std::uint64_t sweepOrder_ = 0; // the number of order_ as the colliders hold it, or 0
     std::uint64_t serial_ = 0;         // this step's, among the steps of every world
     std::uint64_t previousSerial_ = 0; // this world's step before, or 0

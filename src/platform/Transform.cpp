@@ -25,7 +25,6 @@ Transform::Transform(GameObject& owner) : owner_(&owner), worldVersion_(++lastVe
 
 void Transform::ForgetWorld() { Forget(kAll, kAll); }
 
-
 void Transform::Forget(unsigned own, unsigned below) {
     // Any write here or above may move this transform off the origin.
     kept_ &= ~(own | kUntransformedKnown | kUntransformed);

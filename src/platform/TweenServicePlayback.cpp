@@ -77,7 +77,7 @@ void TweenService::Advance(TweenRecord& r, float dt) {
         r.elapsed = std::min(r.elapsed + dt, total);
         SeekTween(r, r.elapsed);
         if (!r.alive) return;
-        r.completedLoops = r.duration <= 0 || r.elapsed >= total ? 1 : 0;
+        r.completedLoops = LoopsCompleted(r);
         if (r.elapsed >= total) Finish(r);
         return;
     }

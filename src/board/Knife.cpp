@@ -68,17 +68,7 @@ void Knife::RotationStep() {
     // the pose is set from the whole turn so far, which carries no rounding forward.
     engine::SweptBlade::BookTurn(gameObject(), axis, degrees);
     const engine::Quaternion turn = engine::Quaternion::AngleAxis(static_cast<float>(turnedDegrees), axis);
-    SetPose(pivot + turn * turnStartOffset, UnitLength(turn * turnStartRotation));
-}
-
-// The world pose in one write of the local values, worked out as setting the world position and
-// then the world rotation would: the blades below are told of the move once, not twice.
-void Knife::SetPose(engine::Vector3 position, engine::Quaternion rotation) {
-    engine::Transform& t = transform();
-    engine::Transform* p = t.parent();
-    const engine::Vector3 local = p ? p->InverseTransformPoint(position) : position;
-    const engine::Quaternion localTurn = p && !p->Untransformed() ? p->rotation().Inverse() * rotation : rotation;
-    t.SetLocalPositionAndRotation(local, localTurn);
+    transform().SetPositionAndRotation(pivot + turn * turnStartOffset, UnitLength(turn * turnStartRotation));
 }
 
 void Knife::BeginTurn(engine::Vector3 pivot, engine::Vector3 axis) {

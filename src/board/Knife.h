@@ -59,7 +59,6 @@ private:
     void StopRotating();
     void RotationStep();
     void BeginTurn(engine::Vector3 pivot, engine::Vector3 axis);
-    void SetPose(engine::Vector3 position, engine::Quaternion rotation);
     void SetTrailsEmitting(bool on);
     engine::Tween Spin(float degrees);
 

@@ -72,6 +72,15 @@ void Transform::SetPosition(Vector3 world) {
     localPosition = PlainParent() ? world : parent()->InverseTransformPoint(world);
 }
 
+void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) {
+    if (PlainParent()) {
+        SetLocalPositionAndRotation(world, worldRotation);
+        return;
+    }
+    const Transform& p = *parent();
+    SetLocalPositionAndRotation(p.InverseTransformPoint(world), p.rotation().Inverse() * worldRotation);
+}
+
 // The parent's rotation times this one's, as the walk from the root down multiplies them.
 Quaternion Transform::WorkOutRotation() const {
     if (PlainParent()) return localRotation;

@@ -64,6 +64,9 @@ public:
         return kept_ & kPlainParent ? Vector3(localPosition) : WorkOutPosition();
     }
     void SetPosition(Vector3 world);
+    // The world position and rotation at once, as SetPosition and then SetRotation would set them,
+    // with one write: what is kept below is forgotten once, not twice.
+    void SetPositionAndRotation(Vector3 world, Quaternion worldRotation);
     Quaternion rotation() const {
         if (kept_ & kRotation) return worldRotation_;
         return kept_ & kPlainParent ? Quaternion(localRotation) : WorkOutRotation();

@@ -209,3 +209,28 @@ TEST_F(TransformWorldCache, TheOriginOfAnObjectIsThePointItsLevelsGive) {
         }
     }
 }
+
+// Placing an object in the world in one write lands it where setting the position and then the
+// rotation does, under a moved, turned and scaled parent, under a parent that changes nothing,
+// and with no parent.
+TEST_F(TransformWorldCache, PositionAndRotationInOneWriteMatchTwoWrites) {
+    const Vector3 at{0.5f, -1.25f, 3};
+    const Quaternion turn = Quaternion::Euler({15, -40, 70});
+    for (int parent = 0; parent < 3; ++parent) {
+        GameObject* objects[2];
+        for (GameObject*& go : objects) {
+            if (parent == 0) go = MakeChain(*scene, "turned").leaf;
+            else if (parent == 1) go = &scene->CreateObject("plain").CreateChild("child");
+            else go = &scene->CreateObject("alone");
+        }
+        objects[0]->transform().SetPositionAndRotation(at, turn);
+        objects[1]->transform().SetPosition(at);
+        objects[1]->transform().SetRotation(turn);
+        EXPECT_TRUE(SameBits(Vector3(objects[0]->transform().localPosition), Vector3(objects[1]->transform().localPosition)))
+            << parent;
+        EXPECT_TRUE(SameBits(Quaternion(objects[0]->transform().localRotation),
+                             Quaternion(objects[1]->transform().localRotation)))
+            << parent;
+        ExpectSameWorld(objects[0]->transform(), objects[1]->transform(), "parent " + std::to_string(parent));
+    }
+}

@@ -54,7 +54,7 @@ void PhysicsWorld::Step(float dt) {
     exits_.clear();
     Gather();
     FindDiscreteExits();
-    for (std::uint32_t i : blades_) FindBladeExits(entries_[i]);
+    for (SweptBlade* blade : blades_) FindBladeExits(*blade);
     // Handlers may change the lists of colliders; the events hold checked handles only. The two
     // lists trade places, so both keep their room and a steady frame allocates nothing.
     delivering_.swap(exits_);
@@ -93,24 +93,21 @@ struct TriggerBox {
 };
 } // namespace
 
-// The box is grown here, while each collider is at hand, and so is where the last step's sweep
-// had it.
+// Where the last step's sweep had each collider is taken while it is at hand. The blades are
+// swept on their own and need no entry.
 void PhysicsWorld::Gather() {
     entries_.clear();
-    TriggerBox triggers;
+    blades_.clear();
     for (Collider* c : Collider::Enabled()) {
-        SweptBlade* blade = c->AsBlade();
+        if (SweptBlade* blade = c->AsBlade()) {
+            blades_.push_back(blade);
+            continue;
+        }
         const WorldShape& shape = c->CurrentShape();
-        const BoundingSphere bounds = shape.Bounds();
-        const bool trigger = c->isTrigger;
-        if (blade) triggers.GrowByBlade(*blade);
-        else if (trigger) triggers.Grow(bounds);
         const std::uint32_t rank = c->sweepOrder_ == sweepOrder_ ? c->sweepRank_ : kNoRank;
         // Made in place rather than made aside and copied in: this runs for every collider every step.
-        entries_.emplace_back(c, blade, &shape, bounds, rank, trigger);
+        entries_.emplace_back(c, &shape, shape.Bounds(), rank, c->isTrigger);
     }
-    triggerLow_ = triggers.low;
-    triggerHigh_ = triggers.high;
 }
 
 namespace {
@@ -151,68 +148,40 @@ void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
 // with nothing (no trigger, no blade) and are left out. The keys start in the last step's order,
 // with the newcomers after them, so the insertion sort has little to do.
 void PhysicsWorld::SortSweep() {
-    const TriggerBox triggers{triggerLow_, triggerHigh_};
     // The loops work on local pointers: a key's flag is written as a char, which for all the
     // compiler knows could change the vectors' own pointers.
     const Entry* const entries = entries_.data();
     const auto count = static_cast<std::uint32_t>(entries_.size());
-    // Written field by field: a key made whole and then copied is read back across the partial
-    // writes that made it, which stalls the store buffer every time.
-    auto setKey = [entries](SweepKey& k, std::uint32_t i) {
-        const BoundingSphere& b = entries[i].bounds;
-        k.low = b.center.x - b.radius;
-        k.high = b.center.x + b.radius;
-        k.bounds = b;
-        k.index = i;
-        k.trigger = entries[i].trigger;
-    };
+    // The box is grown in a loop of its own, which calls nothing and keeps it in registers.
+    TriggerBox triggers;
+    for (SweptBlade* blade : blades_) triggers.GrowByBlade(*blade);
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (entries[i].trigger) triggers.Grow(entries[i].bounds);
+    SweepColumns& columns = columns_;
     // Each key goes back to its place of the last step; the places left empty close up after.
-    const std::size_t places = order_.size();
-    SweepKey* const slots = order_.data();
-    for (std::size_t n = 0; n < places; ++n) slots[n].index = kNoRank;
+    const std::size_t places = columns.size();
+    columns.Reserve(std::max<std::size_t>(places, count));
+    columns.Free(places);
     unranked_.clear();
-    blades_.clear();
     for (std::uint32_t i = 0; i < count; ++i) {
         const Entry& e = entries[i];
-        if (e.blade) {
-            blades_.push_back(i); // swept on their own
-            continue;
-        }
         if (!e.trigger && !triggers.Touches(e.bounds)) continue;
         // Ranks are unique within an order; the check only keeps a wrong one harmless.
-        if (e.rank < places && slots[e.rank].index == kNoRank) setKey(slots[e.rank], i);
+        if (e.rank < places && columns.IsFree(e.rank)) columns.Place(e.rank, i, e.bounds, e.trigger);
         else unranked_.push_back(i);
     }
-    std::size_t kept = 0;
-    for (std::size_t n = 0; n < places; ++n) {
-        if (slots[n].index == kNoRank) continue;
-        if (kept != n) slots[kept] = slots[n];
-        ++kept;
-    }
-    order_.resize(kept + unranked_.size());
-    for (std::uint32_t i : unranked_) setKey(order_[kept++], i);
-    SweepKey* const keys = order_.data();
-    const std::size_t swept = order_.size();
+    std::size_t kept = columns.CloseUp(places);
     bool moved = kept != places || !unranked_.empty();
-    for (std::size_t n = 1; n < swept; ++n) {
-        if (!(keys[n].low < keys[n - 1].low)) continue;
-        moved = true;
-        const SweepKey key = keys[n];
-        std::size_t m = n;
-        for (; m > 0 && key.low < keys[m - 1].low; --m) keys[m] = keys[m - 1];
-        keys[m] = key;
-    }
-    columns_.Resize(swept);
-    for (std::size_t n = 0; n < swept; ++n) {
-        const SweepKey& key = keys[n];
-        columns_.Set(n, key.low, key.high, key.bounds, key.trigger);
-    }
+    for (std::uint32_t i : unranked_) columns.Place(kept++, i, entries[i].bounds, entries[i].trigger);
+    const std::size_t swept = kept;
+    if (columns.SortByLow(swept)) moved = true;
+    columns.Resize(swept);
     // The same colliders in the same places as last step hold their ranks already; otherwise the
     // order gets a new number, which leaves every collider gone from it behind.
     if (!moved && sweepOrder_ != 0) return;
     sweepOrder_ = ++sweepOrders;
     for (std::size_t n = 0; n < swept; ++n) {
-        Collider& c = *entries[keys[n].index].collider;
+        Collider& c = *entries[columns.index(n)].collider;
         c.sweepRank_ = static_cast<std::uint32_t>(n);
         c.sweepOrder_ = sweepOrder_;
     }
@@ -222,11 +191,11 @@ void PhysicsWorld::FindDiscreteExits() {
     // Sort and sweep along x: only colliders whose extents overlap in x are looked at closely.
     SortSweep();
     // A solid collider only pairs with triggers.
-    const SweepKey* keys = order_.data();
+    const SweepColumns& columns = columns_;
     const Entry* entries = entries_.data();
-    for (std::size_t n = 0; n < order_.size(); ++n) {
-        const Entry& p = entries[keys[n].index];
-        columns_.ForEachNear(n, !keys[n].trigger, [&](std::size_t m) { CheckPair(p, entries[keys[m].index]); });
+    for (std::size_t n = 0; n < columns.size(); ++n) {
+        const Entry& p = entries[columns.index(n)];
+        columns.ForEachNear(n, !columns.trigger(n), [&](std::size_t m) { CheckPair(p, entries[columns.index(m)]); });
     }
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         PairState& s = it->second;
@@ -243,8 +212,7 @@ void PhysicsWorld::FindDiscreteExits() {
     }
 }
 
-void PhysicsWorld::FindBladeExits(const Entry& be) {
-    SweptBlade& blade = *be.blade;
+void PhysicsWorld::FindBladeExits(SweptBlade& blade) {
     SweptBlade::Sweep sweep = blade.TakeSweep();
     if (!sweep.valid || sweep.to == sweep.from) return;
     Vector3 axis = blade.pivotAxis();
@@ -263,11 +231,11 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
     bladeHits_.clear();
     const bool bladeIsTrigger = blade.isTrigger;
     const double thickness = blade.radius;
-    const SweepKey* const keys = order_.data();
+    const SweepColumns& columns = columns_;
     // Most balls are outside the box of this step's turn; the columns tell four at a time.
-    columns_.ForEachInSector(order_.size(), pivot, u, v, thickness, sector, !bladeIsTrigger, [&](std::size_t m) {
-        const SweepKey& key = keys[m];
-        const BoundingSphere& bounds = key.bounds;
+    columns.ForEachInSector(columns.size(), pivot, u, v, thickness, sector, !bladeIsTrigger, [&](std::size_t m) {
+        const BoundingSphere bounds = columns.bounds(m);
+        const std::uint32_t index = columns.index(m);
         Vector3 rel = bounds.center - pivot;
         double grown = double(bounds.radius) + thickness;
         double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
@@ -279,12 +247,12 @@ void PhysicsWorld::FindBladeExits(const Entry& be) {
         // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most
         // (reach / rho) pi / 2: enough to turn most balls away before the exact half-width.
         if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) return;
-        if (SameBody(blade, *entries_[key.index].collider)) return;
+        if (SameBody(blade, *entries_[index].collider)) return;
         double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
         if (h < 0 || h >= kPiD) return; // never meets, or never leaves: no exit either way
         if (!BladeSweep::MayExit(cone, x, y, rho, h)) return;
         int n = BladeSweep::CountExits(std::atan2(y, x), sweep.from, sweep.to, h);
-        if (n > 0) bladeHits_.push_back({key.index, n});
+        if (n > 0) bladeHits_.push_back({index, n});
     });
     std::sort(bladeHits_.begin(), bladeHits_.end(), [](const BladeHit& a, const BladeHit& b) { return a.index < b.index; });
     for (const BladeHit& hit : bladeHits_)

@@ -55,10 +55,9 @@ private:
         Ref<Collider> b;
     };
 
-    // What a step needs of each live collider, taken once per step.
+    // What a step needs of each live collider but the blades, taken once per step.
     struct Entry {
         Collider* collider;
-        SweptBlade* blade; // null for the other shapes
         const WorldShape* shape; // kept in the collider
         BoundingSphere bounds;
         std::uint32_t rank; // in the last step's sweep, or kNoRank
@@ -69,7 +68,7 @@ private:
     void Gather();
     void FindDiscreteExits();
     void CheckPair(const Entry& p, const Entry& q);
-    void FindBladeExits(const Entry& blade);
+    void FindBladeExits(SweptBlade& blade);
     void Deliver(const Exit& e);
     void DeliverTo(Collider& self, Collider& other);
 
@@ -92,28 +91,17 @@ private:
     std::vector<Exit> delivering_;
     std::vector<Ref<Component>> listeners_;
     std::vector<Entry> entries_;
-    // What the sweep reads of an entry, side by side in the sweep's order.
-    struct SweepKey {
-        float low; // the x where the collider's bounds begin
-        float high;
-        BoundingSphere bounds;
-        std::uint32_t index;
-        bool trigger;
-    };
     void SortSweep();
-    std::vector<SweepKey> order_;
     std::vector<std::uint32_t> unranked_;
-    std::vector<std::uint32_t> blades_; // entry indices, in the colliders' order
-    // The box round every trigger and every blade's reach, as this step's colliders were gathered.
-    Vector3 triggerLow_;
-    Vector3 triggerHigh_;
+    std::vector<SweptBlade*> blades_; // in the colliders' order
     struct BladeHit {
         std::uint32_t index; // in entries_
         int exits;
     };
     std::vector<BladeHit> bladeHits_;
-    SweepColumns columns_; // the keys of order_, for the coarse test
-    std::uint64_t sweepOrder_ = 0; // the number of order_ as the colliders hold it, or 0
+    // The sweep: the keys of the entries that may meet a trigger, in the order of their low ends.
+    SweepColumns columns_;
+    std::uint64_t sweepOrder_ = 0; // the number of the sweep's order as the colliders hold it, or 0
     std::uint64_t serial_ = 0;         // this step's, among the steps of every world
     std::uint64_t previousSerial_ = 0; // this world's step before, or 0
     std::uint64_t exitsDelivered_ = 0;

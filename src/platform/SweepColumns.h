@@ -23,8 +23,17 @@ namespace engine {
 
 class SweepColumns {
 public:
-    // Room for `count` keys, plus the padding that stops every walk at the end.
+    static constexpr std::uint32_t kFree = ~std::uint32_t{0};
+
+    // `count` keys, plus the padding that stops every walk at the end; the keys below `count`
+    // keep what they held.
     void Resize(std::size_t count);
+    // Room for `count` keys without changing how many there are or what they hold.
+    void Reserve(std::size_t count) {
+        if (low_.size() < count + kPadding) Grow(count + kPadding);
+    }
+    std::size_t size() const { return count_; }
+
     void Set(std::size_t n, float low, float high, const BoundingSphere& b, bool trigger) {
         low_[n] = low;
         high_[n] = high;
@@ -34,7 +43,27 @@ public:
         r_[n] = b.radius;
         trigger_[n] = trigger ? -1 : 0;
     }
+    // The key of the collider the physics step numbers `index`, spanning its bounds along x.
+    void Place(std::size_t n, std::uint32_t index, const BoundingSphere& b, bool trigger) {
+        Set(n, b.center.x - b.radius, b.center.x + b.radius, b, trigger);
+        index_[n] = index;
+    }
     bool trigger(std::size_t n) const { return trigger_[n] != 0; }
+    std::uint32_t index(std::size_t n) const { return index_[n]; }
+    BoundingSphere bounds(std::size_t n) const { return {{x_[n], y_[n], z_[n]}, r_[n]}; }
+
+    // The first `count` places hold nothing until placed again.
+    void Free(std::size_t count) {
+        std::uint32_t* const index = index_.data();
+        for (std::size_t n = 0; n < count; ++n) index[n] = kFree;
+    }
+    bool IsFree(std::size_t n) const { return index_[n] == kFree; }
+    // Closes up the free places among the first `count`, keeping the others in order; answers how
+    // many are left.
+    std::size_t CloseUp(std::size_t count);
+    // Puts the first `count` keys in the order of their low ends, keeping equal ones in their
+    // order; answers whether any moved.
+    bool SortByLow(std::size_t count);
 
     // Calls near(m), in order, for every key m after n whose bounds are not apart from n's;
     // only the triggers among them when `triggersOnly`.
@@ -49,8 +78,23 @@ public:
                          const BladeSweep::Sector& s, bool triggersOnly, F&& meets) const;
 
 private:
+    static constexpr std::size_t kPadding = 4; // a four-wide read from the last key stays inside
+    void Grow(std::size_t size);
+    void Copy(std::size_t to, std::size_t from) {
+        low_[to] = low_[from];
+        high_[to] = high_[from];
+        x_[to] = x_[from];
+        y_[to] = y_[from];
+        z_[to] = z_[from];
+        r_[to] = r_[from];
+        trigger_[to] = trigger_[from];
+        index_[to] = index_[from];
+    }
+
     std::vector<float> low_, high_, x_, y_, z_, r_;
     std::vector<std::int32_t> trigger_;
+    std::vector<std::uint32_t> index_;
+    std::size_t count_ = 0;
 };
 
 #if defined(__SSE2__)

@@ -188,7 +188,8 @@ void PhysicsWorld::SortSweep() {
 }
 
 void PhysicsWorld::FindDiscreteExits() {
-    // Sort and sweep along x: only colliders whose extents overlap in x are looked at closely.
+    // Sort and sweep along one axis: only colliders whose extents overlap along it are looked at
+    // closely.
     SortSweep();
     // A solid collider only pairs with triggers.
     const SweepColumns& columns = columns_;

@@ -2,7 +2,7 @@
 // The physics step's sweep keys laid out as columns (low end, centre, radius, trigger flag), so
 // that the keys after one are tested four at a time. Every test is the sweep's own coarse test,
 // the same operations in the same order, so the same pairs come out in the same order as one key
-// at a time: the overlap of the bounds along x, then the distance between the centres against the
+// at a time: the overlap of the bounds along the sweep's axis, then the distance between the centres against the
 // sum of the radii.
 //
 // The walk after a key stops at the first key whose low end is past its high end (or is not a
@@ -43,9 +43,10 @@ public:
         r_[n] = b.radius;
         trigger_[n] = trigger ? -1 : 0;
     }
-    // The key of the collider the physics step numbers `index`, spanning its bounds along x.
+    // The key of the collider the physics step numbers `index`, spanning its bounds along y: over a
+    // late board about half as many keys overlap along y as along x, and each one costs a test.
     void Place(std::size_t n, std::uint32_t index, const BoundingSphere& b, bool trigger) {
-        Set(n, b.center.x - b.radius, b.center.x + b.radius, b, trigger);
+        Set(n, b.center.y - b.radius, b.center.y + b.radius, b, trigger);
         index_[n] = index;
     }
     bool trigger(std::size_t n) const { return trigger_[n] != 0; }
@@ -103,7 +104,7 @@ template <class F> void SweepColumns::ForEachNear(std::size_t n, bool triggersOn
     const __m128 px = _mm_set1_ps(x_[n]), py = _mm_set1_ps(y_[n]), pz = _mm_set1_ps(z_[n]);
     const __m128 pr = _mm_set1_ps(r_[n]);
     for (std::size_t m = n + 1;; m += 4) {
-        // The lanes before the first one past n's high end are in reach along x.
+        // The lanes before the first one past n's high end are in reach along the axis.
         const int along = _mm_movemask_ps(_mm_cmple_ps(_mm_loadu_ps(&low_[m]), high));
         const int lanes = ((along + 1) & ~along) - 1; // below the lowest lane that is out
         const __m128 dx = _mm_sub_ps(px, _mm_loadu_ps(&x_[m]));

@@ -96,18 +96,26 @@ struct TriggerBox {
 // Where the last step's sweep had each collider is taken while it is at hand. The blades are
 // swept on their own and need no entry.
 void PhysicsWorld::Gather() {
-    entries_.clear();
+    const std::vector<Collider*>& enabled = Collider::Enabled();
+    // Written through a pointer into room made first: a push for every collider every step
+    // checks the room each time.
+    entries_.resize(enabled.size());
+    Entry* out = entries_.data();
     blades_.clear();
-    for (Collider* c : Collider::Enabled()) {
+    for (Collider* c : enabled) {
         if (SweptBlade* blade = c->AsBlade()) {
             blades_.push_back(blade);
             continue;
         }
         const WorldShape& shape = c->CurrentShape();
-        const std::uint32_t rank = c->sweepOrder_ == sweepOrder_ ? c->sweepRank_ : kNoRank;
-        // Made in place rather than made aside and copied in: this runs for every collider every step.
-        entries_.emplace_back(c, &shape, shape.Bounds(), rank, c->isTrigger);
+        out->collider = c;
+        out->shape = &shape;
+        out->bounds = shape.Bounds();
+        out->rank = c->sweepOrder_ == sweepOrder_ ? c->sweepRank_ : kNoRank;
+        out->trigger = c->isTrigger;
+        ++out;
     }
+    entries_.resize(static_cast<std::size_t>(out - entries_.data()));
 }
 
 namespace {

@@ -25,11 +25,32 @@ void SweepColumns::Resize(std::size_t count) {
     count_ = count;
 }
 
+namespace {
+// The columns' own pointers, held locally: for all the compiler knows, a write through one of them
+// could change the vectors themselves.
+struct Columns {
+    float *low, *high, *x, *y, *z, *r;
+    std::int32_t* trigger;
+    std::uint32_t* index;
+    void Copy(std::size_t to, std::size_t from) const {
+        low[to] = low[from];
+        high[to] = high[from];
+        x[to] = x[from];
+        y[to] = y[from];
+        z[to] = z[from];
+        r[to] = r[from];
+        trigger[to] = trigger[from];
+        index[to] = index[from];
+    }
+};
+} // namespace
+
 std::size_t SweepColumns::CloseUp(std::size_t count) {
+    const Columns c{low_.data(), high_.data(), x_.data(), y_.data(), z_.data(), r_.data(), trigger_.data(), index_.data()};
     std::size_t kept = 0;
     for (std::size_t n = 0; n < count; ++n) {
-        if (index_[n] == kFree) continue;
-        if (kept != n) Copy(kept, n);
+        if (c.index[n] == kFree) continue;
+        if (kept != n) c.Copy(kept, n);
         ++kept;
     }
     return kept;
@@ -38,24 +59,24 @@ std::size_t SweepColumns::CloseUp(std::size_t count) {
 // Insertion: the keys start in the last step's order, which pieces moving a little keep almost
 // sorted.
 bool SweepColumns::SortByLow(std::size_t count) {
+    const Columns c{low_.data(), high_.data(), x_.data(), y_.data(), z_.data(), r_.data(), trigger_.data(), index_.data()};
     bool moved = false;
-    float* const low = low_.data();
     for (std::size_t n = 1; n < count; ++n) {
-        if (!(low[n] < low[n - 1])) continue;
+        if (!(c.low[n] < c.low[n - 1])) continue;
         moved = true;
-        const float keyLow = low[n], keyHigh = high_[n], x = x_[n], y = y_[n], z = z_[n], r = r_[n];
-        const std::int32_t trigger = trigger_[n];
-        const std::uint32_t index = index_[n];
+        const float low = c.low[n], high = c.high[n], x = c.x[n], y = c.y[n], z = c.z[n], r = c.r[n];
+        const std::int32_t trigger = c.trigger[n];
+        const std::uint32_t index = c.index[n];
         std::size_t m = n;
-        for (; m > 0 && keyLow < low[m - 1]; --m) Copy(m, m - 1);
-        low[m] = keyLow;
-        high_[m] = keyHigh;
-        x_[m] = x;
-        y_[m] = y;
-        z_[m] = z;
-        r_[m] = r;
-        trigger_[m] = trigger;
-        index_[m] = index;
+        for (; m > 0 && low < c.low[m - 1]; --m) c.Copy(m, m - 1);
+        c.low[m] = low;
+        c.high[m] = high;
+        c.x[m] = x;
+        c.y[m] = y;
+        c.z[m] = z;
+        c.r[m] = r;
+        c.trigger[m] = trigger;
+        c.index[m] = index;
     }
     return moved;
 }

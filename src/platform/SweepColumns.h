@@ -81,16 +81,6 @@ public:
 private:
     static constexpr std::size_t kPadding = 4; // a four-wide read from the last key stays inside
     void Grow(std::size_t size);
-    void Copy(std::size_t to, std::size_t from) {
-        low_[to] = low_[from];
-        high_[to] = high_[from];
-        x_[to] = x_[from];
-        y_[to] = y_[from];
-        z_[to] = z_[from];
-        r_[to] = r_[from];
-        trigger_[to] = trigger_[from];
-        index_[to] = index_[from];
-    }
 
     std::vector<float> low_, high_, x_, y_, z_, r_;
     std::vector<std::int32_t> trigger_;

@@ -68,7 +68,11 @@ public:
 
     // Calls near(m), in order, for every key m after n whose bounds are not apart from n's;
     // only the triggers among them when `triggersOnly`.
-    template <class F> void ForEachNear(std::size_t n, bool triggersOnly, F&& near) const;
+    template <class F> void ForEachNear(std::size_t n, bool triggersOnly, F&& near) const {
+        // Two loops, each with its own test, rather than one asking every round.
+        if (triggersOnly) ForEachNearOf<true>(n, near);
+        else ForEachNearOf<false>(n, near);
+    }
 
     // Calls meets(m), in order, for every one of the first `count` keys (only the triggers when
     // `triggersOnly`) that a blade's step may meet: its centre, less `pivot`, taken along `u` and
@@ -79,6 +83,7 @@ public:
                          const BladeSweep::Sector& s, bool triggersOnly, F&& meets) const;
 
 private:
+    template <bool kTriggersOnly, class F> void ForEachNearOf(std::size_t n, F& near) const;
     static constexpr std::size_t kPadding = 4; // a four-wide read from the last key stays inside
     void Grow(std::size_t size);
 
@@ -89,7 +94,7 @@ private:
 };
 
 #if defined(__SSE2__)
-template <class F> void SweepColumns::ForEachNear(std::size_t n, bool triggersOnly, F&& near) const {
+template <bool kTriggersOnly, class F> void SweepColumns::ForEachNearOf(std::size_t n, F& near) const {
     const __m128 high = _mm_set1_ps(high_[n]);
     const __m128 px = _mm_set1_ps(x_[n]), py = _mm_set1_ps(y_[n]), pz = _mm_set1_ps(z_[n]);
     const __m128 pr = _mm_set1_ps(r_[n]);
@@ -103,7 +108,7 @@ template <class F> void SweepColumns::ForEachNear(std::size_t n, bool triggersOn
         const __m128 reach = _mm_add_ps(pr, _mm_loadu_ps(&r_[m]));
         const __m128 d2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
         int close = ~_mm_movemask_ps(_mm_cmpgt_ps(d2, _mm_mul_ps(reach, reach))) & lanes;
-        if (triggersOnly)
+        if constexpr (kTriggersOnly)
             close &= _mm_movemask_ps(_mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&trigger_[m]))));
         for (; close; close &= close - 1) near(m + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(close))));
         if (lanes != 0xF) return;
@@ -151,9 +156,9 @@ void SweepColumns::ForEachInSector(std::size_t count, Vector3 pivot, Vector3 u, 
     }
 }
 #else
-template <class F> void SweepColumns::ForEachNear(std::size_t n, bool triggersOnly, F&& near) const {
+template <bool kTriggersOnly, class F> void SweepColumns::ForEachNearOf(std::size_t n, F& near) const {
     for (std::size_t m = n + 1; low_[m] <= high_[n]; ++m) {
-        if (triggersOnly && !trigger_[m]) continue;
+        if (kTriggersOnly && !trigger_[m]) continue;
         const float dx = x_[n] - x_[m], dy = y_[n] - y_[m], dz = z_[n] - z_[m], reach = r_[n] + r_[m];
         if (!(dx * dx + dy * dy + dz * dz > reach * reach)) near(m);
     }

@@ -69,13 +69,20 @@ BladeSweep::Cone BladeSweep::ConeOf(double from, double to, double spare) {
 
 // Seen from the middle of the turn (under a quarter circle each way), the sector runs from the
 // pivot out to the arc, and across as far as the ends of the arc.
-BladeSweep::Sector BladeSweep::SectorOf(double from, double to, double outer) {
+BladeSweep::Sector BladeSweep::SectorOf(double from, double to, double outer) { return SectorOf(from, to, outer, Cone{}); }
+
+BladeSweep::Sector BladeSweep::SectorOf(double from, double to, double outer, const Cone& cone) {
     Sector s;
     const double half = std::fabs(to - from) * 0.5;
     if (!(half < kPiD / 2) || !(outer >= 0)) return s;
-    const double middle = (from + to) * 0.5;
-    s.x = std::cos(middle);
-    s.y = std::sin(middle);
+    if (cone.usable) {
+        s.x = cone.x;
+        s.y = cone.y;
+    } else {
+        const double middle = (from + to) * 0.5;
+        s.x = std::cos(middle);
+        s.y = std::sin(middle);
+    }
     s.highAlong = outer;
     s.across = outer * std::sin(half);
     s.room = 1e-3 * outer + 1e-4;

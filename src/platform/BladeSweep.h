@@ -60,6 +60,8 @@ public:
         bool usable = false;
     };
     static Sector SectorOf(double from, double to, double outer);
+    // The same, taking the middle of the turn from the cone of that very turn when it has one.
+    static Sector SectorOf(double from, double to, double outer, const Cone& cone);
     static bool MayMeet(const Sector& s, double x, double y, double reach) {
         const double grown = reach + s.room;
         const double along = x * s.x + y * s.y, across = y * s.x - x * s.y;

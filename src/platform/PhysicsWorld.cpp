@@ -232,7 +232,7 @@ void PhysicsWorld::FindBladeExits(SweptBlade& blade) {
     double inner = std::max(blade.innerRadius, 0.0f), outer = std::max(blade.outerRadius, blade.innerRadius);
     // Most balls are nowhere near this step's turn; the cone tells without an arc tangent.
     const BladeSweep::Cone cone = BladeSweep::ConeOf(sweep.from, sweep.to, 0.6);
-    const BladeSweep::Sector sector = BladeSweep::SectorOf(sweep.from, sweep.to, outer);
+    const BladeSweep::Sector sector = BladeSweep::SectorOf(sweep.from, sweep.to, outer, cone);
 
     // Everything the blade could meet is in the sweep's keys; the exits go out in the colliders'
     // order all the same. What the loop reads of the blade is held locally: for all the compiler

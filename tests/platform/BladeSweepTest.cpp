@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 
 using engine::BladeSweep;
@@ -75,4 +76,20 @@ TEST(BladeSweepSector, IsNotUsedForHalfATurnOrMore) {
     EXPECT_TRUE(BladeSweep::MayMeet(s, 0.3, 0.9, 0.0));
     EXPECT_FALSE(BladeSweep::MayMeet(s, 0.0, -0.2, 0.1));
     EXPECT_FALSE(BladeSweep::MayMeet(s, 0.6, 0.6, 0.1));
+}
+
+// The sector taken with the cone of the same turn (which shares its middle) is the sector worked
+// out alone, bit for bit, for turns the cone covers and turns too wide for it.
+TEST(BladeSweepSector, TakenWithTheConeIsTheSameSector) {
+    const double turns[][2] = {{0.0, 0.1}, {-3.0, -2.2}, {7.5, 6.0}, {1.0, 1.0}, {0.0, 3.0}, {0.0, 1.5707}};
+    for (const auto& t : turns) {
+        for (double spare : {0.0, 0.6, 3.0}) {
+            const BladeSweep::Sector alone = BladeSweep::SectorOf(t[0], t[1], 2.0);
+            const BladeSweep::Sector with = BladeSweep::SectorOf(t[0], t[1], 2.0, BladeSweep::ConeOf(t[0], t[1], spare));
+            EXPECT_EQ(with.usable, alone.usable) << t[0] << " " << t[1];
+            EXPECT_EQ(std::memcmp(&with.x, &alone.x, sizeof(double)), 0) << t[0] << " " << t[1];
+            EXPECT_EQ(std::memcmp(&with.y, &alone.y, sizeof(double)), 0) << t[0] << " " << t[1];
+            EXPECT_EQ(with.across, alone.across);
+        }
+    }
 }

@@ -129,6 +129,13 @@ void SweepColumns::ForEachInSector(std::size_t count, Vector3 pivot, Vector3 u, 
     const __m128d sx = _mm_set1_pd(s.x), sy = _mm_set1_pd(s.y), thick = _mm_set1_pd(thickness);
     const __m128d room = _mm_set1_pd(s.room), highAlong = _mm_set1_pd(s.highAlong), across = _mm_set1_pd(s.across);
     const __m128d sign = _mm_set1_pd(-0.0);
+    // Most keys are far outside the box: a test in floats, with room many times what it can be
+    // out by against the test in doubles, turns them away first. Boxes too large for floats skip it.
+    const bool rough = s.highAlong + s.across + thickness + s.room < 1e30;
+    const __m128 fsx = _mm_set1_ps(static_cast<float>(s.x)), fsy = _mm_set1_ps(static_cast<float>(s.y));
+    const __m128 fgrow = _mm_set1_ps(static_cast<float>(thickness + s.room));
+    const __m128 fhigh = _mm_set1_ps(static_cast<float>(s.highAlong)), facross = _mm_set1_ps(static_cast<float>(s.across));
+    const __m128 slack = _mm_set1_ps(1e-5f), floor = _mm_set1_ps(1e-30f), fsign = _mm_set1_ps(-0.0f);
     for (std::size_t m = 0; m < count; m += 4) {
         const __m128 rx = _mm_sub_ps(_mm_loadu_ps(&x_[m]), cx);
         const __m128 ry = _mm_sub_ps(_mm_loadu_ps(&y_[m]), cy);
@@ -136,6 +143,17 @@ void SweepColumns::ForEachInSector(std::size_t count, Vector3 pivot, Vector3 u, 
         const __m128 x4 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(rx, ux), _mm_mul_ps(ry, uy)), _mm_mul_ps(rz, uz));
         const __m128 y4 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(rx, vx), _mm_mul_ps(ry, vy)), _mm_mul_ps(rz, vz));
         const __m128 r4 = _mm_loadu_ps(&r_[m]);
+        if (rough) {
+            const __m128 grown = _mm_add_ps(r4, fgrow);
+            const __m128 size = _mm_add_ps(_mm_add_ps(_mm_andnot_ps(fsign, x4), _mm_andnot_ps(fsign, y4)),
+                                           _mm_add_ps(_mm_andnot_ps(fsign, grown), _mm_add_ps(fhigh, facross)));
+            const __m128 reach = _mm_add_ps(grown, _mm_add_ps(_mm_mul_ps(size, slack), floor));
+            const __m128 along = _mm_add_ps(_mm_mul_ps(x4, fsx), _mm_mul_ps(y4, fsy));
+            const __m128 side = _mm_andnot_ps(fsign, _mm_sub_ps(_mm_mul_ps(y4, fsx), _mm_mul_ps(x4, fsy)));
+            __m128 maybe = _mm_and_ps(_mm_cmpge_ps(along, _mm_xor_ps(reach, fsign)), _mm_cmple_ps(along, _mm_add_ps(fhigh, reach)));
+            maybe = _mm_and_ps(maybe, _mm_cmple_ps(side, _mm_add_ps(facross, reach)));
+            if (_mm_movemask_ps(maybe) == 0) continue;
+        }
         int in = 0;
         for (int half = 0; half < 2; ++half) {
             const __m128d x = _mm_cvtps_pd(half ? _mm_movehl_ps(x4, x4) : x4);

@@ -123,3 +123,41 @@ TEST(SweepColumns, KeepTheKeysTheBladeMayMeetAsOneKeyAtATime) {
     EXPECT_GT(kept, 100u);
     EXPECT_LT(kept, total / 2); // and it does turn keys away
 }
+
+// Keys a hair inside and outside each side of the knife's box (the tip, the pivot's side and
+// across) are kept exactly as one key at a time keeps them: the quick test in floats that turns
+// most keys away first must never drop one the exact test keeps.
+TEST(SweepColumns, KeepTheKeysOnTheEdgesOfTheBladesBox) {
+    const engine::BladeSweep::Sector s = engine::BladeSweep::SectorOf(0.3, 0.9, 2.5);
+    const double mx = std::cos(0.6), my = std::sin(0.6); // along the middle of the turn
+    const double thickness = 0.05, radius = 0.1, grown = radius + thickness + s.room;
+    const engine::Vector3 pivot{0.25f, -0.5f, 0}, u{1, 0, 0}, v{0, 1, 0};
+    struct Edge {
+        double along, across;
+    };
+    const Edge edges[] = {{s.highAlong + grown, 0.3}, {-grown, -0.2}, {1.0, s.across + grown}, {1.5, -(s.across + grown)}};
+    std::vector<BoundingSphere> keys;
+    for (const Edge& e : edges)
+        for (int k = -40; k <= 40; ++k) {
+            const double out = k * 1e-7; // outwards, across the edge
+            const double a = e.along + (e.across == 0.3 || e.across == -0.2 ? (e.along > 0 ? out : -out) : 0);
+            const double c = e.across + (e.along == 1.0 ? out : e.along == 1.5 ? -out : 0);
+            keys.push_back({{static_cast<float>(pivot.x + a * mx - c * my), static_cast<float>(pivot.y + a * my + c * mx), 0},
+                            static_cast<float>(radius)});
+        }
+    SweepColumns columns;
+    columns.Resize(keys.size());
+    for (std::size_t n = 0; n < keys.size(); ++n)
+        columns.Set(n, keys[n].center.x - keys[n].radius, keys[n].center.x + keys[n].radius, keys[n], true);
+    std::vector<std::size_t> expected, got;
+    for (std::size_t m = 0; m < keys.size(); ++m) {
+        const engine::Vector3 rel = keys[m].center - pivot;
+        if (engine::BladeSweep::MayMeet(s, engine::Vector3::Dot(rel, u), engine::Vector3::Dot(rel, v),
+                                        double(keys[m].radius) + thickness))
+            expected.push_back(m);
+    }
+    columns.ForEachInSector(keys.size(), pivot, u, v, thickness, s, false, [&got](std::size_t m) { got.push_back(m); });
+    EXPECT_EQ(got, expected);
+    EXPECT_GT(expected.size(), keys.size() / 4); // the edges are crossed: some kept,
+    EXPECT_LT(expected.size(), keys.size());     // some not
+}

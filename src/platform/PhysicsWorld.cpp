@@ -171,14 +171,20 @@ void PhysicsWorld::SortSweep() {
     columns.Reserve(std::max<std::size_t>(places, count));
     columns.Free(places);
     unranked_.clear();
+    std::size_t placed = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         const Entry& e = entries[i];
         if (!e.trigger && !triggers.Touches(e.bounds)) continue;
         // Ranks are unique within an order; the check only keeps a wrong one harmless.
-        if (e.rank < places && columns.IsFree(e.rank)) columns.Place(e.rank, i, e.bounds, e.trigger);
-        else unranked_.push_back(i);
+        if (e.rank < places && columns.IsFree(e.rank)) {
+            columns.Place(e.rank, i, e.bounds, e.trigger);
+            ++placed;
+        } else {
+            unranked_.push_back(i);
+        }
     }
-    std::size_t kept = columns.CloseUp(places);
+    // Every place taken again, as on most steps: there is nothing to close up.
+    std::size_t kept = placed == places ? places : columns.CloseUp(places);
     bool moved = kept != places || !unranked_.empty();
     for (std::uint32_t i : unranked_) columns.Place(kept++, i, entries[i].bounds, entries[i].trigger);
     const std::size_t swept = kept;

@@ -62,6 +62,13 @@ bool SweepColumns::SortByLow(std::size_t count) {
     const Columns c{low_.data(), high_.data(), x_.data(), y_.data(), z_.data(), r_.data(), trigger_.data(), index_.data()};
     bool moved = false;
     for (std::size_t n = 1; n < count; ++n) {
+#if defined(__SSE2__)
+        // Most keys are in order already: four of them are passed over at once.
+        while (n + 4 <= count &&
+               _mm_movemask_ps(_mm_cmplt_ps(_mm_loadu_ps(c.low + n), _mm_loadu_ps(c.low + n - 1))) == 0)
+            n += 4;
+        if (n >= count) break;
+#endif
         if (!(c.low[n] < c.low[n - 1])) continue;
         moved = true;
         const float low = c.low[n], high = c.high[n], x = c.x[n], y = c.y[n], z = c.z[n], r = c.r[n];

@@ -161,3 +161,49 @@ TEST(SweepColumns, KeepTheKeysOnTheEdgesOfTheBladesBox) {
     EXPECT_GT(expected.size(), keys.size() / 4); // the edges are crossed: some kept,
     EXPECT_LT(expected.size(), keys.size());     // some not
 }
+
+// The places left free close up in order, and the sort by low ends (which passes over keys in
+// order four at a time) gives the order an insertion one key at a time gives: equal low ends keep
+// their order, and a low end that is not a number stays where the insertion leaves it.
+TEST(SweepColumns, CloseUpAndSortAsOneKeyAtATime) {
+    std::mt19937 rng(21);
+    std::uniform_real_distribution<float> at(0.0f, 3.0f);
+    for (int round = 0; round < 300; ++round) {
+        const std::size_t count = static_cast<std::size_t>(round % 27);
+        SweepColumns columns;
+        columns.Resize(count);
+        std::vector<float> lows;
+        std::vector<std::uint32_t> kept;
+        for (std::size_t n = 0; n < count; ++n) {
+            float low = round % 3 == 0 ? static_cast<float>(n) - at(rng) * 0.3f : std::floor(at(rng) * 4) / 4; // nearly sorted, or ties
+            if (n % 13 == 7) low = std::numeric_limits<float>::quiet_NaN();
+            columns.Place(n, static_cast<std::uint32_t>(n), {{0, low + 1, 0}, 1}, n % 2 == 0);
+            if (n % 5 == 3) continue; // left free below
+            kept.push_back(static_cast<std::uint32_t>(n));
+            lows.push_back(low);
+        }
+        for (std::size_t n = 0; n < count; ++n)
+            if (n % 5 == 3) columns.Place(n, SweepColumns::kFree, {{0, 0, 0}, 0}, false);
+        ASSERT_EQ(columns.CloseUp(count), kept.size());
+        // One key at a time.
+        bool expectMoved = false;
+        for (std::size_t n = 1; n < kept.size(); ++n) {
+            if (!(lows[n] < lows[n - 1])) continue;
+            expectMoved = true;
+            const float low = lows[n];
+            const std::uint32_t index = kept[n];
+            std::size_t m = n;
+            for (; m > 0 && low < lows[m - 1]; --m) {
+                lows[m] = lows[m - 1];
+                kept[m] = kept[m - 1];
+            }
+            lows[m] = low;
+            kept[m] = index;
+        }
+        EXPECT_EQ(columns.SortByLow(kept.size()), expectMoved) << "round " << round;
+        for (std::size_t n = 0; n < kept.size(); ++n) {
+            ASSERT_EQ(columns.index(n), kept[n]) << "round " << round << " place " << n;
+            EXPECT_EQ(columns.trigger(n), kept[n] % 2 == 0);
+        }
+    }
+}

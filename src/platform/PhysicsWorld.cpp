@@ -86,8 +86,9 @@ struct TriggerBox {
         high = {std::max(high.x, centre.x + reach.x), std::max(high.y, centre.y + reach.y),
                 std::max(high.z, centre.z + reach.z)};
     }
+    // Below first: that is where the pieces that fall are left.
     bool Touches(const BoundingSphere& b) const {
-        return b.center.x + b.radius >= low.x && b.center.x - b.radius <= high.x && b.center.y + b.radius >= low.y &&
+        return b.center.y + b.radius >= low.y && b.center.x + b.radius >= low.x && b.center.x - b.radius <= high.x &&
                b.center.y - b.radius <= high.y && b.center.z + b.radius >= low.z && b.center.z - b.radius <= high.z;
     }
 };

@@ -206,13 +206,22 @@ void PhysicsWorld::FindDiscreteExits() {
     // Sort and sweep along one axis: only colliders whose extents overlap along it are looked at
     // closely.
     SortSweep();
-    // A solid collider only pairs with triggers.
+    // A solid collider only pairs with triggers. The close pairs are noted first and checked
+    // after, in the same order: a walk that calls nothing keeps its values in registers.
     const SweepColumns& columns = columns_;
-    const Entry* entries = entries_.data();
-    for (std::size_t n = 0; n < columns.size(); ++n) {
-        const Entry& p = entries[columns.index(n)];
-        columns.ForEachNear(n, !columns.trigger(n), [&](std::size_t m) { CheckPair(p, entries[columns.index(m)]); });
+    const std::size_t count = columns.size();
+    std::size_t found = 0;
+    for (std::size_t n = 0; n < count; ++n) {
+        // A walk notes at most every key after its own.
+        if (near_.size() < found + (count - n)) near_.resize(std::max(found + (count - n), 2 * near_.size()));
+        NearPair* const out = near_.data();
+        const auto first = static_cast<std::uint32_t>(columns.index(n));
+        columns.ForEachNear(n, !columns.trigger(n), [&](std::size_t m) {
+            out[found++] = {first, columns.index(m)};
+        });
     }
+    const Entry* const entries = entries_.data();
+    for (std::size_t k = 0; k < found; ++k) CheckPair(entries[near_[k].first], entries[near_[k].second]);
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         PairState& s = it->second;
         if (s.seen == serial_) {

@@ -93,6 +93,10 @@ private:
     std::vector<Entry> entries_;
     void SortSweep();
     std::vector<std::uint32_t> unranked_;
+    struct NearPair {
+        std::uint32_t first, second; // entries
+    };
+    std::vector<NearPair> near_;
     std::vector<SweptBlade*> blades_; // in the colliders' order
     struct BladeHit {
         std::uint32_t index; // in entries_

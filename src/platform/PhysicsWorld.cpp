@@ -171,23 +171,30 @@ void PhysicsWorld::SortSweep() {
     const std::size_t places = columns.size();
     columns.Reserve(std::max<std::size_t>(places, count));
     columns.Free(places);
-    unranked_.clear();
-    std::size_t placed = 0;
+    // Room for every entry first: the loop then calls nothing, and keeps the columns' pointers
+    // in registers.
+    unranked_.resize(count);
+    std::uint32_t* const unranked = unranked_.data();
+    std::size_t newcomers = 0, placed = 0;
+    const SweepColumns::Places slots = columns.places();
     for (std::uint32_t i = 0; i < count; ++i) {
         const Entry& e = entries[i];
         if (!e.trigger && !triggers.Touches(e.bounds)) continue;
         // Ranks are unique within an order; the check only keeps a wrong one harmless.
-        if (e.rank < places && columns.IsFree(e.rank)) {
-            columns.Place(e.rank, i, e.bounds, e.trigger);
+        if (e.rank < places && slots.index[e.rank] == SweepColumns::kFree) {
+            slots.Place(e.rank, i, e.bounds, e.trigger);
             ++placed;
         } else {
-            unranked_.push_back(i);
+            unranked[newcomers++] = i;
         }
     }
     // Every place taken again, as on most steps: there is nothing to close up.
     std::size_t kept = placed == places ? places : columns.CloseUp(places);
-    bool moved = kept != places || !unranked_.empty();
-    for (std::uint32_t i : unranked_) columns.Place(kept++, i, entries[i].bounds, entries[i].trigger);
+    bool moved = kept != places || newcomers != 0;
+    for (std::size_t k = 0; k < newcomers; ++k) {
+        const std::uint32_t i = unranked[k];
+        slots.Place(kept++, i, entries[i].bounds, entries[i].trigger);
+    }
     const std::size_t swept = kept;
     if (columns.SortByLow(swept)) moved = true;
     columns.Resize(swept);

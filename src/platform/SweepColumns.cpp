@@ -25,28 +25,9 @@ void SweepColumns::Resize(std::size_t count) {
     count_ = count;
 }
 
-namespace {
-// The columns' own pointers, held locally: for all the compiler knows, a write through one of them
-// could change the vectors themselves.
-struct Columns {
-    float *low, *high, *x, *y, *z, *r;
-    std::int32_t* trigger;
-    std::uint32_t* index;
-    void Copy(std::size_t to, std::size_t from) const {
-        low[to] = low[from];
-        high[to] = high[from];
-        x[to] = x[from];
-        y[to] = y[from];
-        z[to] = z[from];
-        r[to] = r[from];
-        trigger[to] = trigger[from];
-        index[to] = index[from];
-    }
-};
-} // namespace
 
 std::size_t SweepColumns::CloseUp(std::size_t count) {
-    const Columns c{low_.data(), high_.data(), x_.data(), y_.data(), z_.data(), r_.data(), trigger_.data(), index_.data()};
+    const Places c = places();
     std::size_t kept = 0;
     for (std::size_t n = 0; n < count; ++n) {
         if (c.index[n] == kFree) continue;
@@ -59,7 +40,7 @@ std::size_t SweepColumns::CloseUp(std::size_t count) {
 // Insertion: the keys start in the last step's order, which pieces moving a little keep almost
 // sorted.
 bool SweepColumns::SortByLow(std::size_t count) {
-    const Columns c{low_.data(), high_.data(), x_.data(), y_.data(), z_.data(), r_.data(), trigger_.data(), index_.data()};
+    const Places c = places();
     bool moved = false;
     for (std::size_t n = 1; n < count; ++n) {
 #if defined(__SSE2__)

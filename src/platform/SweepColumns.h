@@ -46,19 +46,49 @@ public:
     // The key of the collider the physics step numbers `index`, spanning its bounds along y: over a
     // late board about half as many keys overlap along y as along x, and each one costs a test.
     void Place(std::size_t n, std::uint32_t index, const BoundingSphere& b, bool trigger) {
-        Set(n, b.center.y - b.radius, b.center.y + b.radius, b, trigger);
-        index_[n] = index;
+        places().Place(n, index, b, trigger);
     }
     bool trigger(std::size_t n) const { return trigger_[n] != 0; }
     std::uint32_t index(std::size_t n) const { return index_[n]; }
     BoundingSphere bounds(std::size_t n) const { return {{x_[n], y_[n], z_[n]}, r_[n]}; }
+
+    // The columns' own pointers, for a loop that writes many keys: held in locals, they are not
+    // read again from the vectors after every write.
+    struct Places {
+        float *low, *high, *x, *y, *z, *r;
+        std::int32_t* trigger;
+        std::uint32_t* index;
+        void Place(std::size_t n, std::uint32_t i, const BoundingSphere& b, bool isTrigger) const {
+            low[n] = b.center.y - b.radius;
+            high[n] = b.center.y + b.radius;
+            x[n] = b.center.x;
+            y[n] = b.center.y;
+            z[n] = b.center.z;
+            r[n] = b.radius;
+            trigger[n] = isTrigger ? -1 : 0;
+            index[n] = i;
+        }
+        void Copy(std::size_t to, std::size_t from) const {
+            low[to] = low[from];
+            high[to] = high[from];
+            x[to] = x[from];
+            y[to] = y[from];
+            z[to] = z[from];
+            r[to] = r[from];
+            trigger[to] = trigger[from];
+            index[to] = index[from];
+        }
+    };
+    // Good until the room changes.
+    Places places() {
+        return {low_.data(), high_.data(), x_.data(), y_.data(), z_.data(), r_.data(), trigger_.data(), index_.data()};
+    }
 
     // The first `count` places hold nothing until placed again.
     void Free(std::size_t count) {
         std::uint32_t* const index = index_.data();
         for (std::size_t n = 0; n < count; ++n) index[n] = kFree;
     }
-    bool IsFree(std::size_t n) const { return index_[n] == kFree; }
     // Closes up the free places among the first `count`, keeping the others in order; answers how
     // many are left.
     std::size_t CloseUp(std::size_t count);

@@ -2,6 +2,10 @@
 
 #include "platform/Transform.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -18,6 +22,32 @@ std::vector<Rigidbody*> enabledBodies;
     float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
     return {q.x / n, q.y / n, q.z / n, q.w / n};
 }
+
+#if defined(__SSE2__)
+template <int a, int b, int c, int d> [[gnu::always_inline]] inline __m128 Lanes(__m128 v) {
+    return _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(v), _MM_SHUFFLE(d, c, b, a)));
+}
+
+// Normalized(spin * q) stored in `out`, four lanes at a time: every lane does the operations
+// Quaternion's product and Normalized do for its component, on the same operands in the same
+// order. The lanes hold w, x, y, z, so that w, the one worked out with subtractions only, is
+// the lane a single move replaces.
+[[gnu::always_inline]] inline void StoreTurned(const Quaternion& spin, const Quaternion& q, Quaternion& out) {
+    const __m128 s = _mm_loadu_ps(&spin.x), r = _mm_loadu_ps(&q.x); // x y z w
+    const __m128 t1 = _mm_mul_ps(Lanes<3, 3, 3, 3>(s), Lanes<3, 0, 1, 2>(r));
+    const __m128 t2 = _mm_mul_ps(Lanes<0, 0, 1, 2>(s), Lanes<0, 3, 3, 3>(r));
+    const __m128 t3 = _mm_mul_ps(Lanes<1, 1, 2, 0>(s), Lanes<1, 2, 0, 1>(r));
+    const __m128 t4 = _mm_mul_ps(Lanes<2, 2, 0, 1>(s), Lanes<2, 1, 2, 0>(r));
+    const __m128 s1 = _mm_move_ss(_mm_add_ps(t1, t2), _mm_sub_ps(t1, t2));
+    const __m128 s2 = _mm_move_ss(_mm_add_ps(s1, t3), _mm_sub_ps(s1, t3));
+    const __m128 turned = _mm_sub_ps(s2, t4); // w x y z
+    const __m128 squares = _mm_mul_ps(turned, turned);
+    __m128 sum = _mm_add_ss(Lanes<1, 1, 1, 1>(squares), Lanes<2, 2, 2, 2>(squares));
+    sum = _mm_add_ss(_mm_add_ss(sum, Lanes<3, 3, 3, 3>(squares)), squares);
+    const __m128 n = _mm_sqrt_ss(sum);
+    _mm_storeu_ps(&out.x, _mm_div_ps(Lanes<1, 2, 3, 0>(turned), Lanes<0, 0, 0, 0>(n)));
+}
+#endif
 } // namespace
 
 const std::vector<Rigidbody*>& Rigidbody::Enabled() { return enabledBodies; }
@@ -80,7 +110,13 @@ void Rigidbody::Move(float dt, Vector3 gravity) {
     Transform* parent = t.parent();
     if (!parent || parent->Untransformed()) {
         // The pieces' case: world and local values are one.
+#if defined(__SSE2__)
+        Quaternion rotation;
+        StoreTurned(spin, t.localRotation, rotation);
+        t.SetLocalPositionAndRotation(position, rotation);
+#else
         t.SetLocalPositionAndRotation(position, Normalized(spin * t.localRotation));
+#endif
         return;
     }
     // The parent's turn is the same on the way up and down: worked out once.

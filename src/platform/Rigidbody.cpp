@@ -6,6 +6,8 @@
 #include <emmintrin.h>
 #endif
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -13,10 +15,44 @@ std::vector<Rigidbody*> enabledBodies;
 
 // Out of line, so that the step's other values are not saved and restored around sincosf; the
 // turn is left in memory, where the step reads it whole.
-[[gnu::noinline]] void Spin(Vector3 angularVelocity, float dt, Quaternion& spin) {
+#if defined(__SSE2__)
+template <int a, int b, int c, int d> [[gnu::always_inline]] inline __m128 Lanes(__m128 v) {
+    return _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(v), _MM_SHUFFLE(d, c, b, a)));
+}
+
+// x, y, z and a zero.
+[[gnu::always_inline]] inline __m128 Load(const Vector3& v) {
+    double xy;
+    std::memcpy(&xy, &v.x, sizeof xy);
+    return _mm_movelh_ps(_mm_castpd_ps(_mm_set_sd(xy)), _mm_load_ss(&v.z));
+}
+
+// As the scalar Spin below, lane by lane: the length is the one Magnitude works out, and the axis
+// is divided by it and scaled by the sine as AngleAxis does.
+[[gnu::noinline]] void Spin(const Vector3& angularVelocity, float dt, Quaternion& spin) {
+    const __m128 v = Load(angularVelocity);
+    const __m128 squares = _mm_mul_ps(v, v);
+    const __m128 dot = _mm_add_ss(_mm_add_ss(squares, Lanes<1, 1, 1, 1>(squares)), Lanes<2, 2, 2, 2>(squares));
+    const __m128 length = _mm_sqrt_ss(dot);
+    const float rate = _mm_cvtss_f32(length);
+    if (rate <= 1e-7f) {
+        spin = Quaternion::Identity();
+        return;
+    }
+    const __m128 axis = rate > 1e-5f ? _mm_div_ps(v, Lanes<0, 0, 0, 0>(length)) : _mm_setzero_ps();
+    const float h = rate * dt * kRad2Deg * kDeg2Rad * 0.5f;
+    const float sine = std::sin(h), cosine = std::cos(h);
+    const __m128 turned = _mm_mul_ps(axis, _mm_set1_ps(sine));
+    // x y z of the turned axis, and the cosine.
+    const __m128 zw = _mm_unpacklo_ps(_mm_movehl_ps(turned, turned), _mm_set_ss(cosine));
+    _mm_storeu_ps(&spin.x, _mm_movelh_ps(turned, zw));
+}
+#else
+[[gnu::noinline]] void Spin(const Vector3& angularVelocity, float dt, Quaternion& spin) {
     float rate = angularVelocity.Magnitude();
     spin = rate <= 1e-7f ? Quaternion::Identity() : Quaternion::AngleAxis(rate * dt * kRad2Deg, angularVelocity);
 }
+#endif
 
 [[gnu::always_inline]] inline Quaternion Normalized(Quaternion q) {
     float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
@@ -24,9 +60,6 @@ std::vector<Rigidbody*> enabledBodies;
 }
 
 #if defined(__SSE2__)
-template <int a, int b, int c, int d> [[gnu::always_inline]] inline __m128 Lanes(__m128 v) {
-    return _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(v), _MM_SHUFFLE(d, c, b, a)));
-}
 
 // Normalized(spin * q) stored in `out`, four lanes at a time: every lane does the operations
 // Quaternion's product and Normalized do for its component, on the same operands in the same

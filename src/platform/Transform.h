@@ -101,6 +101,9 @@ public:
         out = kept_ & kPosition ? worldPosition_ : static_cast<const Vector3&>(localPosition);
         return true;
     }
+    // There is no parent, or it is Untransformed: the world position and rotation are the local
+    // ones. Known from the last time it was asked until the chain above changes.
+    bool LocalIsWorld() const { return PlainParent(); }
     // The world scale when it is kept, else null.
     const Vector3* KeptLossyScale() const { return kept_ & kScale ? &worldScale_ : nullptr; }
     Vector3 InverseTransformPoint(Vector3 world) const;

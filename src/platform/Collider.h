@@ -10,6 +10,7 @@
 #include "platform/Math.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -60,10 +61,14 @@ public:
 
     virtual WorldShape Shape() const = 0;
     // The shape now, kept in the collider so the physics step reads it in place; good until the
-    // next call.
-    virtual const WorldShape& CurrentShape() const {
-        shape_ = Shape();
-        return shape_;
+    // next call. The physics step asks every collider every step, and a collider that keeps its
+    // shape and stands still is answered here, without a call: its transform's world version, its
+    // centre and its size are what the kept shape was worked out from, bit for bit.
+    const WorldShape& CurrentShape() const {
+        if (shapeVersion_ == transform().worldVersion() && SameBits(center, shapeCenter_) &&
+            SameBits(this->*size_, shapeSize_))
+            return shape_;
+        return WorkOutShape();
     }
     // The physics step asks every collider every step: a pointer kept by the blade itself costs
     // neither a cast nor a call.
@@ -99,8 +104,32 @@ private:
     mutable std::uint64_t bodyVersion_ = 0;
 
 protected:
+    // Works out shape_ for the values now. One that keeps its shape ends with KeepShape.
+    virtual const WorldShape& WorkOutShape() const {
+        shape_ = Shape();
+        return shape_;
+    }
+    // A collider whose shape is made from its transform, its centre and one number of its own
+    // (`size`, a sphere's radius) keeps it: called once, from its constructor.
+    void KeepsShapeBy(float Collider::*size) { size_ = size; }
+    // shape_ now holds what the transform at `version` and the centre and size now give.
+    void KeepShape(std::uint64_t version) const {
+        shapeVersion_ = version;
+        shapeCenter_ = center;
+        shapeSize_ = this->*size_;
+    }
+
     mutable WorldShape shape_;
     SweptBlade* blade_ = nullptr; // set by a blade to itself
+
+private:
+    template <class T> static bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+    // What the kept shape was worked out from; a version of 0 (no transform has it) keeps nothing.
+    mutable std::uint64_t shapeVersion_ = 0;
+    mutable Vector3 shapeCenter_;
+    mutable float shapeSize_ = 0;
+    float Collider::*size_ = &Collider::noSize_;
+    float noSize_ = 0;
 };
 
 bool Overlaps(const WorldShape& a, const WorldShape& b);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -50,6 +52,15 @@ struct Vector3 {
     static constexpr Vector3 Right() { return {1, 0, 0}; }
 };
 constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+
+// All three are zeros of either sign (what comparing each with 0 tells), in one test of the bits.
+inline bool IsZeroVector(const Vector3& v) {
+    std::uint64_t xy;
+    std::uint32_t z;
+    std::memcpy(&xy, &v.x, sizeof xy);
+    std::memcpy(&z, &v.z, sizeof z);
+    return ((xy | z) & 0x7fffffff7fffffffu) == 0;
+}
 
 // Unit quaternion. Euler angles are in degrees, applied z, then x, then y (the engine convention
 // the authored content uses).

@@ -38,7 +38,7 @@ public:
 
     // One step of dt seconds under `gravity`: called by the physics world. Every kinematic piece
     // passes here every step, so it is let go without a call.
-    void Integrate(float dt, Vector3 gravity) {
+    void Integrate(float dt, const Vector3& gravity) {
         if (isKinematic || dt <= 0) {
             // One at a time: a chained zeroing reads back half-written memory.
             pendingForce_ = {};
@@ -57,7 +57,7 @@ public:
 private:
     float InverseMass() const { return mass > 0 ? 1.0f / mass : 0.0f; }
     // Integrate for a dynamic body and a step of time.
-    void Move(float dt, Vector3 gravity);
+    void Move(float dt, const Vector3& gravity);
 
     Vector3 pendingForce_;  // as acceleration, for the next step
     Vector3 pendingTorque_; // as angular acceleration, for the next step

@@ -2,26 +2,29 @@
 
 #include "platform/Transform.h"
 
-#include <cstring>
-
 namespace engine {
 
 namespace {
-float LargestAxis(Vector3 s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
+[[gnu::always_inline]] inline float LargestAxis(const Vector3& s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
 } // namespace
 
-const WorldShape& SphereCollider::CurrentShape() const {
-    const std::uint64_t version = transform().worldVersion();
-    // Bit for bit: the same inputs give the same shape.
-    if (version == shapeVersion_ && std::memcmp(&center, &shapeCenter_, sizeof center) == 0 &&
-        std::memcmp(&radius, &shapeRadius_, sizeof radius) == 0)
-        return shape_;
-    shape_.core = WorldShape::Core::Point;
-    shape_.a = transform().TransformPoint(center);
-    shape_.radius = radius * LargestAxis(transform().lossyScale());
-    shapeVersion_ = version;
-    shapeCenter_ = center;
-    shapeRadius_ = radius;
+// The common case without a call: a ball at its object's origin whose world position and scale
+// are kept (a piece falling or leaving its cap). The core is a point from the start, and nothing
+// else writes this shape.
+const WorldShape& SphereCollider::WorkOutShape() const {
+    const Transform& t = transform();
+    const Vector3* scale = t.KeptLossyScale();
+    if (!scale || !IsZeroVector(center) || !t.KeptOrigin(shape_.a)) return WorkOutShapeByWalking();
+    shape_.radius = radius * LargestAxis(*scale);
+    KeepShape(t.worldVersion());
+    return shape_;
+}
+
+const WorldShape& SphereCollider::WorkOutShapeByWalking() const {
+    const Transform& t = transform();
+    shape_.a = t.TransformPoint(center);
+    shape_.radius = radius * LargestAxis(t.lossyScale());
+    KeepShape(t.worldVersion());
     return shape_;
 }
 

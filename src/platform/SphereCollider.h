@@ -9,15 +9,17 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
 
-    WorldShape Shape() const override { return CurrentShape(); }
+    SphereCollider() { KeepsShapeBy(static_cast<float Collider::*>(&SphereCollider::radius)); }
+
     // The shape last worked out is kept while the transform's world version, the centre and the
     // radius stay: caps stand still, and the physics step asks every step.
-    const WorldShape& CurrentShape() const override;
+    WorldShape Shape() const override { return CurrentShape(); }
+
+protected:
+    const WorldShape& WorkOutShape() const override;
 
 private:
-    mutable std::uint64_t shapeVersion_ = 0;
-    mutable Vector3 shapeCenter_;
-    mutable float shapeRadius_ = 0;
+    [[gnu::noinline]] const WorldShape& WorkOutShapeByWalking() const;
 };
 
 } // namespace engine

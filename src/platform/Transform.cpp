@@ -68,8 +68,11 @@ bool Transform::WorkOutPlainParent() const {
     return true;
 }
 
+// Each way writes its own value: one value merged from both goes through the stack, and the
+// tweens place objects this way every frame.
 void Transform::SetPosition(Vector3 world) {
-    localPosition = PlainParent() ? world : parent()->InverseTransformPoint(world);
+    if (PlainParent()) localPosition = world;
+    else localPosition = parent()->InverseTransformPoint(world);
 }
 
 void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) {
@@ -90,7 +93,8 @@ Quaternion Transform::WorkOutRotation() const {
 }
 
 void Transform::SetRotation(Quaternion world) {
-    localRotation = PlainParent() ? world : parent()->rotation().Inverse() * world;
+    if (PlainParent()) localRotation = world;
+    else localRotation = parent()->rotation().Inverse() * world;
 }
 
 Vector3 Transform::WorkOutScale() const {

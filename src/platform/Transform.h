@@ -11,6 +11,11 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -60,8 +65,10 @@ public:
 
     // What is kept is answered here; the rest is worked out from the parents.
     Vector3 position() const {
-        if (kept_ & kPosition) return worldPosition_;
-        return kept_ & kPlainParent ? Vector3(localPosition) : WorkOutPosition();
+        // Read from one place or the other, so the value is loaded once, wherever it is.
+        if (kept_ & (kPosition | kPlainParent))
+            return kept_ & kPosition ? worldPosition_ : static_cast<const Vector3&>(localPosition);
+        return WorkOutPosition();
     }
     void SetPosition(Vector3 world);
     // The world position and rotation at once, as SetPosition and then SetRotation would set them,
@@ -80,12 +87,25 @@ public:
 
     // Turns by Euler angles (degrees) about the object's own axes.
     void Rotate(Vector3 eulerDeg) { localRotation = localRotation * Quaternion::Euler(eulerDeg); }
-    Vector3 TransformPoint(Vector3 local) const {
+    Vector3 TransformPoint(const Vector3& local) const {
         // A collider at the object's origin (every piece and cap) is where the object is, and the
         // world position is usually kept.
-        if (local.x == 0 && local.y == 0 && local.z == 0 && OriginIsPosition()) return position();
+        if (IsZeroVector(local) && OriginIsPosition()) return position();
         return WalkPoint(local);
     }
+    // The world point of the object's origin (what TransformPoint({0, 0, 0}) gives), written to
+    // `out` when it is the world position kept or the local one; false, and nothing written, when
+    // it takes more. A piece's collider asks it every step the piece moves.
+    bool KeptOrigin(Vector3& out) const {
+        if (!(kept_ & (kPosition | kPlainParent)) || !OriginIsPosition()) return false;
+        out = kept_ & kPosition ? worldPosition_ : static_cast<const Vector3&>(localPosition);
+        return true;
+    }
+    // There is no parent, or it is Untransformed: the world position and rotation are the local
+    // ones. Known from the last time it was asked until the chain above changes.
+    bool LocalIsWorld() const { return PlainParent(); }
+    // The world scale when it is kept, else null.
+    const Vector3* KeptLossyScale() const { return kept_ & kScale ? &worldScale_ : nullptr; }
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 forward() const { return rotation() * Vector3::Forward(); }
     Vector3 up() const { return rotation() * Vector3::Up(); }
@@ -131,12 +151,31 @@ private:
         const Vector3& p = localPosition;
         const Vector3& s = localScale;
         const Quaternion& q = localRotation;
+#if defined(__SSE2__)
+        // The same test four values at a time: q + s + p lane by lane (the fourth lanes are w, 0
+        // and 0), a lane minus itself, and the positions' bits against those of -0.
+        const __m128 pv = Load(p);
+        const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_loadu_ps(&q.x), Load(s)), pv);
+        const __m128 diff = _mm_sub_ps(sum, sum);
+        const __m128 negativeZero =
+            _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_castps_si128(pv), _mm_set1_epi32(std::int32_t(0x80000000u))));
+        return _mm_movemask_ps(_mm_or_ps(_mm_cmpunord_ps(diff, diff), negativeZero)) == 0;
+#else
         // Finite values give a finite sum, and x - x of a finite x is 0; an infinity or a NaN
         // anywhere gives NaN (a sum too large to be finite only takes the long way).
         const float probe = q.x + q.y + q.z + q.w + s.x + s.y + s.z + p.x + p.y + p.z;
         if (!(probe - probe == 0)) return false;
         return !(NegativeZero(p.x) || NegativeZero(p.y) || NegativeZero(p.z));
+#endif
     }
+#if defined(__SSE2__)
+    // x, y, z and a zero.
+    static __m128 Load(const Vector3& v) {
+        double xy;
+        std::memcpy(&xy, &v.x, sizeof xy);
+        return _mm_movelh_ps(_mm_castpd_ps(_mm_set_sd(xy)), _mm_load_ss(&v.z));
+    }
+#endif
     static bool NegativeZero(float f) { return std::bit_cast<std::uint32_t>(f) == 0x80000000u; }
     // TransformPoint worked out level by level up the parents.
     Vector3 WalkPoint(Vector3 local) const;

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 using namespace engine;
@@ -127,4 +130,52 @@ TEST_F(PhysicsRigidbodyFixture, ABodyMovesInTheWorldWhateverItsParent) {
     const Quaternion s = underMoved.transform().rotation();
     EXPECT_NEAR(std::fabs(s.x * r.x + s.y * r.y + s.z * r.z + s.w * r.w), 1.0f, 1e-5f); // the same turn
     EXPECT_NE(r, Quaternion::Euler({10, 20, 30}));                                    // and it did turn
+}
+
+// The pieces' turn is worked out four components at a time; each must be what the product and
+// the normalising of Quaternion give, bit for bit, for ordinary turns and for zeros of either
+// sign, infinities and NaN (where only being NaN is compared, as the order of two NaN operands
+// is the compiler's).
+TEST_F(PhysicsRigidbodyFixture, APieceTurnsByTheProductOfItsSpinAndItsTurn) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        Quaternion rotation;
+        Vector3 angularVelocity;
+    };
+    const Case cases[] = {
+        {"ordinary", Quaternion::Euler({10, 20, 30}), {0.5f, 3, -2}},
+        {"negative zeros", {-0.0f, 0.0f, -0.0f, 1}, {0, -4, 0}},
+        {"half turn", {0, 0, 1, -0.0f}, {1e-3f, 0, 7}},
+        {"no spin", {0.6f, 0, -0.8f, 0}, {0, 0, 0}},
+        {"spin too slow to turn", Quaternion::Euler({0, 45, 0}), {1e-8f, 0, 0}},
+        {"spin too slow for an axis", Quaternion::Euler({0, 45, 0}), {5e-6f, 0, -2e-6f}},
+        {"NaN spin", Quaternion::Euler({0, 45, 0}), {0, nan, 1}},
+        {"infinite spin", Quaternion::Euler({0, 45, 0}), {inf, 0, 0}},
+        {"infinite turn", {inf, 0, 0, 1}, {1, 1, 1}},
+        {"NaN turn", {0, nan, 0, 1}, {2, 0, 1}},
+        {"tiny turn", {1e-30f, -1e-30f, 1e-30f, 1e-30f}, {0, 3, 0}},
+    };
+    const float dt = 1.0f / 60;
+    for (const Case& k : cases) {
+        Rigidbody& body = Body({1, 2, 3});
+        body.useGravity = false;
+        body.angularDrag = 0;
+        body.angularVelocity = k.angularVelocity;
+        body.transform().localRotation = k.rotation;
+        physics.Step(dt);
+        const Vector3 w = k.angularVelocity;
+        const float rate = w.Magnitude();
+        const Quaternion spin = rate <= 1e-7f ? Quaternion::Identity() : Quaternion::AngleAxis(rate * dt * kRad2Deg, w);
+        const Quaternion q = spin * k.rotation;
+        const float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+        const float expected[4] = {q.x / n, q.y / n, q.z / n, q.w / n};
+        const Quaternion got = body.transform().localRotation;
+        const float gotParts[4] = {got.x, got.y, got.z, got.w};
+        for (int i = 0; i < 4; ++i) {
+            if (std::isnan(expected[i])) EXPECT_TRUE(std::isnan(gotParts[i])) << k.name << " " << i;
+            else EXPECT_EQ(std::bit_cast<std::uint32_t>(gotParts[i]), std::bit_cast<std::uint32_t>(expected[i]))
+                     << k.name << " " << i;
+        }
+    }
 }

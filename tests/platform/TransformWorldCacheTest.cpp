@@ -190,6 +190,9 @@ TEST_F(TransformWorldCache, TheOriginOfAnObjectIsThePointItsLevelsGive) {
         {"NaN turn", {1, 2, 3}, {nan, 0, 0, 1}, {1, 1, 1}},
         {"NaN position", {nan, 2, 3}, Quaternion::Identity(), {1, 1, 1}},
         {"huge position", {3e38f, 3e38f, 3e38f}, Quaternion::Identity(), {1, 1, 1}},
+        {"negative zero in y only", {1, -0.0f, 3}, Quaternion::Euler({0, 0, 75}), {1, 1, 1}},
+        {"infinite w", {1, 2, 3}, {0, 0, 0, inf}, {1, 1, 1}},
+        {"NaN scale", {1, 2, 3}, Quaternion::Identity(), {1, 1, nan}},
     };
     for (const Case& k : cases) {
         for (bool movedRoot : {false, true}) {
@@ -232,5 +235,61 @@ TEST_F(TransformWorldCache, PositionAndRotationInOneWriteMatchTwoWrites) {
                              Quaternion(objects[1]->transform().localRotation)))
             << parent;
         ExpectSameWorld(objects[0]->transform(), objects[1]->transform(), "parent " + std::to_string(parent));
+    }
+}
+
+// A ball keeps its shape while nothing it is made from changes; each change alone, made after the
+// shape was kept, must give what a ball that never kept anything gives, bit for bit.
+TEST_F(TransformWorldCache, AKeptBallFollowsEachChangeAlone) {
+    static const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        std::string name;
+        std::function<void(GameObject& root, GameObject& piece, SphereCollider& ball)> change;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](GameObject&, GameObject&, SphereCollider&) {}},
+        {"radius", [](GameObject&, GameObject&, SphereCollider& b) { b.radius = 0.75f; }},
+        {"radius to -0", [](GameObject&, GameObject&, SphereCollider& b) { b.radius = -0.0f; }},
+        {"centre off the origin", [](GameObject&, GameObject&, SphereCollider& b) { b.center = {0, 0.25f, 0}; }},
+        {"centre to -0", [](GameObject&, GameObject&, SphereCollider& b) { b.center = {-0.0f, 0, -0.0f}; }},
+        {"piece moved", [](GameObject&, GameObject& p, SphereCollider&) { p.transform().localPosition = {2, -1, 0}; }},
+        {"piece moved to -0", [](GameObject&, GameObject& p, SphereCollider&) {
+             p.transform().localPosition = {-0.0f, 1, 0};
+         }},
+        {"piece moved to NaN", [](GameObject&, GameObject& p, SphereCollider&) {
+             p.transform().localPosition = {nan, 1, 0};
+         }},
+        {"piece turned", [](GameObject&, GameObject& p, SphereCollider&) { p.transform().Rotate({0, 0, 40}); }},
+        {"piece scaled", [](GameObject&, GameObject& p, SphereCollider&) { p.transform().localScale = {1, -3, 2}; }},
+        {"root moved", [](GameObject& r, GameObject&, SphereCollider&) { r.transform().localPosition = {0, 4, 0}; }},
+        {"root turned", [](GameObject& r, GameObject&, SphereCollider&) { r.transform().Rotate({0, 30, 0}); }},
+        {"root scaled", [](GameObject& r, GameObject&, SphereCollider&) { r.transform().localScale = {2, 1, 1}; }},
+    };
+    auto make = [this](const std::string& name, bool turnedRoot) {
+        GameObject& root = scene->CreateObject(name + ".root");
+        if (turnedRoot) root.transform().localRotation = Quaternion::Euler({0, 0, 20});
+        GameObject& piece = root.CreateChild(name + ".piece");
+        piece.transform().SetPositionAndRotation({1, 2, 0.5f}, Quaternion::Euler({20, 0, 0}));
+        auto& ball = piece.AddComponent<SphereCollider>();
+        return std::pair<GameObject*, SphereCollider*>{&root, &ball};
+    };
+    for (const Case& k : cases) {
+        for (bool turnedRoot : {false, true}) {
+            const std::string what = k.name + (turnedRoot ? " under a turned root" : "");
+            auto [root, ball] = make("kept." + what, turnedRoot);
+            ball->gameObject().transform().position(); // kept, so the shape is read from it
+            ball->gameObject().transform().lossyScale();
+            ball->CurrentShape();
+            k.change(*root, ball->gameObject(), *ball);
+            auto [freshRoot, fresh] = make("fresh." + what, turnedRoot);
+            k.change(*freshRoot, fresh->gameObject(), *fresh);
+            const WorldShape& got = ball->CurrentShape();
+            const Transform& t = fresh->gameObject().transform();
+            EXPECT_TRUE(SameBits(got.a, t.TransformPoint(fresh->center))) << what;
+            const Vector3 s = t.lossyScale();
+            EXPECT_TRUE(SameBits(got.radius, fresh->radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)})))
+                << what;
+            EXPECT_TRUE(SameBits(ball->CurrentShape().a, got.a)) << what << ", asked again";
+        }
     }
 }

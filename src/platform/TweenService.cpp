@@ -147,8 +147,6 @@ void TweenService::FireNow(const std::function<void()>& cb, const char* which) {
     --updating_;
 }
 
-bool TweenService::LivesMayHaveChanged() const { return GameObject::StructureVersion() != livesSeenAt_; }
-
 void TweenService::NoteLostTargets(TweenRecord& seq) {
     for (SequenceItem& item : seq.items) {
         TweenRecord* child = item.Live();
@@ -156,41 +154,6 @@ void TweenService::NoteLostTargets(TweenRecord& seq) {
         if (child->TargetGone()) child->targetLost = true;
         if (child->kind == TweenKind::Sequence) NoteLostTargets(*child);
     }
-}
-
-void TweenService::Update(float scaledDt, float unscaledDt) {
-    ++updating_;
-    const std::uint64_t structure = GameObject::StructureVersion();
-    // Tweens created during this pass are in the list beyond `n` and wait for the next frame.
-    const std::size_t n = active_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        TweenRecord* r = active_[i].Live();
-        if (!r || r->nested) continue;
-        if (LivesMayHaveChanged()) {
-            if (r->TargetGone() || (r->hasLink && r->linkLife.expired())) {
-                KillRecord(*r, false);
-                continue;
-            }
-            if (r->kind == TweenKind::Sequence) NoteLostTargets(*r);
-        }
-        if (r->paused) continue;
-        const float dt = (r->independent ? unscaledDt : scaledDt) * r->timeScale;
-        // A getter or setter that throws would throw again every frame: the tween ends.
-        try {
-            Advance(*r, dt);
-        } catch (const std::exception& ex) {
-            Log::Error(std::string("exception while a tween wrote its value; the tween is killed: ") + ex.what());
-            KillRecord(*r, false);
-        } catch (...) {
-            Log::Error("exception while a tween wrote its value; the tween is killed");
-            KillRecord(*r, false);
-        }
-    }
-    --updating_;
-    // Every tween listed was seen with its lives at this version, unless something was deleted
-    // during the pass; the tweens made meanwhile were made with theirs alive.
-    if (GameObject::StructureVersion() == structure) livesSeenAt_ = structure;
-    FlushDead();
 }
 
 void TweenService::KillRecord(TweenRecord& r, bool complete) {

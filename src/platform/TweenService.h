@@ -160,6 +160,7 @@ private:
 
     // Playback (TweenPlayback.cpp).
     void Advance(TweenRecord& r, float dt);
+    void PlayOnceQuietly(TweenRecord& r, float dt);
     void FinishStep(TweenRecord& r, double total);
     bool CheckLink(TweenRecord& r);
     void Startup(TweenRecord& r, bool callbacks);

@@ -66,3 +66,20 @@ TEST_F(ComponentCastScene, EveryAnswerIsTheOneDynamicCastGives) {
     EXPECT_EQ(engine.FindAll<Board>().size(), 3u);
     EXPECT_EQ(go.GetComponent<Hidden>(), nullptr);
 }
+
+// Far more exact types than the table has places: types that share a place take it in turn, and
+// each answer stays the one dynamic_cast gives, whichever type asked last.
+TEST_F(ComponentCastScene, TypesSharingAPlaceStillGetTheirOwnAnswer) {
+    GameObject& go = scene->CreateObject("Crowd");
+    AddMany(go, std::make_integer_sequence<int, 150>{});
+    go.AddComponent<Spiral>();
+    go.AddComponent<TaggedBoard>();
+    std::vector<Component*> all;
+    for (auto& c : go.components()) all.push_back(c.get());
+    ExpectSameAsDynamicCast<Board>(all, 2);
+    std::vector<Component*> backwards(all.rbegin(), all.rend());
+    ExpectSameAsDynamicCast<Board>(backwards, 2);
+    ExpectSameAsDynamicCast<Many<149>>(backwards, 2);
+    EXPECT_EQ(engine.FindFirst<Board>(), go.components()[150].get());
+    EXPECT_EQ(engine.FindFirst<TaggedBoard>()->tag, 7);
+}

@@ -36,7 +36,7 @@ constexpr int kMaxLoopsPerStep = 64;
     return r.loopType == LoopType::Yoyo && loop % 2 == 1 ? 1 - p : p;
 }
 
-int LoopsCompleted(const TweenRecord& r) {
+[[gnu::always_inline]] inline int LoopsCompleted(const TweenRecord& r) {
     if (r.loops == 1) return r.duration <= 0 || r.elapsed >= r.TotalTime() ? 1 : 0;
     if (r.duration <= 0) return r.endless() ? 0 : r.loops;
     const int loop = LoopAt(r, r.elapsed);
@@ -116,16 +116,13 @@ void TweenService::Update(float scaledDt, float unscaledDt) {
     FlushDead();
 }
 
-bool TweenService::ChildTargetGone(TweenRecord& child) const {
+[[gnu::always_inline]] inline bool TweenService::ChildTargetGone(TweenRecord& child) const {
     if (!child.targetLost && GameObject::StructureVersion() != livesSeenAt_ && child.TargetGone()) child.targetLost = true;
     return child.targetLost;
 }
 
+// The pass has already taken the tweens that play once quietly (PlayOnceQuietly).
 void TweenService::Advance(TweenRecord& r, float dt) {
-    if (PlaysOnceQuietly(r, dt)) {
-        PlayOnceQuietly(r, dt);
-        return;
-    }
     if (r.kind == TweenKind::Sequence && r.loops == 1 && !r.hasCallbackItems && PlaysQuietly(r, dt)) {
         // A pop-up's timeline: as below, with the timeline of a single play applied straight away.
         const double total = r.duration;

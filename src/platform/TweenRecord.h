@@ -128,7 +128,7 @@ struct alignas(64) TweenRecord {
     void Clear();
 };
 
-inline void TweenRecord::ApplyFirstPlay(float e) {
+[[gnu::always_inline]] inline void TweenRecord::ApplyFirstPlay(float e) {
     // As ApplyProgress works them out: the progress of loop 0 is e + 0, value by value.
     const float k = e + 0.0f;
     auto at = [this, k](int i) { return from[i] + (to[i] - from[i]) * k; };

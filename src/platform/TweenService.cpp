@@ -126,12 +126,14 @@ void TweenService::FlushDead() {
         pools_[slot & kSequenceBit ? 1 : 0].free.push_back(slot & ~kSequenceBit);
     }
     dead_.clear();
-    if (activeDirty_) {
+    // The pass skips the entries of tweens that ended or joined a sequence; they are cleared out
+    // once they come to a quarter of the list, not every frame a piece is cut.
+    if (staleEntries_ > 0 && staleEntries_ * 4 >= active_.size()) {
         std::erase_if(active_, [](const Entry& e) {
             const TweenRecord* r = e.Live();
             return !r || r->nested;
         });
-        activeDirty_ = false;
+        staleEntries_ = 0;
     }
 }
 
@@ -166,7 +168,7 @@ void TweenService::KillRecord(TweenRecord& r, bool complete) {
     ++r.generation;
     --pools_[r.kind == TweenKind::Sequence ? 1 : 0].live;
     dead_.push_back(r.slot);
-    activeDirty_ = true;
+    if (!r.nested) ++staleEntries_; // a nested one's entry went stale when it joined its sequence
     Fire(r.onKill, "OnKill");
     for (SequenceItem& item : r.items) {
         if (item.isCallback) continue;

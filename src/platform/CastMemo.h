@@ -4,9 +4,9 @@
 // class chain comparing type names, which is costly when it fails. The answer depends only on the
 // component's exact type, so a remembered yes is a static_cast (the same pointer dynamic_cast
 // gives) and a remembered no is null; a type not seen yet is asked of dynamic_cast. The answers
-// sit in a small table per T (per thread), placed by the type's address: a search over the whole
-// scene meets dozens of component types, and each one finds its own place at once. Two types that
-// share a place take it in turn, each asking dynamic_cast again when it comes back.
+// sit in a small open table per T (per thread), found from the type's address in a step or two:
+// a search over the whole scene meets a hundred component types. Once the table is three
+// quarters full, types not in it are asked of dynamic_cast every time.
 
 #include <cstdint>
 #include <typeinfo>
@@ -17,27 +17,34 @@ template <class T, class Base> class CastMemo {
 public:
     static T* Cast(Base* c) {
         const std::type_info* type = &typeid(*c);
-        Slot& slot = slots_[Place(type)];
-        if (slot.type == type) return slot.yes ? static_cast<T*>(c) : nullptr;
+        std::uintptr_t i = Place(type);
+        for (;; i = (i + 1) % kSize) {
+            const Slot& slot = slots_[i];
+            if (slot.type == type) return slot.yes ? static_cast<T*>(c) : nullptr;
+            if (!slot.type) break;
+        }
         T* answer = dynamic_cast<T*>(c);
-        slot.type = type;
-        slot.yes = answer != nullptr;
+        if (used_ < kMaxUsed) {
+            slots_[i].type = type;
+            slots_[i].yes = answer != nullptr;
+            ++used_;
+        }
         return answer;
     }
 
 private:
-    static constexpr std::uintptr_t kSize = 64;
+    static constexpr std::uintptr_t kSize = 256;
+    static constexpr int kMaxUsed = static_cast<int>(kSize * 3 / 4); // so a search for a new type meets an empty place
     struct Slot {
         const std::type_info* type = nullptr;
         bool yes = false;
     };
-    // Type records lie a few words apart in the program's data: the low bits that differ are
-    // folded together.
     static std::uintptr_t Place(const std::type_info* type) {
-        const auto a = reinterpret_cast<std::uintptr_t>(type);
-        return ((a >> 3) ^ (a >> 9)) % kSize;
+        const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type));
+        return static_cast<std::uintptr_t>((a * 0x9E3779B97F4A7C15ull) >> 56); // the top 8 bits: 0..255
     }
     static inline thread_local Slot slots_[kSize] = {};
+    static inline thread_local int used_ = 0;
 };
 
 } // namespace engine

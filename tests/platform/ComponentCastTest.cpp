@@ -67,11 +67,11 @@ TEST_F(ComponentCastScene, EveryAnswerIsTheOneDynamicCastGives) {
     EXPECT_EQ(go.GetComponent<Hidden>(), nullptr);
 }
 
-// Far more exact types than the table has places: types that share a place take it in turn, and
-// each answer stays the one dynamic_cast gives, whichever type asked last.
-TEST_F(ComponentCastScene, TypesSharingAPlaceStillGetTheirOwnAnswer) {
+// More exact types than the table takes (and some that start their search at the same place): each
+// answer stays the one dynamic_cast gives, in whichever order the types ask.
+TEST_F(ComponentCastScene, EveryTypeGetsItsOwnAnswerBeyondWhatTheTableHolds) {
     GameObject& go = scene->CreateObject("Crowd");
-    AddMany(go, std::make_integer_sequence<int, 150>{});
+    AddMany(go, std::make_integer_sequence<int, 250>{});
     go.AddComponent<Spiral>();
     go.AddComponent<TaggedBoard>();
     std::vector<Component*> all;
@@ -80,6 +80,6 @@ TEST_F(ComponentCastScene, TypesSharingAPlaceStillGetTheirOwnAnswer) {
     std::vector<Component*> backwards(all.rbegin(), all.rend());
     ExpectSameAsDynamicCast<Board>(backwards, 2);
     ExpectSameAsDynamicCast<Many<149>>(backwards, 2);
-    EXPECT_EQ(engine.FindFirst<Board>(), go.components()[150].get());
+    EXPECT_EQ(engine.FindFirst<Board>(), go.components()[250].get());
     EXPECT_EQ(engine.FindFirst<TaggedBoard>()->tag, 7);
 }

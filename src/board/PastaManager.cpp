@@ -21,6 +21,8 @@
 #include "platform/Time.h"
 #include "platform/TweenService.h"
 
+#include <bit>
+
 using engine::Engine;
 using engine::Log;
 
@@ -199,7 +201,17 @@ void PastaManager::TapBoost(float amount) {
     canBoost = false;
 }
 
+PastaManager::IncomeInputs PastaManager::IncomeInputsNow() const {
+    return {std::bit_cast<std::uint64_t>(currentIncome.Mantissa()), currentIncome.Exponent(),
+            std::bit_cast<std::uint32_t>(globalSpeedFactor), std::bit_cast<std::uint32_t>(knifeRotationPerSecond),
+            std::bit_cast<std::uint32_t>(speedForIdleIncome), IncomeFactor, currentUnlockIndex};
+}
+
 void PastaManager::CalculateIncome() {
+    const IncomeInputs now = IncomeInputsNow();
+    if (incomeKnown && now == incomeFrom) return;
+    incomeFrom = now;
+    incomeKnown = true;
     const float r = (knifeRotationPerSecond * 360.0f) / 360.0f;
     incomePerSecond = currentIncome * LargeNumber(globalSpeedFactor * (r * static_cast<float>(IncomeFactor * currentUnlockIndex)));
     idleIncomePerSecond = currentIncome * LargeNumber(speedForIdleIncome * (r * static_cast<float>(currentUnlockIndex)));

@@ -16,6 +16,7 @@
 #include "frame/GameManager.h"
 #include "frame/SceneController.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -231,9 +232,7 @@ bool PastaManager::PressBegan() {
 }
 
 bool PastaManager::IsOverUI() {
-    auto* events = engine::EventSystem::current();
-    if (!events) return false;
-    engine::Vector3 p = engine::Input::mousePosition();
-    events->RaycastAll(engine::PointerEventData{{p.x, p.y}}, results);
-    return !results.empty();
+    // Any element under the pointer will do: the ray cast stops at the topmost one.
+    const auto* events = engine::EventSystem::current();
+    return events && events->IsPointerOverGameObject();
 }

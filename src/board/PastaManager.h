@@ -17,7 +17,6 @@
 #include "economy/LargeNumber.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
-#include "platform/EventSystem.h"
 #include "platform/ObjectPool.h"
 #include "platform/Template.h"
 #include "platform/Tween.h"
@@ -159,5 +158,4 @@ private:
     bool incomeKnown = false;
     engine::Subscription levelOverSubscription;
     engine::Tween speedTween;
-    std::vector<engine::RaycastResult> results; // reused: the pointer test runs every frame
 };

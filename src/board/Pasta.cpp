@@ -3,7 +3,6 @@
 #include "board/MoneyEffect.h"
 #include "board/PastaCounter.h"
 #include "board/PastaManager.h"
-#include "economy/CalcUtils.h"
 #include "economy/CoinManager.h"
 #include "platform/Collider.h"
 #include "platform/Rigidbody.h"
@@ -144,7 +143,7 @@ void Pasta::Cut() {
         if (MoneyEffect* effect = moneyPool->Get()) {
             effect->transform().SetPosition(p);
             effect->homePool = moneyPool;
-            effect->EffectStart(CalcUtils::FormatNumber(pay));
+            effect->EffectStart(payText.Of(pay));
         }
     }
     hapticRoutine = StartTask(HapticManager::CallHaptic(VibrationType::Light));

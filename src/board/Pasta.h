@@ -10,6 +10,7 @@
 // SpiralPasta screws out and RotatingPasta swings out as a flap. Pieces live in pools for the
 // whole run and are reused: what is taken on the first activation is kept.
 
+#include "economy/MoneyText.h"
 #include "frame/ICustomDisableUser.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -107,6 +108,7 @@ private:
     engine::Ref<::CoinManager> coinManager;
     engine::Vector3 centralPosition;
     std::shared_ptr<engine::ObjectPool<MoneyEffect>> moneyPool;
+    MoneyText payText; // the pay as its pop-up shows it: the same cut after cut while the board stays
     engine::TaskHandle hapticRoutine;
     float customizedPastaCorrectionSpeed = 1;
     bool boardTaken = false;

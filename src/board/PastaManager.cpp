@@ -16,10 +16,13 @@
 #include "frame/GameManager.h"
 #include "frame/SceneController.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/TweenService.h"
+
+#include <bit>
 
 using engine::Engine;
 using engine::Log;
@@ -199,7 +202,17 @@ void PastaManager::TapBoost(float amount) {
     canBoost = false;
 }
 
+PastaManager::IncomeInputs PastaManager::IncomeInputsNow() const {
+    return {std::bit_cast<std::uint64_t>(currentIncome.Mantissa()), currentIncome.Exponent(),
+            std::bit_cast<std::uint32_t>(globalSpeedFactor), std::bit_cast<std::uint32_t>(knifeRotationPerSecond),
+            std::bit_cast<std::uint32_t>(speedForIdleIncome), IncomeFactor, currentUnlockIndex};
+}
+
 void PastaManager::CalculateIncome() {
+    const IncomeInputs now = IncomeInputsNow();
+    if (incomeKnown && now == incomeFrom) return;
+    incomeFrom = now;
+    incomeKnown = true;
     const float r = (knifeRotationPerSecond * 360.0f) / 360.0f;
     incomePerSecond = currentIncome * LargeNumber(globalSpeedFactor * (r * static_cast<float>(IncomeFactor * currentUnlockIndex)));
     idleIncomePerSecond = currentIncome * LargeNumber(speedForIdleIncome * (r * static_cast<float>(currentUnlockIndex)));
@@ -219,9 +232,7 @@ bool PastaManager::PressBegan() {
 }
 
 bool PastaManager::IsOverUI() {
-    auto* events = engine::EventSystem::current();
-    if (!events) return false;
-    engine::Vector3 p = engine::Input::mousePosition();
-    events->RaycastAll(engine::PointerEventData{{p.x, p.y}}, results);
-    return !results.empty();
+    // Any element under the pointer will do: the ray cast stops at the topmost one.
+    const auto* events = engine::EventSystem::current();
+    return events && events->IsPointerOverGameObject();
 }

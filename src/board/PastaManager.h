@@ -17,11 +17,11 @@
 #include "economy/LargeNumber.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
-#include "platform/EventSystem.h"
 #include "platform/ObjectPool.h"
 #include "platform/Template.h"
 #include "platform/Tween.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -144,7 +144,18 @@ private:
     LargeNumber incomePerSecond;
     LargeNumber idleIncomePerSecond;
     float speedForIdleIncome = 1;
+    // What the two incomes above were last worked out from, bit for bit: most frames nothing of
+    // it has moved, and the incomes are kept.
+    struct IncomeInputs {
+        std::uint64_t incomeBits = 0;
+        std::int64_t incomeExponent = 0;
+        std::uint32_t speedBits = 0, rotationBits = 0, idleSpeedBits = 0;
+        int incomeFactor = 0, unlocks = 0;
+        bool operator==(const IncomeInputs&) const = default;
+    };
+    IncomeInputs IncomeInputsNow() const;
+    IncomeInputs incomeFrom;
+    bool incomeKnown = false;
     engine::Subscription levelOverSubscription;
     engine::Tween speedTween;
-    std::vector<engine::RaycastResult> results; // reused: the pointer test runs every frame
 };

@@ -1,7 +1,6 @@
 #include "economy/UI_NextLevel.h"
 
 #include "board/PastaManager.h"
-#include "economy/CalcUtils.h"
 #include "economy/CoinManager.h"
 #include "economy/EconomyManager.h"
 #include "economy/RemoteData.h"
@@ -70,7 +69,7 @@ void UI_NextLevel::SetMoneyUI() {
     // A served array too short for this map falls back to its last entry, with an error naming it.
     nextLevelCost = EconomyManager::EntryForMap(RemoteData::MoneyForNextLevelArray_v1, "MoneyForNextLevelArray_v1",
                                                 SceneController::currentLevelIndex);
-    if (auto* text = costText.Get()) text->text = CalcUtils::FormatNumber(nextLevelCost);
+    if (auto* text = costText.Get()) text->text = costShown.Of(nextLevelCost);
 }
 
 void UI_NextLevel::SetupNextLevelButton() {

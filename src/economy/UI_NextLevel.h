@@ -11,6 +11,7 @@
 // every switch.
 
 #include "economy/LargeNumber.h"
+#include "economy/MoneyText.h"
 #include "frame/ICustomAwakeUser.h"
 #include "frame/ICustomDisableUser.h"
 #include "frame/ICustomStartUser.h"
@@ -77,6 +78,9 @@ private:
     engine::Ref<AdditiveSceneController> additiveSceneController;
     engine::Ref<UI_Unlock> unlock;
     LargeNumber nextLevelCost;
+    // The cost as shown, formatted again only when it changes: every piece cut on a board whose
+    // upgrades are all bought asks for it again.
+    MoneyText costShown;
     bool maxLevel = false;
 
     engine::Subscription clickSubscription;

@@ -24,7 +24,7 @@ public:
         Entry e{user, {}, false};
         // Users that are engine objects are tracked, so one destroyed without unsubscribing
         // is dropped instead of being called through a dangling pointer.
-        if (auto* obj = dynamic_cast<engine::Object*>(user)) {
+        if (auto* obj = AsObject(user)) {
             e.life = obj->LifeToken();
             e.tracked = true;
         }
@@ -37,8 +37,11 @@ public:
     // pool, so a removed entry only leaves a hole, and the holes go once they are half the list.
     void Unsubscribe(User* user) {
         if (!user) return;
-        for (std::size_t i = first_; i < entries_.size(); ++i) {
-            Entry& e = entries_[i];
+        // Dropping an entry leaves the list's length and places as they are.
+        Entry* const entries = entries_.data();
+        const std::size_t n = entries_.size();
+        for (std::size_t i = first_; i < n; ++i) {
+            Entry& e = entries[i];
             if (e.user != user) continue;
             const bool forgotten = e.tracked && e.life.expired();
             Drop(i);
@@ -100,6 +103,24 @@ private:
         std::weak_ptr<void> life;
         bool tracked;
     };
+
+    // dynamic_cast<engine::Object*>(user), remembered for the last user type: the pieces of the
+    // board subscribe each time they come out of their pool. The step from a user to its object
+    // is fixed by the user's exact type.
+    static engine::Object* AsObject(User* user) {
+        static thread_local const std::type_info* seenType = nullptr;
+        static thread_local std::ptrdiff_t seenOffset = 0;
+        static thread_local bool seenIsObject = false;
+        const std::type_info* type = &typeid(*user);
+        if (type != seenType) {
+            auto* obj = dynamic_cast<engine::Object*>(user);
+            seenType = type;
+            seenIsObject = obj != nullptr;
+            if (obj) seenOffset = reinterpret_cast<char*>(obj) - reinterpret_cast<char*>(user);
+            return obj;
+        }
+        return seenIsObject ? reinterpret_cast<engine::Object*>(reinterpret_cast<char*>(user) + seenOffset) : nullptr;
+    }
 
     void Drop(std::size_t i) {
         Entry& e = entries_[i];

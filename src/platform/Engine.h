@@ -99,6 +99,7 @@ public:
 
 private:
     template <class F> void VisitAll(F&& f, bool includeInactive);
+    template <class F> bool VisitUntil(F&& f, bool includeInactive);
     void ReportHookError(Component& c, std::string_view hook, const char* what);
     void RunPhase(FramePhase p);
     void RunStarts();
@@ -134,37 +135,52 @@ private:
 namespace engine {
 
 template <class F> void Engine::VisitAll(F&& f, bool includeInactive) {
-    auto visitScene = [&](Scene& s) {
-        for (std::size_t i = 0; i < s.roots().size(); ++i) {
-            auto walk = [&](auto&& self, GameObject& go) -> void {
-                if (!includeInactive && !go.activeSelf()) return;
-                f(go);
-                for (std::size_t k = 0; k < go.children().size(); ++k) self(self, *go.children()[k]);
-            };
-            walk(walk, *s.roots()[i]);
-        }
+    VisitUntil([&](GameObject& go) {
+        f(go);
+        return false;
+    }, includeInactive);
+}
+
+// The walk of VisitAll, which ends at the first object for which `f` answers true.
+template <class F> bool Engine::VisitUntil(F&& f, bool includeInactive) {
+    auto walk = [&](auto&& self, GameObject& go) -> bool {
+        if (!includeInactive && !go.activeSelf()) return false;
+        if (f(go)) return true;
+        for (std::size_t k = 0; k < go.children().size(); ++k)
+            if (self(self, *go.children()[k])) return true;
+        return false;
     };
-    for (int i = 0; i < scenes_.sceneCount(); ++i) visitScene(*scenes_.GetSceneAt(i));
-    visitScene(scenes_.PersistentScene());
+    auto visitScene = [&](Scene& s) {
+        for (std::size_t i = 0; i < s.roots().size(); ++i)
+            if (walk(walk, *s.roots()[i])) return true;
+        return false;
+    };
+    for (int i = 0; i < scenes_.sceneCount(); ++i)
+        if (visitScene(*scenes_.GetSceneAt(i))) return true;
+    return visitScene(scenes_.PersistentScene());
 }
 
 inline GameObject* Engine::FindObject(std::string_view name, bool includeInactive) {
     GameObject* found = nullptr;
-    VisitAll([&](GameObject& go) { if (!found && go.name() == name) found = &go; }, includeInactive);
+    VisitUntil([&](GameObject& go) {
+        if (go.name() != name) return false;
+        found = &go;
+        return true;
+    }, includeInactive);
     if (found && !includeInactive && !found->activeInHierarchy()) return nullptr;
     return found;
 }
 
 template <class T> T* Engine::FindFirst(bool includeInactive) {
     T* found = nullptr;
-    VisitAll(
+    VisitUntil(
         [&](GameObject& go) {
-            if (found) return;
             for (auto& c : go.components())
                 if (auto* t = ComponentCast<T>(c.get())) {
                     found = t;
-                    return;
+                    return true;
                 }
+            return false;
         },
         includeInactive);
     return found;

@@ -5,6 +5,7 @@
 // Internal to the tween service and its handles.
 
 #include "platform/Math.h"
+#include "platform/Transform.h"
 #include "platform/Tween.h"
 #include "platform/TweenEase.h"
 
@@ -118,11 +119,31 @@ struct alignas(64) TweenRecord {
     void CaptureStart();
     // Writes the value at eased progress e of loop number `loop` (incremental loops add up).
     void ApplyProgress(float e, int loop);
+    // ApplyProgress(e, 0), with the kinds that move the board's pieces and pop-ups every frame
+    // written here, where the frame's pass can take them in without a call.
+    inline void ApplyFirstPlay(float e);
     // Writes `v` (dims values, or a quaternion for rotations) to the target.
     void Write(const float* v);
     // Back to the state of a fresh record; keeps the generation and the items' capacity.
     void Clear();
 };
+
+[[gnu::always_inline]] inline void TweenRecord::ApplyFirstPlay(float e) {
+    // As ApplyProgress works them out: the progress of loop 0 is e + 0, value by value.
+    const float k = e + 0.0f;
+    auto at = [this, k](int i) { return from[i] + (to[i] - from[i]) * k; };
+    switch (kind) {
+    case TweenKind::Position: transform->SetPosition({at(0), at(1), at(2)}); return;
+    case TweenKind::PositionZ: {
+        Vector3 p = transform->position();
+        p.z = at(0);
+        transform->SetPosition(p);
+        return;
+    }
+    case TweenKind::Scale: transform->localScale = {at(0), at(1), at(2)}; return;
+    default: ApplyProgress(e, 0); return;
+    }
+}
 
 inline TweenRecord* SequenceItem::Live() const {
     return record && record->alive && record->generation == generation ? record : nullptr;

@@ -126,12 +126,14 @@ void TweenService::FlushDead() {
         pools_[slot & kSequenceBit ? 1 : 0].free.push_back(slot & ~kSequenceBit);
     }
     dead_.clear();
-    if (activeDirty_) {
+    // The pass skips the entries of tweens that ended or joined a sequence; they are cleared out
+    // once they come to a quarter of the list, not every frame a piece is cut.
+    if (staleEntries_ > 0 && staleEntries_ * 4 >= active_.size()) {
         std::erase_if(active_, [](const Entry& e) {
             const TweenRecord* r = e.Live();
             return !r || r->nested;
         });
-        activeDirty_ = false;
+        staleEntries_ = 0;
     }
 }
 
@@ -147,8 +149,6 @@ void TweenService::FireNow(const std::function<void()>& cb, const char* which) {
     --updating_;
 }
 
-bool TweenService::LivesMayHaveChanged() const { return GameObject::StructureVersion() != livesSeenAt_; }
-
 void TweenService::NoteLostTargets(TweenRecord& seq) {
     for (SequenceItem& item : seq.items) {
         TweenRecord* child = item.Live();
@@ -156,41 +156,6 @@ void TweenService::NoteLostTargets(TweenRecord& seq) {
         if (child->TargetGone()) child->targetLost = true;
         if (child->kind == TweenKind::Sequence) NoteLostTargets(*child);
     }
-}
-
-void TweenService::Update(float scaledDt, float unscaledDt) {
-    ++updating_;
-    const std::uint64_t structure = GameObject::StructureVersion();
-    // Tweens created during this pass are in the list beyond `n` and wait for the next frame.
-    const std::size_t n = active_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        TweenRecord* r = active_[i].Live();
-        if (!r || r->nested) continue;
-        if (LivesMayHaveChanged()) {
-            if (r->TargetGone() || (r->hasLink && r->linkLife.expired())) {
-                KillRecord(*r, false);
-                continue;
-            }
-            if (r->kind == TweenKind::Sequence) NoteLostTargets(*r);
-        }
-        if (r->paused) continue;
-        const float dt = (r->independent ? unscaledDt : scaledDt) * r->timeScale;
-        // A getter or setter that throws would throw again every frame: the tween ends.
-        try {
-            Advance(*r, dt);
-        } catch (const std::exception& ex) {
-            Log::Error(std::string("exception while a tween wrote its value; the tween is killed: ") + ex.what());
-            KillRecord(*r, false);
-        } catch (...) {
-            Log::Error("exception while a tween wrote its value; the tween is killed");
-            KillRecord(*r, false);
-        }
-    }
-    --updating_;
-    // Every tween listed was seen with its lives at this version, unless something was deleted
-    // during the pass; the tweens made meanwhile were made with theirs alive.
-    if (GameObject::StructureVersion() == structure) livesSeenAt_ = structure;
-    FlushDead();
 }
 
 void TweenService::KillRecord(TweenRecord& r, bool complete) {
@@ -203,7 +168,7 @@ void TweenService::KillRecord(TweenRecord& r, bool complete) {
     ++r.generation;
     --pools_[r.kind == TweenKind::Sequence ? 1 : 0].live;
     dead_.push_back(r.slot);
-    activeDirty_ = true;
+    if (!r.nested) ++staleEntries_; // a nested one's entry went stale when it joined its sequence
     Fire(r.onKill, "OnKill");
     for (SequenceItem& item : r.items) {
         if (item.isCallback) continue;

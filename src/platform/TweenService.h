@@ -160,6 +160,7 @@ private:
 
     // Playback (TweenPlayback.cpp).
     void Advance(TweenRecord& r, float dt);
+    void PlayOnceQuietly(TweenRecord& r, float dt);
     void FinishStep(TweenRecord& r, double total);
     bool CheckLink(TweenRecord& r);
     void Startup(TweenRecord& r, bool callbacks);
@@ -182,7 +183,7 @@ private:
     Pool pools_[2];
     std::vector<Entry> active_;       // top-level records in creation order
     std::vector<std::uint32_t> dead_; // killed records, recycled when nothing runs any more
-    bool activeDirty_ = false;
+    std::size_t staleEntries_ = 0; // entries of active_ no longer listed: ended, or in a sequence
     Ease defaultEase_ = Ease::OutQuad;
     std::uint32_t serial_ = 0;
     int updating_ = 0;

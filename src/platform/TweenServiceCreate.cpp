@@ -162,7 +162,7 @@ void TweenService::AddToSequence(TweenRecord& seq, const Tween& t, float atTime,
         c->loops = 1;
     }
     c->nested = true;
-    activeDirty_ = true;
+    ++staleEntries_; // its entry in the pass's list
     const float start = join ? seq.joinAt : (atTime < 0 ? seq.duration : atTime);
     seq.joinAt = start;
     SequenceItem item;

@@ -2,11 +2,13 @@
 // incremental), the timeline of sequences, links to scene objects and the callbacks on the way.
 
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/TweenService.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace engine {
 
@@ -34,7 +36,7 @@ constexpr int kMaxLoopsPerStep = 64;
     return r.loopType == LoopType::Yoyo && loop % 2 == 1 ? 1 - p : p;
 }
 
-int LoopsCompleted(const TweenRecord& r) {
+[[gnu::always_inline]] inline int LoopsCompleted(const TweenRecord& r) {
     if (r.loops == 1) return r.duration <= 0 || r.elapsed >= r.TotalTime() ? 1 : 0;
     if (r.duration <= 0) return r.endless() ? 0 : r.loops;
     const int loop = LoopAt(r, r.elapsed);
@@ -45,7 +47,7 @@ int LoopsCompleted(const TweenRecord& r) {
 // A tween (not a sequence) put at own time `pos`.
 [[gnu::always_inline]] inline void SeekTween(TweenRecord& r, double pos) {
     if (r.loops == 1) { // most tweens play once: loop 0, never turned round
-        r.ApplyProgress(TweenEase::Evaluate(r.ease, ProgressAt(r, pos, 0)), 0);
+        r.ApplyFirstPlay(TweenEase::Evaluate(r.ease, ProgressAt(r, pos, 0)));
         return;
     }
     const int loop = LoopAt(r, pos);
@@ -65,22 +67,62 @@ int LoopsCompleted(const TweenRecord& r) {
 
 } // namespace
 
-bool TweenService::ChildTargetGone(TweenRecord& child) const {
+// The steps of Advance below for one play (its total time is its duration, its loop the first),
+// taken by the pass itself for the tweens that play once quietly.
+[[gnu::always_inline]] inline void TweenService::PlayOnceQuietly(TweenRecord& r, float dt) {
+    const double total = r.duration;
+    r.elapsed = std::min(r.elapsed + dt, total);
+    r.ApplyFirstPlay(TweenEase::Evaluate(r.ease, ProgressAt(r, r.elapsed, 0)));
+    if (!r.alive) return;
+    r.completedLoops = r.duration <= 0 || r.elapsed >= total ? 1 : 0;
+    if (r.elapsed >= total) Finish(r);
+}
+
+bool TweenService::LivesMayHaveChanged() const { return GameObject::StructureVersion() != livesSeenAt_; }
+
+void TweenService::Update(float scaledDt, float unscaledDt) {
+    ++updating_;
+    const std::uint64_t structure = GameObject::StructureVersion();
+    // Tweens created during this pass are in the list beyond `n` and wait for the next frame.
+    const std::size_t n = active_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        TweenRecord* r = active_[i].Live();
+        if (!r || r->nested) continue;
+        if (LivesMayHaveChanged()) {
+            if (r->TargetGone() || (r->hasLink && r->linkLife.expired())) {
+                KillRecord(*r, false);
+                continue;
+            }
+            if (r->kind == TweenKind::Sequence) NoteLostTargets(*r);
+        }
+        if (r->paused) continue;
+        const float dt = (r->independent ? unscaledDt : scaledDt) * r->timeScale;
+        // A getter or setter that throws would throw again every frame: the tween ends.
+        try {
+            if (PlaysOnceQuietly(*r, dt)) PlayOnceQuietly(*r, dt);
+            else Advance(*r, dt);
+        } catch (const std::exception& ex) {
+            Log::Error(std::string("exception while a tween wrote its value; the tween is killed: ") + ex.what());
+            KillRecord(*r, false);
+        } catch (...) {
+            Log::Error("exception while a tween wrote its value; the tween is killed");
+            KillRecord(*r, false);
+        }
+    }
+    --updating_;
+    // Every tween listed was seen with its lives at this version, unless something was deleted
+    // during the pass; the tweens made meanwhile were made with theirs alive.
+    if (GameObject::StructureVersion() == structure) livesSeenAt_ = structure;
+    FlushDead();
+}
+
+[[gnu::always_inline]] inline bool TweenService::ChildTargetGone(TweenRecord& child) const {
     if (!child.targetLost && GameObject::StructureVersion() != livesSeenAt_ && child.TargetGone()) child.targetLost = true;
     return child.targetLost;
 }
 
+// The pass has already taken the tweens that play once quietly (PlayOnceQuietly).
 void TweenService::Advance(TweenRecord& r, float dt) {
-    if (PlaysOnceQuietly(r, dt)) {
-        // The steps below for one play: its total time is its duration, its loop the first.
-        const double total = r.duration;
-        r.elapsed = std::min(r.elapsed + dt, total);
-        SeekTween(r, r.elapsed);
-        if (!r.alive) return;
-        r.completedLoops = LoopsCompleted(r);
-        if (r.elapsed >= total) Finish(r);
-        return;
-    }
     if (r.kind == TweenKind::Sequence && r.loops == 1 && !r.hasCallbackItems && PlaysQuietly(r, dt)) {
         // A pop-up's timeline: as below, with the timeline of a single play applied straight away.
         const double total = r.duration;

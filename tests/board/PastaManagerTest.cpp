@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using Mirel::Managers::GameManager;
 
@@ -89,6 +90,42 @@ TEST(PastaManager, IncomePerSecondCountsCapsRevolutionsAndTheIncomeFactor) {
               w.board->IncomeValue() * LargeNumber(w.board->GlobalSpeedFactor() * (r * 40.0f)));
     EXPECT_EQ(w.board->IdleIncomePerSecond(),
               w.board->IncomeValue() * LargeNumber(w.board->SpeedForIdleIncome() * (r * 10.0f)));
+}
+
+// The incomes are kept while nothing they are worked out from moves: each of those, moved alone
+// between two frames, must show in them at the next frame.
+TEST(PastaManager, IncomesFollowEachOfWhatTheyAreWorkedOutFrom) {
+    BoardWorld w;
+    w.Step();
+    auto expectCurrent = [&](const char* what) {
+        const float r = (w.board->KnifeRotationPerSecond() * 360.0f) / 360.0f;
+        const float caps = static_cast<float>(w.board->PastaCount());
+        EXPECT_EQ(w.board->IncomePerSecond(),
+                  w.board->IncomeValue() *
+                      LargeNumber(w.board->GlobalSpeedFactor() * (r * static_cast<float>(w.board->IncomeFactor) * caps)))
+            << what;
+        EXPECT_EQ(w.board->IdleIncomePerSecond(),
+                  w.board->IncomeValue() * LargeNumber(w.board->SpeedForIdleIncome() * (r * caps)))
+            << what;
+    };
+    expectCurrent("at the start");
+    const struct {
+        const char* what;
+        std::function<void(PastaManager&)> change;
+    } changes[] = {
+        {"a cap more", [](PastaManager& b) { b.UnlockCap(); }},
+        {"the income upgrade", [](PastaManager& b) { b.IncreaseIncome(); }},
+        {"the speed upgrade", [](PastaManager& b) { b.IncreaseSpeed(); }},
+        {"the income factor", [](PastaManager& b) { b.IncomeFactor = 3; }},
+        {"the board's speed", [](PastaManager& b) { b.globalSpeedFactor *= 1.5f; }},
+    };
+    for (const auto& c : changes) {
+        const LargeNumber before = w.board->IncomePerSecond();
+        c.change(*w.board);
+        w.Step();
+        EXPECT_NE(w.board->IncomePerSecond(), before) << c.what;
+        expectCurrent(c.what);
+    }
 }
 
 TEST(PastaManager, AutoClickerFreezesTheIncomeValuesUntilItEnds) {

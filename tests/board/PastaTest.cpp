@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -102,6 +104,28 @@ TEST(Pasta, ACutPaysIncomeTimesFactorShowsItAndCountsIt) {
     // Given to physics: it falls away and goes back to its pool below the board.
     w.Run(6.0f);
     EXPECT_EQ(Out(*w.board), 0);
+}
+
+// A piece keeps the text of its last pay for the next cut: the same piece, sent again after the
+// pay has changed, shows the new one.
+TEST(Pasta, APieceBackFromItsPoolShowsThePayOfItsNewCut) {
+    BoardWorld w;
+    w.Step();
+    auto shownPays = [&] {
+        std::vector<std::string> texts;
+        for (auto* effect : w.engine->FindAll<MoneyEffect>()) texts.push_back(effect->Label()->text);
+        return texts;
+    };
+    Pasta* first = &SendPiece(w);
+    w.Run(w.board->PastaSpeedInSeconds() + 0.1f);
+    EXPECT_EQ(shownPays(), std::vector<std::string>{CalcUtils::FormatNumber(w.board->IncomeValue())});
+    w.Run(6.0f); // the piece and its pop-up are back in their pools
+    ASSERT_EQ(Out(*w.board), 0);
+    w.board->IncomeFactor = 3;
+    Pasta* again = &SendPiece(w);
+    ASSERT_EQ(again, first); // the pool hands the same piece out again
+    w.Run(w.board->PastaSpeedInSeconds() + 0.1f);
+    EXPECT_EQ(shownPays(), std::vector<std::string>{CalcUtils::FormatNumber(w.board->IncomeValue() * LargeNumber(3))});
 }
 
 TEST(Pasta, AMapSwitchReturnsEveryPieceWithoutACut) {

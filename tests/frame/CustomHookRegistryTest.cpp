@@ -206,3 +206,38 @@ TEST_F(CustomHookRegistryTest, UserSentAwayByAnotherHookIsNotCalledAndNoneIsCall
     EXPECT_EQ(calls, (V{"C", "B"}));
     EXPECT_EQ(AdditiveSceneController::CustomAwakeUsers().Count(), 2u);
 }
+
+// Whether a user is an engine object (and where that part of it lies) is remembered per user type:
+// users of kinds laid out differently, subscribing in turn, are each tracked as what they are.
+TEST_F(CustomHookRegistryTest, UsersOfDifferentKindsInTurnAreEachTrackedAsWhatTheyAre) {
+    struct ObjectFirst : engine::Object, ICustomAwakeUser {
+        void CustomAwake() override { calls.push_back("object-first"); }
+    };
+    struct Padding {
+        virtual ~Padding() = default;
+        double pad[3] = {0, 0, 0};
+    };
+    struct ObjectLast : Padding, ICustomAwakeUser, engine::Object {
+        void CustomAwake() override { calls.push_back("object-last"); }
+    };
+    auto plain = std::make_unique<Awaker>("plain");
+    for (int round = 0; round < 2; ++round) {
+        auto a = std::make_unique<ObjectFirst>();
+        auto b = std::make_unique<ObjectLast>();
+        // Each kind twice running: the second time the remembered answer is used.
+        for (ICustomAwakeUser* user : {static_cast<ICustomAwakeUser*>(a.get()), static_cast<ICustomAwakeUser*>(a.get()),
+                                       static_cast<ICustomAwakeUser*>(plain.get()), static_cast<ICustomAwakeUser*>(plain.get()),
+                                       static_cast<ICustomAwakeUser*>(b.get()), static_cast<ICustomAwakeUser*>(b.get())})
+            ICustomAwakeUser::SubscribeToList(user);
+        a.reset(); // both destroyed without unsubscribing: dropped, never called
+        b.reset();
+        engine::LogCapture log;
+        WalkAwake();
+        EXPECT_EQ(calls, (V{"plain", "plain"})) << round;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4) << round;
+        ICustomAwakeUser::UnsubscribeFromList(plain.get());
+        ICustomAwakeUser::UnsubscribeFromList(plain.get());
+        EXPECT_EQ(AdditiveSceneController::CustomAwakeUsers().Count(), 0u);
+        calls.clear();
+    }
+}

@@ -66,3 +66,20 @@ TEST_F(ComponentCastScene, EveryAnswerIsTheOneDynamicCastGives) {
     EXPECT_EQ(engine.FindAll<Board>().size(), 3u);
     EXPECT_EQ(go.GetComponent<Hidden>(), nullptr);
 }
+
+// More exact types than the table takes (and some that start their search at the same place): each
+// answer stays the one dynamic_cast gives, in whichever order the types ask.
+TEST_F(ComponentCastScene, EveryTypeGetsItsOwnAnswerBeyondWhatTheTableHolds) {
+    GameObject& go = scene->CreateObject("Crowd");
+    AddMany(go, std::make_integer_sequence<int, 250>{});
+    go.AddComponent<Spiral>();
+    go.AddComponent<TaggedBoard>();
+    std::vector<Component*> all;
+    for (auto& c : go.components()) all.push_back(c.get());
+    ExpectSameAsDynamicCast<Board>(all, 2);
+    std::vector<Component*> backwards(all.rbegin(), all.rend());
+    ExpectSameAsDynamicCast<Board>(backwards, 2);
+    ExpectSameAsDynamicCast<Many<149>>(backwards, 2);
+    EXPECT_EQ(engine.FindFirst<Board>(), go.components()[250].get());
+    EXPECT_EQ(engine.FindFirst<TaggedBoard>()->tag, 7);
+}

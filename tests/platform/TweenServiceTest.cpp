@@ -171,6 +171,27 @@ TEST_F(TweenFixture, StaleHandleToARecycledRecordDoesNothing) {
     Tween{}.Kill();
 }
 
+// The pass's list keeps the entries of ended tweens for a while: a record reused meanwhile, and a
+// tween that joined a sequence, must each still be played once a frame, by its own entry only.
+TEST_F(TweenFixture, RecordsReusedWhileTheirOldEntriesAreListedPlayOnceAFrame) {
+    float keep[3] = {0, 0, 0};
+    for (float& k : keep) tweens.To(k, 100, 100.0f).SetEase(Ease::Linear);
+    float v[6] = {0, 0, 0, 0, 0, 0};
+    for (int round = 0; round < 6; ++round) {
+        Tween t = tweens.To(v[round], 1, 1.0f).SetEase(Ease::Linear);
+        Frames(1, 0.25f);
+        EXPECT_NEAR(v[round], 0.25f, 1e-6) << round;
+        t.Kill(); // the next round's tween takes this record back
+    }
+    float joined = 0;
+    Tween child = tweens.To(joined, 1, 1.0f).SetEase(Ease::Linear);
+    tweens.CreateSequence().Append(child);
+    Frames(2, 0.25f);
+    EXPECT_NEAR(joined, 0.5f, 1e-6);
+    for (float k : keep) EXPECT_NEAR(k, 8 * 0.25f, 1e-4);
+    EXPECT_EQ(tweens.PlayingCount(), 4u);
+}
+
 TEST_F(TweenFixture, KillAllByTargetKillsOnlyThatTargetsTweens) {
     GameObject& a = scene->CreateObject("a");
     GameObject& b = scene->CreateObject("b");

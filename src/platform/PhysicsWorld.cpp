@@ -50,7 +50,7 @@ void PhysicsWorld::Step(float dt) {
     previousSerial_ = serial_;
     serial_ = ++stepSerials;
     // Integration calls no game code, so the list cannot change under it.
-    for (Rigidbody* body : Rigidbody::Enabled()) body->Integrate(dt, gravity);
+    Rigidbody::IntegrateAll(dt, gravity);
     exits_.clear();
     Gather();
     FindDiscreteExits();

@@ -123,7 +123,16 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode 
     AddTorque(Vector3::Cross(worldPoint - transform().position(), force), mode);
 }
 
-void Rigidbody::Move(float dt, const Vector3& gravity) {
+void Rigidbody::IntegrateAll(float dt, const Vector3& gravity) {
+    // Speed reads and writes only its own body, and runs no game code: neither the list nor
+    // what Place reads of the other bodies changes between the two passes.
+    for (Rigidbody* body : enabledBodies) body->Accelerate(dt, gravity);
+    if (dt <= 0) return; // as Accelerate tells, a step that is not a number included
+    for (Rigidbody* body : enabledBodies)
+        if (!body->isKinematic) body->Place(dt);
+}
+
+void Rigidbody::Speed(float dt, const Vector3& gravity) {
     Vector3 accel = pendingForce_ + (useGravity ? gravity : Vector3{});
     velocity += accel * dt;
     angularVelocity += pendingTorque_ * dt;
@@ -131,31 +140,28 @@ void Rigidbody::Move(float dt, const Vector3& gravity) {
     pendingTorque_ = {};
     if (drag > 0) velocity = velocity * (1.0f / (1.0f + drag * dt));
     if (angularDrag > 0) angularVelocity = angularVelocity * (1.0f / (1.0f + angularDrag * dt));
-    // The turn of the step first: little is held across its sine and cosine.
 #if defined(__SSE2__)
-    const __m128 spinLanes = Spin(angularVelocity, dt);
+    _mm_storeu_ps(&stepTurn_.x, Spin(angularVelocity, dt));
 #else
-    Quaternion spin;
-    Spin(angularVelocity, dt, spin);
+    Spin(angularVelocity, dt, stepTurn_);
 #endif
+}
 
+void Rigidbody::Place(float dt) {
     Transform& t = transform();
     const Vector3 position = t.position() + velocity * dt;
     if (t.LocalIsWorld()) {
         // The pieces' case: world and local values are one.
 #if defined(__SSE2__)
         Quaternion rotation;
-        StoreTurned(spinLanes, t.localRotation, rotation);
+        StoreTurned(_mm_loadu_ps(&stepTurn_.x), t.localRotation, rotation);
         t.SetLocalPositionAndRotation(position, rotation);
 #else
-        t.SetLocalPositionAndRotation(position, Normalized(spin * t.localRotation));
+        t.SetLocalPositionAndRotation(position, Normalized(stepTurn_ * t.localRotation));
 #endif
         return;
     }
-#if defined(__SSE2__)
-    Quaternion spin;
-    _mm_storeu_ps(&spin.x, spinLanes);
-#endif
+    const Quaternion spin = stepTurn_;
     Transform* parent = t.parent();
     // The parent's turn is the same on the way up and down: worked out once.
     const Quaternion parentRotation = parent->rotation();

@@ -36,17 +36,15 @@ public:
     void AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
 
-    // One step of dt seconds under `gravity`: called by the physics world. Every kinematic piece
-    // passes here every step, so it is let go without a call.
+    // One step of dt seconds under `gravity`.
     void Integrate(float dt, const Vector3& gravity) {
-        if (isKinematic || dt <= 0) {
-            // One at a time: a chained zeroing reads back half-written memory.
-            pendingForce_ = {};
-            pendingTorque_ = {};
-            return;
-        }
-        Move(dt, gravity);
+        if (Accelerate(dt, gravity)) Place(dt);
     }
+    // Every enabled body one step, as Integrate on each in turn would: called by the physics
+    // world. The velocities and turns of all come first, then the moves: a move is short, so the
+    // square roots and divisions of the next bodies' turns overlap with its own, where one whole
+    // body at a time waited on each.
+    static void IntegrateAll(float dt, const Vector3& gravity);
 
     // The enabled bodies on active objects.
     static const std::vector<Rigidbody*>& Enabled();
@@ -56,8 +54,24 @@ public:
 
 private:
     float InverseMass() const { return mass > 0 ? 1.0f / mass : 0.0f; }
-    // Integrate for a dynamic body and a step of time.
-    void Move(float dt, const Vector3& gravity);
+    // The velocities and the turn of the step for a dynamic body; a kinematic one (or no time)
+    // drops its forces and answers false. Every kinematic piece passes here every step, so it is
+    // let go without a call.
+    bool Accelerate(float dt, const Vector3& gravity) {
+        if (isKinematic || dt <= 0) {
+            // One at a time: a chained zeroing reads back half-written memory.
+            pendingForce_ = {};
+            pendingTorque_ = {};
+            return false;
+        }
+        Speed(dt, gravity);
+        return true;
+    }
+    void Speed(float dt, const Vector3& gravity);
+    // Moves and turns the transform by the step Speed worked out.
+    void Place(float dt);
+
+    Quaternion stepTurn_; // from Speed, for Place
 
     Vector3 pendingForce_;  // as acceleration, for the next step
     Vector3 pendingTorque_; // as angular acceleration, for the next step

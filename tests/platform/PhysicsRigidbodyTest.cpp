@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -178,4 +180,55 @@ TEST_F(PhysicsRigidbodyFixture, APieceTurnsByTheProductOfItsSpinAndItsTurn) {
                      << k.name << " " << i;
         }
     }
+}
+
+// The physics step gives every body its velocities and turn first and moves them after; that
+// must be what stepping each body whole, in the list's order, gives, bit for bit: with a
+// dynamic body under another one (which it reads after that one has moved), a kinematic body,
+// drag and a step of no time.
+TEST_F(PhysicsRigidbodyFixture, AllBodiesInTwoPassesMoveAsEachOneWholeInTurn) {
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 velocity;
+    };
+    auto build = [this](const std::string& tag) {
+        GameObject& top = scene->CreateObject("top" + tag);
+        top.transform().SetPosition({1, 2, 3});
+        Rigidbody& a = top.AddComponent<Rigidbody>();
+        a.velocity = {1, 4, 0};
+        a.angularVelocity = {0.3f, 2, -1};
+        GameObject& below = top.CreateChild("below" + tag);
+        below.transform().localPosition = {0.5f, 0, 0};
+        Rigidbody& b = below.AddComponent<Rigidbody>();
+        b.angularVelocity = {-2, 0.5f, 1};
+        b.drag = 0.3f;
+        Rigidbody& k = scene->CreateObject("still" + tag).AddComponent<Rigidbody>();
+        k.isKinematic = true;
+        k.AddForce({0, 5, 0}, ForceMode::Acceleration);
+        return std::vector<Rigidbody*>{&a, &b, &k};
+    };
+    auto poses = [](const std::vector<Rigidbody*>& bodies) {
+        std::vector<Pose> out;
+        for (Rigidbody* r : bodies) out.push_back({r->transform().position(), r->transform().rotation(), r->velocity});
+        return out;
+    };
+    const float steps[] = {0.02f, 0.1f, 0.0f, 1.0f / 60};
+    const std::vector<Rigidbody*> two = build("A");
+    for (float dt : steps) Rigidbody::IntegrateAll(dt, physics.gravity);
+    const std::vector<Pose> inTwoPasses = poses(two);
+    for (Rigidbody* r : two) r->gameObject().SetActive(false);
+    const std::vector<Rigidbody*> whole = build("B");
+    for (float dt : steps)
+        for (Rigidbody* r : whole) r->Integrate(dt, physics.gravity);
+    const std::vector<Pose> oneByOne = poses(whole);
+    using Bits3 = std::array<std::uint32_t, 3>;
+    using Bits4 = std::array<std::uint32_t, 4>;
+    ASSERT_EQ(inTwoPasses.size(), oneByOne.size());
+    for (std::size_t i = 0; i < oneByOne.size(); ++i) {
+        EXPECT_EQ(std::bit_cast<Bits3>(inTwoPasses[i].position), std::bit_cast<Bits3>(oneByOne[i].position)) << i;
+        EXPECT_EQ(std::bit_cast<Bits4>(inTwoPasses[i].rotation), std::bit_cast<Bits4>(oneByOne[i].rotation)) << i;
+        EXPECT_EQ(std::bit_cast<Bits3>(inTwoPasses[i].velocity), std::bit_cast<Bits3>(oneByOne[i].velocity)) << i;
+    }
+    EXPECT_NE(oneByOne[1].rotation, Quaternion::Identity()); // the one below did turn
 }

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 inline constexpr float kPi = 3.14159265358979323846f;
@@ -61,6 +65,15 @@ inline bool IsZeroVector(const Vector3& v) {
     std::memcpy(&z, &v.z, sizeof z);
     return ((xy | z) & 0x7fffffff7fffffffu) == 0;
 }
+
+#if defined(__SSE2__)
+// x, y and z in the first three lanes and a zero in the fourth, read without going past z.
+[[gnu::always_inline]] inline __m128 LoadLanes(const Vector3& v) {
+    double xy;
+    std::memcpy(&xy, &v.x, sizeof xy);
+    return _mm_movelh_ps(_mm_castpd_ps(_mm_set_sd(xy)), _mm_load_ss(&v.z));
+}
+#endif
 
 // Unit quaternion. Euler angles are in degrees, applied z, then x, then y (the engine convention
 // the authored content uses).

@@ -195,14 +195,13 @@ void PhysicsWorld::SortSweep() {
         const std::uint32_t i = unranked[k];
         slots.Place(kept++, i, entries[i].bounds, entries[i].trigger);
     }
-    const std::size_t swept = kept;
-    if (columns.SortByLow(swept)) moved = true;
-    columns.Resize(swept);
+    if (columns.SortByLow(kept)) moved = true;
+    columns.Resize(kept);
     // The same colliders in the same places as last step hold their ranks already; otherwise the
     // order gets a new number, which leaves every collider gone from it behind.
     if (!moved && sweepOrder_ != 0) return;
     sweepOrder_ = ++sweepOrders;
-    for (std::size_t n = 0; n < swept; ++n) {
+    for (std::size_t n = 0; n < kept; ++n) {
         Collider& c = *entries[columns.index(n)].collider;
         c.sweepRank_ = static_cast<std::uint32_t>(n);
         c.sweepOrder_ = sweepOrder_;
@@ -222,7 +221,7 @@ void PhysicsWorld::FindDiscreteExits() {
         // A walk notes at most every key after its own.
         if (near_.size() < found + (count - n)) near_.resize(std::max(found + (count - n), 2 * near_.size()));
         NearPair* const out = near_.data();
-        const auto first = static_cast<std::uint32_t>(columns.index(n));
+        const std::uint32_t first = columns.index(n);
         columns.ForEachNear(n, !columns.trigger(n), [&](std::size_t m) {
             out[found++] = {first, columns.index(m)};
         });

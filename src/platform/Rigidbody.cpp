@@ -6,31 +6,23 @@
 #include <emmintrin.h>
 #endif
 
-#include <cstring>
 
 namespace engine {
 
 namespace {
 std::vector<Rigidbody*> enabledBodies;
 
-// Out of line, so that the step's other values are not saved and restored around sincosf; the
-// turn is left in memory, where the step reads it whole.
+// The turn of a step comes out of line, so that the step's other values are not saved and
+// restored around sincosf.
 #if defined(__SSE2__)
 template <int a, int b, int c, int d> [[gnu::always_inline]] inline __m128 Lanes(__m128 v) {
     return _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(v), _MM_SHUFFLE(d, c, b, a)));
 }
 
-// x, y, z and a zero.
-[[gnu::always_inline]] inline __m128 Load(const Vector3& v) {
-    double xy;
-    std::memcpy(&xy, &v.x, sizeof xy);
-    return _mm_movelh_ps(_mm_castpd_ps(_mm_set_sd(xy)), _mm_load_ss(&v.z));
-}
-
 // As the scalar Spin below, lane by lane: the length is the one Magnitude works out, and the axis
 // is divided by it and scaled by the sine as AngleAxis does.
 [[gnu::noinline]] __m128 Spin(const Vector3& angularVelocity, float dt) {
-    const __m128 v = Load(angularVelocity);
+    const __m128 v = LoadLanes(angularVelocity);
     const __m128 squares = _mm_mul_ps(v, v);
     const __m128 dot = _mm_add_ss(_mm_add_ss(squares, Lanes<1, 1, 1, 1>(squares)), Lanes<2, 2, 2, 2>(squares));
     const __m128 length = _mm_sqrt_ss(dot);

@@ -25,7 +25,6 @@ void SweepColumns::Resize(std::size_t count) {
     count_ = count;
 }
 
-
 std::size_t SweepColumns::CloseUp(std::size_t count) {
     const Places c = places();
     std::size_t kept = 0;
@@ -52,19 +51,10 @@ bool SweepColumns::SortByLow(std::size_t count) {
 #endif
         if (!(c.low[n] < c.low[n - 1])) continue;
         moved = true;
-        const float low = c.low[n], high = c.high[n], x = c.x[n], y = c.y[n], z = c.z[n], r = c.r[n];
-        const std::int32_t trigger = c.trigger[n];
-        const std::uint32_t index = c.index[n];
+        const Places::Key key = c.Get(n);
         std::size_t m = n;
-        for (; m > 0 && low < c.low[m - 1]; --m) c.Copy(m, m - 1);
-        c.low[m] = low;
-        c.high[m] = high;
-        c.x[m] = x;
-        c.y[m] = y;
-        c.z[m] = z;
-        c.r[m] = r;
-        c.trigger[m] = trigger;
-        c.index[m] = index;
+        for (; m > 0 && key.low < c.low[m - 1]; --m) c.Copy(m, m - 1);
+        c.Put(m, key);
     }
     return moved;
 }

@@ -2,8 +2,8 @@
 // The physics step's sweep keys laid out as columns (low end, centre, radius, trigger flag), so
 // that the keys after one are tested four at a time. Every test is the sweep's own coarse test,
 // the same operations in the same order, so the same pairs come out in the same order as one key
-// at a time: the overlap of the bounds along the sweep's axis, then the distance between the centres against the
-// sum of the radii.
+// at a time: the overlap of the bounds along the sweep's axis, then the distance between the
+// centres against the sum of the radii.
 //
 // The walk after a key stops at the first key whose low end is past its high end (or is not a
 // number), as a walk one at a time over keys sorted by their low ends does.
@@ -35,13 +35,7 @@ public:
     std::size_t size() const { return count_; }
 
     void Set(std::size_t n, float low, float high, const BoundingSphere& b, bool trigger) {
-        low_[n] = low;
-        high_[n] = high;
-        x_[n] = b.center.x;
-        y_[n] = b.center.y;
-        z_[n] = b.center.z;
-        r_[n] = b.radius;
-        trigger_[n] = trigger ? -1 : 0;
+        places().Set(n, low, high, b, trigger);
     }
     // The key of the collider the physics step numbers `index`, spanning its bounds along y: over a
     // late board about half as many keys overlap along y as along x, and each one costs a test.
@@ -58,26 +52,38 @@ public:
         float *low, *high, *x, *y, *z, *r;
         std::int32_t* trigger;
         std::uint32_t* index;
-        void Place(std::size_t n, std::uint32_t i, const BoundingSphere& b, bool isTrigger) const {
-            low[n] = b.center.y - b.radius;
-            high[n] = b.center.y + b.radius;
+        // One key's values, held aside while others move.
+        struct Key {
+            float low, high, x, y, z, r;
+            std::int32_t trigger;
+            std::uint32_t index;
+        };
+        void Set(std::size_t n, float lowEnd, float highEnd, const BoundingSphere& b, bool isTrigger) const {
+            low[n] = lowEnd;
+            high[n] = highEnd;
             x[n] = b.center.x;
             y[n] = b.center.y;
             z[n] = b.center.z;
             r[n] = b.radius;
             trigger[n] = isTrigger ? -1 : 0;
+        }
+        void Place(std::size_t n, std::uint32_t i, const BoundingSphere& b, bool isTrigger) const {
+            Set(n, b.center.y - b.radius, b.center.y + b.radius, b, isTrigger);
             index[n] = i;
         }
-        void Copy(std::size_t to, std::size_t from) const {
-            low[to] = low[from];
-            high[to] = high[from];
-            x[to] = x[from];
-            y[to] = y[from];
-            z[to] = z[from];
-            r[to] = r[from];
-            trigger[to] = trigger[from];
-            index[to] = index[from];
+        Key Get(std::size_t n) const { return {low[n], high[n], x[n], y[n], z[n], r[n], trigger[n], index[n]}; }
+        // Field by field, as every write here: no key is built whole and copied.
+        void Put(std::size_t n, const Key& k) const {
+            low[n] = k.low;
+            high[n] = k.high;
+            x[n] = k.x;
+            y[n] = k.y;
+            z[n] = k.z;
+            r[n] = k.r;
+            trigger[n] = k.trigger;
+            index[n] = k.index;
         }
+        void Copy(std::size_t to, std::size_t from) const { Put(to, Get(from)); }
     };
     // Good until the room changes.
     Places places() {

@@ -11,7 +11,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -154,8 +153,8 @@ private:
 #if defined(__SSE2__)
         // The same test four values at a time: q + s + p lane by lane (the fourth lanes are w, 0
         // and 0), a lane minus itself, and the positions' bits against those of -0.
-        const __m128 pv = Load(p);
-        const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_loadu_ps(&q.x), Load(s)), pv);
+        const __m128 pv = LoadLanes(p);
+        const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_loadu_ps(&q.x), LoadLanes(s)), pv);
         const __m128 diff = _mm_sub_ps(sum, sum);
         const __m128 negativeZero =
             _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_castps_si128(pv), _mm_set1_epi32(std::int32_t(0x80000000u))));
@@ -168,14 +167,6 @@ private:
         return !(NegativeZero(p.x) || NegativeZero(p.y) || NegativeZero(p.z));
 #endif
     }
-#if defined(__SSE2__)
-    // x, y, z and a zero.
-    static __m128 Load(const Vector3& v) {
-        double xy;
-        std::memcpy(&xy, &v.x, sizeof xy);
-        return _mm_movelh_ps(_mm_castpd_ps(_mm_set_sd(xy)), _mm_load_ss(&v.z));
-    }
-#endif
     static bool NegativeZero(float f) { return std::bit_cast<std::uint32_t>(f) == 0x80000000u; }
     // TransformPoint worked out level by level up the parents.
     Vector3 WalkPoint(Vector3 local) const;

@@ -79,15 +79,15 @@ void TweenRecord::ApplyProgress(float e, int loop) {
         else transform->localPosition = p;
     };
     switch (kind) {
-    case TweenKind::Position: transform->SetPosition({at(0), at(1), at(2)}); return;
+    case TweenKind::Position:
+    case TweenKind::PositionZ:
+    case TweenKind::Scale: WriteMoveOrScale(k); return;
     case TweenKind::PositionX: setAxis(0, true, at(0)); return;
     case TweenKind::PositionY: setAxis(1, true, at(0)); return;
-    case TweenKind::PositionZ: setAxis(2, true, at(0)); return;
     case TweenKind::LocalPosition: transform->localPosition = {at(0), at(1), at(2)}; return;
     case TweenKind::LocalX: setAxis(0, false, at(0)); return;
     case TweenKind::LocalY: setAxis(1, false, at(0)); return;
     case TweenKind::LocalZ: setAxis(2, false, at(0)); return;
-    case TweenKind::Scale: transform->localScale = {at(0), at(1), at(2)}; return;
     case TweenKind::Field: *field = at(0); return;
     case TweenKind::Rotation:
     case TweenKind::LocalRotation: {

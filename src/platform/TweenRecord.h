@@ -122,27 +122,32 @@ struct alignas(64) TweenRecord {
     // ApplyProgress(e, 0), with the kinds that move the board's pieces and pop-ups every frame
     // written here, where the frame's pass can take them in without a call.
     inline void ApplyFirstPlay(float e);
+    inline bool WriteMoveOrScale(float k);
     // Writes `v` (dims values, or a quaternion for rotations) to the target.
     void Write(const float* v);
     // Back to the state of a fresh record; keeps the generation and the items' capacity.
     void Clear();
 };
 
-[[gnu::always_inline]] inline void TweenRecord::ApplyFirstPlay(float e) {
-    // As ApplyProgress works them out: the progress of loop 0 is e + 0, value by value.
-    const float k = e + 0.0f;
+// The moves and scales of the board's pieces and pop-ups at progress k; false for other kinds.
+[[gnu::always_inline]] inline bool TweenRecord::WriteMoveOrScale(float k) {
     auto at = [this, k](int i) { return from[i] + (to[i] - from[i]) * k; };
     switch (kind) {
-    case TweenKind::Position: transform->SetPosition({at(0), at(1), at(2)}); return;
+    case TweenKind::Position: transform->SetPosition({at(0), at(1), at(2)}); return true;
     case TweenKind::PositionZ: {
         Vector3 p = transform->position();
         p.z = at(0);
         transform->SetPosition(p);
-        return;
+        return true;
     }
-    case TweenKind::Scale: transform->localScale = {at(0), at(1), at(2)}; return;
-    default: ApplyProgress(e, 0); return;
+    case TweenKind::Scale: transform->localScale = {at(0), at(1), at(2)}; return true;
+    default: return false;
     }
+}
+
+[[gnu::always_inline]] inline void TweenRecord::ApplyFirstPlay(float e) {
+    // As ApplyProgress works them out: the progress of loop 0 is e + 0, value by value.
+    if (!WriteMoveOrScale(e + 0.0f)) ApplyProgress(e, 0);
 }
 
 inline TweenRecord* SequenceItem::Live() const {

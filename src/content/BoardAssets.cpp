@@ -9,6 +9,7 @@
 #include "board/SecondKnife.h"
 #include "board/SpiralPasta.h"
 #include "board/Sushi.h"
+#include "content/PhysicsLayers.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Rigidbody.h"
@@ -63,6 +64,7 @@ std::shared_ptr<PastaTemplate> MakePiece(const BoardMapContent& m, bool golden,
     const float force = m.forceAmount, travel = m.pieceTravel;
     std::string name = std::string(PastaKindName(kind)) + (golden ? "Golden" : "");
     auto templ = std::make_shared<PastaTemplate>(name, [=](engine::GameObject& root) {
+        root.SetLayer(content::PhysicsLayers::kPasta);
         root.transform().localPosition = {0, travel, 0};
         auto& body = root.AddComponent<engine::Rigidbody>();
         body.isKinematic = true;

@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 
 #include <algorithm>
@@ -15,6 +16,15 @@ GameObject::~GameObject() {
     NoteStructureChange();
     children_.clear();
     components_.clear();
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= kLayerCount) {
+        Log::Error("object " + name_ + " cannot be put in layer " + std::to_string(layer) + ": layers are 0 to " +
+                   std::to_string(kLayerCount - 1));
+        return;
+    }
+    layer_ = layer;
 }
 
 void GameObject::ChangeActive(bool active) {

@@ -45,6 +45,12 @@ public:
         if (activeSelf_ != active) ChangeActive(active);
     }
 
+    // The physics layer, 0 to kLayerCount - 1: the world's matrix says which layers meet (see
+    // PhysicsWorld::IgnoreLayerCollision). A number out of range is refused with a logged error.
+    static constexpr int kLayerCount = 32;
+    int layer() const { return layer_; }
+    void SetLayer(int layer);
+
     // The identity of the template this object was copied from, or 0.
     std::uint64_t templateId() const { return templateId_; }
     bool destroyRequested() const { return destroyQueued_; }
@@ -102,6 +108,7 @@ private:
     std::string name_;
     Scene* scene_;
     GameObject* parent_ = nullptr;
+    int layer_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

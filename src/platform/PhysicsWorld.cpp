@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -26,6 +27,7 @@ constexpr std::size_t kExitsReserved = 256;
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), previous_(current) {
+    meets_.fill(~std::uint32_t{0});
     // Room for the exits of a busy step (both blades over a full board at top speed), so that
     // a new peak does not allocate in the middle of play.
     exits_.reserve(kExitsReserved);
@@ -45,6 +47,29 @@ PhysicsWorld& PhysicsWorld::Current() {
 }
 
 bool PhysicsWorld::HasCurrent() { return current != nullptr; }
+
+namespace {
+bool IsLayer(int layer, const char* ask) {
+    if (layer >= 0 && layer < GameObject::kLayerCount) return true;
+    Log::Error(std::string(ask) + ": there is no layer " + std::to_string(layer) + "; layers are 0 to " +
+               std::to_string(GameObject::kLayerCount - 1));
+    return false;
+}
+} // namespace
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (!IsLayer(a, "IgnoreLayerCollision") || !IsLayer(b, "IgnoreLayerCollision")) return;
+    auto set = [ignore](std::uint32_t& mask, int bit) {
+        mask = ignore ? mask & ~(1u << bit) : mask | (1u << bit);
+    };
+    set(meets_[a], b);
+    set(meets_[b], a);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    if (!IsLayer(a, "GetIgnoreLayerCollision") || !IsLayer(b, "GetIgnoreLayerCollision")) return false;
+    return !Meets(a, b);
+}
 
 void PhysicsWorld::Step(float dt) {
     previousSerial_ = serial_;
@@ -103,7 +128,10 @@ void PhysicsWorld::Gather() {
     entries_.resize(enabled.size());
     Entry* out = entries_.data();
     blades_.clear();
+    const std::uint32_t* const meets = meets_.data();
     for (Collider* c : enabled) {
+        const int layer = c->gameObject().layer();
+        if (meets[layer] == 0) continue; // meets nothing
         if (SweptBlade* blade = c->AsBlade()) {
             blades_.push_back(blade);
             continue;
@@ -114,6 +142,7 @@ void PhysicsWorld::Gather() {
         out->bounds = shape.Bounds();
         out->rank = c->sweepOrder_ == sweepOrder_ ? c->sweepRank_ : kNoRank;
         out->trigger = c->isTrigger;
+        out->layer = static_cast<std::uint8_t>(layer);
         ++out;
     }
     entries_.resize(static_cast<std::size_t>(out - entries_.data()));
@@ -137,7 +166,7 @@ inline bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
 } // namespace
 
 void PhysicsWorld::CheckPair(const Entry& p, const Entry& q) {
-    if (SameBody(*p.collider, *q.collider) || !ShapesOverlap(*p.shape, *q.shape)) return;
+    if (!Meets(p.layer, q.layer) || SameBody(*p.collider, *q.collider) || !ShapesOverlap(*p.shape, *q.shape)) return;
     // In address order, so a pair keeps its key when a trigger flag changes (a cut piece).
     Collider* t = std::min(p.collider, q.collider, std::less<>());
     Collider* o = std::max(p.collider, q.collider, std::less<>());
@@ -261,6 +290,7 @@ void PhysicsWorld::FindBladeExits(SweptBlade& blade) {
     // knows, the calls in it could change the blade.
     bladeHits_.clear();
     const bool bladeIsTrigger = blade.isTrigger;
+    const int bladeLayer = blade.gameObject().layer();
     const double thickness = blade.radius;
     const SweepColumns& columns = columns_;
     // Most balls are outside the box of this step's turn; the columns tell four at a time.
@@ -278,7 +308,7 @@ void PhysicsWorld::FindBladeExits(SweptBlade& blade) {
         // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most
         // (reach / rho) pi / 2: enough to turn most balls away before the exact half-width.
         if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) return;
-        if (SameBody(blade, *entries_[index].collider)) return;
+        if (!Meets(bladeLayer, entries_[index].layer) || SameBody(blade, *entries_[index].collider)) return;
         double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
         if (h < 0 || h >= kPiD) return; // never meets, or never leaves: no exit either way
         if (!BladeSweep::MayExit(cone, x, y, rho, h)) return;

@@ -12,10 +12,12 @@
 
 #include "platform/Collider.h"
 #include "platform/Event.h"
+#include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/NodePoolAllocator.h"
 #include "platform/SweepColumns.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -44,6 +46,13 @@ public:
 
     std::uint64_t exitsDelivered() const { return exitsDelivered_; }
 
+    // Which layers of objects meet (GameObject::layer): every two do until told otherwise. The
+    // colliders of a layer that meets none are left out of the step altogether. Two colliders
+    // that stop meeting while they overlap part as if they had moved apart. A layer out of range
+    // is refused with a logged error.
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+
 private:
     struct PairState {
         Ref<Collider> first; // in address order
@@ -62,6 +71,7 @@ private:
         BoundingSphere bounds;
         std::uint32_t rank; // in the last step's sweep, or kNoRank
         bool trigger;
+        std::uint8_t layer;
     };
     static constexpr std::uint32_t kNoRank = ~std::uint32_t{0};
 
@@ -72,8 +82,12 @@ private:
     void Deliver(const Exit& e);
     void DeliverTo(Collider& self, Collider& other);
 
+    bool Meets(int a, int b) const { return (meets_[a] >> b & 1u) != 0; }
+
     Engine& engine_;
     Subscription hook_;
+    // Bit b of a layer's mask: it meets layer b.
+    std::array<std::uint32_t, GameObject::kLayerCount> meets_;
     PhysicsWorld* previous_ = nullptr;
     using PairKey = std::pair<const Collider*, const Collider*>;
     struct PairHash {

@@ -57,6 +57,17 @@ struct PhysicsWorldFixture : ::testing::Test {
         go.AddComponent<Listener>();
         return go;
     }
+    // A listening blade 4 long about the origin, turned 30 degrees short of the +x axis.
+    SweptBlade& Knife(int layer = 0) {
+        GameObject& go = scene->CreateObject("knife");
+        go.SetLayer(layer);
+        go.transform().localRotation = Quaternion::AngleAxis(-30, {0, 0, 1});
+        auto& blade = go.AddComponent<SweptBlade>();
+        blade.isTrigger = true;
+        blade.outerRadius = 4;
+        go.AddComponent<Listener>();
+        return blade;
+    }
     void Run(int frames, float dt = 0.1f) {
         for (int i = 0; i < frames; ++i) engine.Frame(dt);
     }
@@ -194,12 +205,7 @@ TEST_F(PhysicsWorldFixture, HandlerThatDestroysOrDeactivatesOthersIsSafe) {
 TEST_F(PhysicsWorldFixture, BladeExitsReachTheCapAndTheKnife) {
     GameObject& cap = Trigger("cap", {3, 0, 0});
     cap.GetComponent<SphereCollider>()->radius = 0.3f;
-    GameObject& knife = scene->CreateObject("knife");
-    knife.transform().localRotation = Quaternion::AngleAxis(-30, {0, 0, 1});
-    auto& blade = knife.AddComponent<SweptBlade>();
-    blade.isTrigger = true;
-    blade.outerRadius = 4;
-    knife.AddComponent<Listener>();
+    SweptBlade& blade = Knife();
     Run(1);
     blade.SetPivot({0, 0, 0}, {0, 0, 1}); // the same pivot again, as a knife may do each frame
     blade.Turn(60);                       // through the cap within one step
@@ -213,6 +219,80 @@ TEST_F(PhysicsWorldFixture, BladeExitsReachTheCapAndTheKnife) {
     blade.Turn(60);
     Run(1);
     EXPECT_EQ(heard.size(), 4u); // the turn made while it was off raised nothing
+}
+
+TEST_F(PhysicsWorldFixture, LayersThatDoNotMeetHearNothingOfEachOther) {
+    constexpr int kAll = -1; // the layer ignores every layer, itself included
+    struct Row {
+        const char* what;
+        int capLayer, pieceLayer, knifeLayer;
+        std::vector<std::pair<int, int>> ignored;
+        V heard;
+    };
+    const V all{"cap<knife", "cap<piece", "knife<cap", "knife<piece", "piece<cap", "piece<knife"};
+    const Row rows[] = {
+        {"every layer meets every layer at first", 0, 8, 3, {}, all},
+        {"the piece's layer ignores the caps'", 0, 8, 3, {{8, 0}}, {"cap<knife", "knife<cap", "knife<piece", "piece<knife"}},
+        {"layers ignoring themselves still meet others", 0, 8, 3, {{8, 8}, {3, 3}, {0, 0}}, all},
+        {"the knife's layer ignores the piece's", 0, 8, 3, {{3, 8}}, {"cap<knife", "cap<piece", "knife<cap", "piece<cap"}},
+        {"a blade whose layer meets nothing", 0, 8, 3, {{3, kAll}}, {"cap<piece", "piece<cap"}},
+        {"a piece whose layer meets nothing", 0, 8, 3, {{8, kAll}}, {"cap<knife", "knife<cap"}},
+        {"one layer for all, ignoring itself", 5, 5, 5, {{5, 5}}, {}},
+    };
+    for (const Row& r : rows) {
+        heard.clear();
+        for (int a = 0; a < GameObject::kLayerCount; ++a)
+            for (int b = 0; b < GameObject::kLayerCount; ++b) physics.IgnoreLayerCollision(a, b, false);
+        for (auto [a, b] : r.ignored)
+            for (int l = 0; l < GameObject::kLayerCount; ++l)
+                if (b == kAll || b == l) physics.IgnoreLayerCollision(a, l);
+        GameObject& cap = Trigger("cap", {3, 0, 0});
+        cap.SetLayer(r.capLayer);
+        GameObject& piece = Mover("piece", {3, 0, 0}, {0, 3, 0}); // out of the cap after a few steps
+        piece.SetLayer(r.pieceLayer);
+        SweptBlade& blade = Knife(r.knifeLayer);
+        Run(1);
+        blade.Turn(60); // through the cap and the piece within one step
+        Run(8);
+        V got = heard;
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, r.heard) << r.what;
+        for (GameObject* go : {&cap, &piece, &blade.gameObject()}) engine.DestroyNow(*go);
+    }
+}
+
+TEST_F(PhysicsWorldFixture, APairThatStopsMeetingWhileInsidePartsOnceAndMeetsAgainAfter) {
+    Trigger("cap", {0, 0, 0});
+    GameObject& piece = Mover("piece", {0, 0, 0}, {0, 0, 0});
+    piece.SetLayer(8);
+    Run(2);
+    EXPECT_TRUE(heard.empty());
+    physics.IgnoreLayerCollision(8, 0);
+    EXPECT_TRUE(physics.GetIgnoreLayerCollision(0, 8));
+    Run(2);
+    EXPECT_EQ(heard, (V{"cap<piece", "piece<cap"}));
+    physics.IgnoreLayerCollision(0, 8, false);
+    Run(2); // inside again: nothing to hear
+    EXPECT_EQ(heard.size(), 2u);
+    piece.GetComponent<Rigidbody>()->velocity = {0, 5, 0};
+    Run(3);
+    EXPECT_EQ(heard.size(), 4u);
+}
+
+TEST_F(PhysicsWorldFixture, LayersOutOfRangeAreRefusedWithAnError) {
+    GameObject& piece = Mover("piece", {0, 0, 0}, {0, 0, 0});
+    piece.SetLayer(7);
+    LogCapture log;
+    piece.SetLayer(32);
+    piece.SetLayer(-1);
+    EXPECT_EQ(piece.layer(), 7);
+    EXPECT_TRUE(log.Contains("layers are 0 to 31"));
+    physics.IgnoreLayerCollision(0, 32);
+    physics.IgnoreLayerCollision(-5, 0);
+    EXPECT_FALSE(physics.GetIgnoreLayerCollision(0, 32));
+    EXPECT_EQ(log.Count(LogLevel::Error), 5);
+    for (int a = 0; a < GameObject::kLayerCount; ++a)
+        for (int b = 0; b < GameObject::kLayerCount; ++b) ASSERT_FALSE(physics.GetIgnoreLayerCollision(a, b));
 }
 
 TEST(PhysicsWorldCurrent, NewestWorldIsCurrentUntilItGoes) {

@@ -1,6 +1,7 @@
 #include "app/headless/GameApp.h"
 
 #include "content/GameScenes.h"
+#include "content/PhysicsLayers.h"
 #include "economy/RemoteData.h"
 #include "platform/CountingHaptics.h"
 #include "platform/DebugConsole.h"
@@ -132,6 +133,7 @@ void GameApp::CreateWorld() {
     p.engine = std::make_unique<engine::Engine>();
     p.tweens = std::make_unique<engine::TweenService>(*p.engine);
     p.physics = std::make_unique<engine::PhysicsWorld>(*p.engine);
+    content::PhysicsLayers::Apply(*p.physics);
     if (settings_.input) p.input = engine::Input::Attach(*p.engine, *settings_.input);
     p.engine->scenes().SetBuildList(content::GameScenes());
 }

@@ -1,0 +1,12 @@
+#include "content/PhysicsLayers.h"
+
+#include "platform/GameObject.h"
+#include "platform/PhysicsWorld.h"
+
+namespace content {
+
+void PhysicsLayers::Apply(engine::PhysicsWorld& world) {
+    for (int layer = 0; layer < engine::GameObject::kLayerCount; ++layer) world.IgnoreLayerCollision(kPasta, layer);
+}
+
+} // namespace content

@@ -73,10 +73,14 @@ public:
     // The physics step asks every collider every step: a pointer kept by the blade itself costs
     // neither a cast nor a call.
     SweptBlade* AsBlade() const { return blade_; }
+    // Its object's layer, kept here for the same reason.
+    int layer() const { return layer_; }
     BoundingSphere Bounds() const { return Shape().Bounds(); }
 
-    // The enabled colliders on active objects.
+    // The enabled colliders on active objects, and their layers in the same order: the physics
+    // step passes over those of layers that meet nothing without touching them.
     static const std::vector<Collider*>& Enabled();
+    static const std::vector<std::uint8_t>& EnabledLayers();
 
     void OnEnable() final;
     void OnDisable() final;
@@ -88,7 +92,9 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class GameObject; // keeps the layer
     Rigidbody* FindRigidbody() const;
+    void SetLayer(int layer);
     std::size_t enabledIndex_ = 0;
     // Where the physics step's sweep had this collider last, in which of its orders: the next step
     // starts from that order, which pieces moving a little keep almost sorted.
@@ -123,6 +129,7 @@ protected:
     SweptBlade* blade_ = nullptr; // set by a blade to itself
 
 private:
+    std::uint8_t layer_ = 0; // its object's, kept in step by the object
     template <class T> static bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
     // What the kept shape was worked out from; a version of 0 (no transform has it) keeps nothing.
     mutable std::uint64_t shapeVersion_ = 0;

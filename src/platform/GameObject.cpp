@@ -1,5 +1,6 @@
 #include "platform/GameObject.h"
 
+#include "platform/Collider.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -25,6 +26,8 @@ void GameObject::SetLayer(int layer) {
         return;
     }
     layer_ = layer;
+    for (auto& c : components_)
+        if (auto* collider = ComponentCast<Collider>(c.get())) collider->SetLayer(layer);
 }
 
 void GameObject::ChangeActive(bool active) {
@@ -65,6 +68,7 @@ void GameObject::ActivateComponent(Component& c) {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    if (auto* collider = ComponentCast<Collider>(c.get())) collider->SetLayer(layer_);
     NoteStructureChange();
     Component& ref = *c;
     components_.push_back(std::move(c));

@@ -123,15 +123,17 @@ struct TriggerBox {
 // swept on their own and need no entry.
 void PhysicsWorld::Gather() {
     const std::vector<Collider*>& enabled = Collider::Enabled();
+    const std::uint8_t* const layers = Collider::EnabledLayers().data();
     // Written through a pointer into room made first: a push for every collider every step
     // checks the room each time.
     entries_.resize(enabled.size());
     Entry* out = entries_.data();
     blades_.clear();
     const std::uint32_t* const meets = meets_.data();
-    for (Collider* c : enabled) {
-        const int layer = c->gameObject().layer();
-        if (meets[layer] == 0) continue; // meets nothing
+    for (std::size_t i = 0, n = enabled.size(); i < n; ++i) {
+        const std::uint8_t layer = layers[i];
+        if (meets[layer] == 0) continue; // meets nothing: the collider itself is not read
+        Collider* c = enabled[i];
         if (SweptBlade* blade = c->AsBlade()) {
             blades_.push_back(blade);
             continue;
@@ -142,7 +144,7 @@ void PhysicsWorld::Gather() {
         out->bounds = shape.Bounds();
         out->rank = c->sweepOrder_ == sweepOrder_ ? c->sweepRank_ : kNoRank;
         out->trigger = c->isTrigger;
-        out->layer = static_cast<std::uint8_t>(layer);
+        out->layer = layer;
         ++out;
     }
     entries_.resize(static_cast<std::size_t>(out - entries_.data()));
@@ -290,7 +292,7 @@ void PhysicsWorld::FindBladeExits(SweptBlade& blade) {
     // knows, the calls in it could change the blade.
     bladeHits_.clear();
     const bool bladeIsTrigger = blade.isTrigger;
-    const int bladeLayer = blade.gameObject().layer();
+    const int bladeLayer = blade.layer();
     const double thickness = blade.radius;
     const SweepColumns& columns = columns_;
     // Most balls are outside the box of this step's turn; the columns tell four at a time.

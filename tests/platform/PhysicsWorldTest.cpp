@@ -246,8 +246,11 @@ TEST_F(PhysicsWorldFixture, LayersThatDoNotMeetHearNothingOfEachOther) {
         for (auto [a, b] : r.ignored)
             for (int l = 0; l < GameObject::kLayerCount; ++l)
                 if (b == kAll || b == l) physics.IgnoreLayerCollision(a, l);
-        GameObject& cap = Trigger("cap", {3, 0, 0});
-        cap.SetLayer(r.capLayer);
+        GameObject& cap = scene->CreateObject("cap");
+        cap.SetLayer(r.capLayer); // before its collider is added: the collider takes it
+        cap.transform().localPosition = {3, 0, 0};
+        cap.AddComponent<SphereCollider>().isTrigger = true;
+        cap.AddComponent<Listener>();
         GameObject& piece = Mover("piece", {3, 0, 0}, {0, 3, 0}); // out of the cap after a few steps
         piece.SetLayer(r.pieceLayer);
         SweptBlade& blade = Knife(r.knifeLayer);
@@ -277,6 +280,35 @@ TEST_F(PhysicsWorldFixture, APairThatStopsMeetingWhileInsidePartsOnceAndMeetsAga
     piece.GetComponent<Rigidbody>()->velocity = {0, 5, 0};
     Run(3);
     EXPECT_EQ(heard.size(), 4u);
+}
+
+TEST_F(PhysicsWorldFixture, TheEnabledCollidersKeepTheirLayersInStepThroughEveryChange) {
+    auto inStep = [] {
+        const auto& colliders = Collider::Enabled();
+        const auto& layers = Collider::EnabledLayers();
+        if (colliders.size() != layers.size()) return false;
+        for (std::size_t i = 0; i < colliders.size(); ++i)
+            if (layers[i] != colliders[i]->layer() || colliders[i]->layer() != colliders[i]->gameObject().layer())
+                return false;
+        return true;
+    };
+    std::vector<GameObject*> pieces;
+    for (int i = 0; i < 5; ++i) {
+        pieces.push_back(&Mover(("piece" + std::to_string(i)).c_str(), {float(i), 0, 0}, {}));
+        pieces.back()->SetLayer(i + 1);
+    }
+    ASSERT_TRUE(inStep());
+    pieces[1]->GetComponent<SphereCollider>()->SetEnabled(false); // from the middle
+    pieces[1]->SetLayer(9);                                        // while off
+    pieces[3]->SetActive(false);
+    EXPECT_TRUE(inStep());
+    pieces[4]->SetLayer(12); // moved into the middle by the removals
+    pieces[1]->GetComponent<SphereCollider>()->SetEnabled(true);
+    pieces[3]->SetActive(true);
+    EXPECT_TRUE(inStep());
+    pieces[0]->AddComponent<BoxCollider>(); // takes its object's layer
+    engine.DestroyNow(*pieces[2]);
+    EXPECT_TRUE(inStep());
 }
 
 TEST_F(PhysicsWorldFixture, LayersOutOfRangeAreRefusedWithAnError) {

@@ -125,8 +125,9 @@ void PhysicsWorld::Gather() {
     const std::vector<Collider*>& enabled = Collider::Enabled();
     const std::uint8_t* const layers = Collider::EnabledLayers().data();
     // Written through a pointer into room made first: a push for every collider every step
-    // checks the room each time.
-    entries_.resize(enabled.size());
+    // checks the room each time. The room is never given back, as making it again would clear
+    // all of it every step.
+    if (entries_.size() < enabled.size()) entries_.resize(enabled.size());
     Entry* out = entries_.data();
     blades_.clear();
     const std::uint32_t* const meets = meets_.data();
@@ -147,7 +148,7 @@ void PhysicsWorld::Gather() {
         out->layer = layer;
         ++out;
     }
-    entries_.resize(static_cast<std::size_t>(out - entries_.data()));
+    entryCount_ = static_cast<std::uint32_t>(out - entries_.data());
 }
 
 namespace {
@@ -191,7 +192,7 @@ void PhysicsWorld::SortSweep() {
     // The loops work on local pointers: a key's flag is written as a char, which for all the
     // compiler knows could change the vectors' own pointers.
     const Entry* const entries = entries_.data();
-    const auto count = static_cast<std::uint32_t>(entries_.size());
+    const std::uint32_t count = entryCount_;
     // The box is grown in a loop of its own, which calls nothing and keeps it in registers.
     TriggerBox triggers;
     for (SweptBlade* blade : blades_) triggers.GrowByBlade(*blade);

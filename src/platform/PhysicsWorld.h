@@ -104,7 +104,8 @@ private:
     std::vector<Exit> exits_;
     std::vector<Exit> delivering_;
     std::vector<Ref<Component>> listeners_;
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_; // room for every enabled collider; this step's are the first entryCount_
+    std::uint32_t entryCount_ = 0;
     void SortSweep();
     std::vector<std::uint32_t> unranked_;
     struct NearPair {

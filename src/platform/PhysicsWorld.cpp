@@ -64,6 +64,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     };
     set(meets_[a], b);
     set(meets_[b], a);
+    ++meetsVersion_;
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
@@ -77,8 +78,10 @@ void PhysicsWorld::Step(float dt) {
     // Integration calls no game code, so the list cannot change under it.
     Rigidbody::IntegrateAll(dt, gravity);
     exits_.clear();
-    Gather();
-    FindDiscreteExits();
+    // The board's caps stand still step after step, with the pieces on a layer of their own: the
+    // same entries make the same sweep and the same pairs as last step, and nothing parts. The
+    // pairs' marks stay as they are: the next step that sweeps checks every pair again.
+    if (!Gather()) FindDiscreteExits();
     for (SweptBlade* blade : blades_) FindBladeExits(*blade);
     // Handlers may change the lists of colliders; the events hold checked handles only. The two
     // lists trade places, so both keep their room and a steady frame allocates nothing.
@@ -120,8 +123,10 @@ struct TriggerBox {
 } // namespace
 
 // Where the last step's sweep had each collider is taken while it is at hand. The blades are
-// swept on their own and need no entry.
-void PhysicsWorld::Gather() {
+// swept on their own and need no entry. True when the step can keep the last step's sweep and
+// pairs: the same triggers in the same order with the same shapes, no solid collider (which
+// the blades' moving box lets into the sweep or not), under the same hierarchy and layers.
+bool PhysicsWorld::Gather() {
     const std::vector<Collider*>& enabled = Collider::Enabled();
     const std::uint8_t* const layers = Collider::EnabledLayers().data();
     // Written through a pointer into room made first: a push for every collider every step
@@ -131,6 +136,7 @@ void PhysicsWorld::Gather() {
     Entry* out = entries_.data();
     blades_.clear();
     const std::uint32_t* const meets = meets_.data();
+    bool same = sweepOrder_ != 0 && pairsStructure_ == GameObject::StructureVersion() && pairsMeetsVersion_ == meetsVersion_;
     for (std::size_t i = 0, n = enabled.size(); i < n; ++i) {
         const std::uint8_t layer = layers[i];
         if (meets[layer] == 0) continue; // meets nothing: the collider itself is not read
@@ -140,16 +146,26 @@ void PhysicsWorld::Gather() {
             continue;
         }
         const WorldShape& shape = c->CurrentShape();
+        // Past last step's count the slot holds an older step's entry: the count tells apart.
+        same = same && c->isTrigger && out->collider == c && out->shapeSerial == c->shapeSerial_ && out->layer == layer &&
+               out->trigger;
         out->collider = c;
         out->shape = &shape;
+        out->shapeSerial = c->shapeSerial_;
         out->bounds = shape.Bounds();
         out->rank = c->sweepOrder_ == sweepOrder_ ? c->sweepRank_ : kNoRank;
         out->trigger = c->isTrigger;
         out->layer = layer;
         ++out;
     }
-    entryCount_ = static_cast<std::uint32_t>(out - entries_.data());
+    const auto count = static_cast<std::uint32_t>(out - entries_.data());
+    same = same && count == entryCount_;
+    entryCount_ = count;
+    pairsStructure_ = GameObject::StructureVersion();
+    pairsMeetsVersion_ = meetsVersion_;
+    return same;
 }
+
 
 namespace {
 // Two colliders of one object, or of one body, move together and never leave each other.

@@ -68,6 +68,7 @@ private:
     struct Entry {
         Collider* collider;
         const WorldShape* shape; // kept in the collider
+        std::uint64_t shapeSerial; // the collider's, when the entry was taken
         BoundingSphere bounds;
         std::uint32_t rank; // in the last step's sweep, or kNoRank
         bool trigger;
@@ -75,7 +76,7 @@ private:
     };
     static constexpr std::uint32_t kNoRank = ~std::uint32_t{0};
 
-    void Gather();
+    bool Gather();
     void FindDiscreteExits();
     void CheckPair(const Entry& p, const Entry& q);
     void FindBladeExits(SweptBlade& blade);
@@ -106,6 +107,10 @@ private:
     std::vector<Ref<Component>> listeners_;
     std::vector<Entry> entries_; // room for every enabled collider; this step's are the first entryCount_
     std::uint32_t entryCount_ = 0;
+    // What the pairs of the last step were found under besides the entries: the hierarchy (which
+    // colliders share a body) and the layers that meet.
+    std::uint64_t pairsStructure_ = 0;
+    std::uint64_t meetsVersion_ = 0, pairsMeetsVersion_ = 0;
     void SortSweep();
     std::vector<std::uint32_t> unranked_;
     struct NearPair {

@@ -311,6 +311,53 @@ TEST_F(PhysicsWorldFixture, TheEnabledCollidersKeepTheirLayersInStepThroughEvery
     EXPECT_TRUE(inStep());
 }
 
+// Triggers standing still are the board's caps: their pairs carry over from step to step until
+// something they were found under changes.
+TEST_F(PhysicsWorldFixture, TriggersStandingTogetherPartOnlyWhenWhatTheyMetUnderChanges) {
+    struct Row {
+        const char* what;
+        std::function<void(PhysicsWorldFixture&, GameObject& a, GameObject& b)> change;
+        bool part;
+    };
+    const Row rows[] = {
+        {"nothing", [](auto&, auto&, auto&) {}, false},
+        {"one moved away", [](auto&, auto&, GameObject& b) { b.transform().localPosition = {5, 0, 0}; }, true},
+        {"both shrunk in place",
+         [](auto&, GameObject& a, GameObject& b) {
+             a.GetComponent<SphereCollider>()->radius = 0.1f;
+             b.GetComponent<SphereCollider>()->radius = 0.1f;
+         },
+         true},
+        {"their layers stop meeting", [](auto& f, auto&, auto&) { f.physics.IgnoreLayerCollision(3, 0); }, true},
+        {"their holder made one body",
+         [](auto&, GameObject& a, auto&) { a.parent()->AddComponent<Rigidbody>().isKinematic = true; }, true},
+        {"one off and on again", [](auto&, auto&, GameObject& b) {
+             b.GetComponent<SphereCollider>()->SetEnabled(false);
+             b.GetComponent<SphereCollider>()->SetEnabled(true);
+         }, false},
+        {"one made solid", [](auto&, auto&, GameObject& b) { b.GetComponent<SphereCollider>()->isTrigger = false; }, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        SetUp();
+        physics.IgnoreLayerCollision(3, 0, false);
+        GameObject& a = Trigger("a", {0, 0, 0});
+        a.SetLayer(3);
+        GameObject& b = Trigger("b", {0.5f, 0, 0});
+        GameObject& holder = scene->CreateObject("holder");
+        a.SetParent(&holder);
+        b.SetParent(&holder);
+        Run(5);
+        EXPECT_EQ(heard, V{});
+        r.change(*this, a, b);
+        Run(3);
+        std::sort(heard.begin(), heard.end());
+        const V parted{"a<b", "b<a"};
+        EXPECT_EQ(heard, r.part ? parted : V{});
+        engine.DestroyNow(holder);
+    }
+}
+
 TEST_F(PhysicsWorldFixture, LayersOutOfRangeAreRefusedWithAnError) {
     GameObject& piece = Mover("piece", {0, 0, 0}, {0, 0, 0});
     piece.SetLayer(7);

@@ -54,8 +54,9 @@ engine::GameObject& BuildConfirm(engine::GameObject& canvas, SettingsPanel& sett
 void BuildSettings(MainSceneRoots& roots) {
     engine::GameObject& canvas = MakeCanvas(roots.canvas, "SettingsCanvas", kSettingsOrder);
     auto& settings = canvas.AddComponent<SettingsPanel>();
-    // Under the vibration switch in the top right corner.
-    OnPress(MakeButton(canvas, "Settings.Open", {1.0f, 1.0f}, {140, 140}, {-100, -420}, "Save", kQuiet), settings,
+    // Under the vibration switch in the top right corner, on the HUD beside it: the panels
+    // (missions, offers, map switch) cover it as they cover the switch.
+    OnPress(MakeButton(roots.canvas, "Settings.Open", {1.0f, 1.0f}, {140, 140}, {-100, -420}, "Save", kQuiet), settings,
             &SettingsPanel::Open);
 
     engine::GameObject& card = MakePanel(canvas, "Settings", {0.5f, 0.5f}, kCardSize, {}, kCard).gameObject();

@@ -207,3 +207,13 @@ TEST(PlaySave, TheSaveCommandSaysWhatIsWrong) {
     EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
     EXPECT_FALSE(fs::exists(run.DataFolder())) << "a refused import makes nothing";
 }
+
+// The save button sits on the HUD: a panel over it, like the missions board, takes the taps there.
+TEST(PlaySave, TheSaveButtonIsUnderThePanelsThatCoverIt) {
+    const std::string onSave = "tap 974 750\nstate\n"; // the middle of the save button, portrait
+    PlayRun open, covered;
+    ASSERT_EQ(open.Run("advance 1\n" + onSave, "--fresh --strict"), 0) << open.Errors();
+    EXPECT_TRUE(open.Lines().back()["panels"]["Settings"]);
+    ASSERT_EQ(covered.Run("advance 1\npress Missions.Open\n" + onSave, "--fresh --strict"), 0) << covered.Errors();
+    EXPECT_FALSE(covered.Lines().back()["panels"]["Settings"]);
+}

@@ -56,8 +56,8 @@ void BuildSettings(MainSceneRoots& roots) {
     auto& settings = canvas.AddComponent<SettingsPanel>();
     // Under the vibration switch in the top right corner, on the HUD beside it: the panels
     // (missions, offers, map switch) cover it as they cover the switch.
-    OnPress(MakeButton(roots.canvas, "Settings.Open", {1.0f, 1.0f}, {140, 140}, {-100, -420}, "Save", kQuiet), settings,
-            &SettingsPanel::Open);
+    OnPress(MakeButton(roots.canvas, "Settings.Open", {1.0f, 1.0f}, {140, 140}, {-100, -420}, "Save", kQuiet),
+            settings, &SettingsPanel::Open);
 
     engine::GameObject& card = MakePanel(canvas, "Settings", {0.5f, 0.5f}, kCardSize, {}, kCard).gameObject();
     Wrapped(MakeLabel(card, "Settings.Title", {0.5f, 0.88f}, {800, 120}, {}, "Your saved game", 60));

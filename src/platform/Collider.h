@@ -71,8 +71,6 @@ public:
         shapeSerial_ = ++shapeSerials_;
         return WorkOutShape();
     }
-    // Changes whenever CurrentShape works the shape out again: the same number, the same shape.
-    std::uint64_t shapeSerial() const { return shapeSerial_; }
     // The physics step asks every collider every step: a pointer kept by the blade itself costs
     // neither a cast nor a call.
     SweptBlade* AsBlade() const { return blade_; }
@@ -138,6 +136,7 @@ private:
     mutable std::uint64_t shapeVersion_ = 0;
     mutable Vector3 shapeCenter_;
     mutable float shapeSize_ = 0;
+    // New whenever CurrentShape works the shape out again: the same number, the same shape.
     mutable std::uint64_t shapeSerial_ = 0;
     static inline std::uint64_t shapeSerials_ = 0; // of every collider, so that none is used twice
     float Collider::*size_ = &Collider::noSize_;

@@ -136,7 +136,8 @@ bool PhysicsWorld::Gather() {
     Entry* out = entries_.data();
     blades_.clear();
     const std::uint32_t* const meets = meets_.data();
-    bool same = sweepOrder_ != 0 && pairsStructure_ == GameObject::StructureVersion() && pairsMeetsVersion_ == meetsVersion_;
+    bool same = sweepOrder_ != 0 && pairsStructure_ == GameObject::StructureVersion() &&
+                pairsMeetsVersion_ == meetsVersion_;
     for (std::size_t i = 0, n = enabled.size(); i < n; ++i) {
         const std::uint8_t layer = layers[i];
         if (meets[layer] == 0) continue; // meets nothing: the collider itself is not read
@@ -147,8 +148,8 @@ bool PhysicsWorld::Gather() {
         }
         const WorldShape& shape = c->CurrentShape();
         // Past last step's count the slot holds an older step's entry: the count tells apart.
-        same = same && c->isTrigger && out->collider == c && out->shapeSerial == c->shapeSerial_ && out->layer == layer &&
-               out->trigger;
+        same = same && c->isTrigger && out->trigger && out->collider == c &&
+               out->shapeSerial == c->shapeSerial_ && out->layer == layer;
         out->collider = c;
         out->shape = &shape;
         out->shapeSerial = c->shapeSerial_;
@@ -165,7 +166,6 @@ bool PhysicsWorld::Gather() {
     pairsMeetsVersion_ = meetsVersion_;
     return same;
 }
-
 
 namespace {
 // Two colliders of one object, or of one body, move together and never leave each other.

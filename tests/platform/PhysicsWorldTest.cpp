@@ -331,11 +331,14 @@ TEST_F(PhysicsWorldFixture, TriggersStandingTogetherPartOnlyWhenWhatTheyMetUnder
         {"their layers stop meeting", [](auto& f, auto&, auto&) { f.physics.IgnoreLayerCollision(3, 0); }, true},
         {"their holder made one body",
          [](auto&, GameObject& a, auto&) { a.parent()->AddComponent<Rigidbody>().isKinematic = true; }, true},
-        {"one off and on again", [](auto&, auto&, GameObject& b) {
+        {"one off and on again",
+         [](auto&, auto&, GameObject& b) {
              b.GetComponent<SphereCollider>()->SetEnabled(false);
              b.GetComponent<SphereCollider>()->SetEnabled(true);
-         }, false},
-        {"one made solid", [](auto&, auto&, GameObject& b) { b.GetComponent<SphereCollider>()->isTrigger = false; }, false},
+         },
+         false},
+        {"one made solid",
+         [](auto&, auto&, GameObject& b) { b.GetComponent<SphereCollider>()->isTrigger = false; }, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

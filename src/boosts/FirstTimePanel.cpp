@@ -1,4 +1,5 @@
 #include "boosts/FirstTimePanel.h"
+#include "frame/PanelQueue.h"
 
 #include "board/PastaManager.h"
 #include "boosts/RewardedBehaviours.h"
@@ -68,9 +69,13 @@ void FirstTimePanel::CheckActivation() {
     if (board && boost && board->PastaCount() == boost->GetUnlockIndex()) Open();
 }
 
+// The key is written when the offer is due, even if another panel holds it back for a while: a
+// game closed meanwhile finds the boost unlocked, as it would had the panel been shown.
 void FirstTimePanel::Open() {
-    if (auto* c = canvas.Get()) c->SetEnabled(true);
     if (auto* prefs = engine::Services::prefs; prefs && !firstTimeKey.empty()) prefs->SetInt(firstTimeKey, 1);
+    PanelQueue::Open(PanelQueue::Kind::FirstTime, this, [self = engine::Ref<FirstTimePanel>(this)] {
+        if (auto* c = self ? self->canvas.Get() : nullptr) c->SetEnabled(true);
+    });
 }
 
 // --- the two buttons ---

@@ -1,4 +1,5 @@
 #include "boosts/OfflineEarning.h"
+#include "frame/PanelQueue.h"
 
 #include "boosts/DateManager.h"
 #include "boosts/LastSeenMax.h"
@@ -72,7 +73,9 @@ void OfflineEarning::SetUpPanel(std::optional<DateTime> since) {
     if (auto* t = receiptText.Get()) t->text = OfflineReceipt::Text(*hours, maxHour, hourMultiplier, perSecond);
     if (auto* t = getOnlyText.Get()) t->text = "Get Only " + CalcUtils::FormatNumber(earning);
     if (auto* t = claimText.Get()) t->text = ClaimText(claimMultiplier);
-    if (auto* c = canvas.Get()) c->SetEnabled(true);
+    PanelQueue::Open(PanelQueue::Kind::Offline, this, [self = engine::Ref<OfflineEarning>(this)] {
+        if (auto* c = self ? self->canvas.Get() : nullptr) c->SetEnabled(true);
+    });
 }
 
 std::optional<DateTime> OfflineEarning::AwaySince() {

@@ -1,4 +1,5 @@
 #include "boosts/PopupRewardController.h"
+#include "frame/PanelQueue.h"
 
 #include "boosts/FirstTimePanel.h"
 #include "boosts/PopupRewardable.h"
@@ -82,7 +83,16 @@ float PopupRewardController::TimeLeft() const {
     return t && t->IsCounting() ? std::max(0.0f, t->CurrentTime()) : 0.0f;
 }
 
+// Another panel may hold the pop-up back; if a boost has started by the time the way is clear, the
+// offer is dropped, and the pause starts again when that boost ends.
 void PopupRewardController::OpenNextPopup() {
+    if (PanelQueue::IsWaiting(PanelQueue::Kind::Popup)) return;
+    PanelQueue::Open(PanelQueue::Kind::Popup, this, [self = engine::Ref<PopupRewardController>(this)] {
+        if (self && !self->AnyBoostRunning()) self->OpenPopupNow();
+    });
+}
+
+void PopupRewardController::OpenPopupNow() {
     if (popupRewardables.empty()) return;
     const auto count = static_cast<int>(popupRewardables.size());
     if (PopupRewardable* panel = popupRewardables[static_cast<std::size_t>(orderCounter % count)].Get())

@@ -42,6 +42,7 @@ private:
     bool AnyBoostRunning() const;
     // The pause ran out: the next panel in turn opens.
     void OpenNextPopup();
+    void OpenPopupNow();
 
     std::vector<engine::Ref<RewardedBehaviours>> rewardedBehavioursList;
     std::vector<engine::Ref<PopupRewardable>> popupRewardables;

@@ -4,6 +4,7 @@
 // every other panel.
 #include "content/MainSceneParts.h"
 #include "content/UiBuilder.h"
+#include "frame/ModalPanel.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -21,9 +22,11 @@ namespace content {
 using engine::Color;
 
 namespace {
-constexpr Color kShade{0.05f, 0.05f, 0.08f, 0.92f};
+// Opaque: an advertisement covers the game whole, as a real one does.
+constexpr Color kShade{0.05f, 0.05f, 0.08f, 1.0f};
 constexpr Color kWatch{0.20f, 0.65f, 0.30f, 1.0f};
 constexpr Color kSkip{0.55f, 0.55f, 0.58f, 1.0f};
+constexpr int kBannerOrder = 30; // over the HUD and the start screen (10), under the panels (40 and up)
 constexpr Color kBanner{0.95f, 0.80f, 0.25f, 1.0f};
 
 void BuildRewardedScreen(engine::GameObject& canvas) {
@@ -36,8 +39,9 @@ void BuildRewardedScreen(engine::GameObject& canvas) {
     auto& countdown = screen.AddComponent<RewardedCountdown>();
     countdown.watchButton = &watch;
     countdown.watchCaption = watch.gameObject().GetComponentInChildren<engine::Text>(true);
-    MakeButton(screen, "Ad.Skip", {0.5f, 0.28f}, {600, 130}, {}, "Skip", kSkip)
-        .onClick.Add([&fake] { fake.SkippedButton(); });
+    engine::Button& skip = MakeButton(screen, "Ad.Skip", {0.5f, 0.28f}, {600, 130}, {}, "Skip", kSkip);
+    skip.onClick.Add([&fake] { fake.SkippedButton(); });
+    screen.AddComponent<ModalPanel>().closeButton = &skip;
     fake.fakeRewardedParent = &screen;
     screen.SetActive(false);
 }
@@ -47,14 +51,18 @@ void BuildInterstitialScreen(engine::GameObject& canvas) {
     auto& fake = holder.AddComponent<FakeInterstitial>();
     engine::GameObject& screen = MakeFullPanel(holder, "FakeInterstitial.Screen", kShade).gameObject();
     MakeLabel(screen, "FakeInterstitial.Title", {0.5f, 0.6f}, {900, 160}, {}, "Advertisement", 64);
-    MakeButton(screen, "Interstitial.Close", {0.88f, 0.94f}, {140, 140}, {}, "X", kSkip)
-        .onClick.Add([&fake] { fake.Close(); });
+    // In the top right corner at a fixed distance from it, so it stays inside a short landscape screen.
+    engine::Button& close = MakeButton(screen, "Interstitial.Close", {1.0f, 1.0f}, {140, 140}, {-110, -110}, "X", kSkip);
+    close.onClick.Add([&fake] { fake.Close(); });
+    screen.AddComponent<ModalPanel>().closeButton = &close;
     fake.parent = &screen;
     screen.SetActive(false);
 }
 
-void BuildBanner(engine::GameObject& canvas) {
-    engine::GameObject& holder = canvas.CreateChild("Banner");
+// The banner stands over the HUD but under every panel and ad screen, so no panel's buttons are
+// ever covered by it.
+void BuildBanner(engine::GameObject& interface) {
+    engine::GameObject& holder = MakeCanvas(interface, "Banner", kBannerOrder);
     auto& banner = holder.AddComponent<UIBannerManager>();
     auto& left = MakePanel(holder, "Banner.1", {0.25f, 0.0f}, {540, 90}, {0, 45}, kBanner);
     auto& right = MakePanel(holder, "Banner.2", {0.75f, 0.0f}, {540, 90}, {0, 45}, kBanner);
@@ -73,7 +81,7 @@ void BuildAdScreens(MainSceneRoots& roots) {
     canvas.AddComponent<HouseAdScreens>();
     BuildRewardedScreen(canvas);
     BuildInterstitialScreen(canvas);
-    BuildBanner(canvas);
+    BuildBanner(roots.canvas);
 }
 
 } // namespace content

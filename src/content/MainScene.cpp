@@ -1,5 +1,6 @@
 // The main scene: the managers that live for the whole run, the main camera and the interface.
 // Maps are loaded beside it by AdditiveSceneController.
+#include "frame/PanelQueue.h"
 #include "content/GameScenes.h"
 #include "content/MainSceneParts.h"
 #include "frame/AdditiveSceneController.h"
@@ -21,6 +22,7 @@ MainSceneRoots BuildSkeleton(engine::Scene& scene) {
     engine::GameObject& managers = scene.CreateObject("Managers");
     managers.AddComponent<AdditiveSceneController>();
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    scene.CreateObject("PanelQueue").AddComponent<PanelQueue>();
     engine::GameObject& canvas = scene.CreateObject("Interface");
     canvas.AddComponent<engine::Canvas>();
     return {scene, managers, camera, canvas};

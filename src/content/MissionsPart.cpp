@@ -9,6 +9,8 @@
 //
 // A mission file or board file that breaks a rule is logged with its file and field, and the game
 // runs without the board and its button.
+#include "content/PanelFit.h"
+#include "frame/ModalPanel.h"
 #include "content/BoardAssets.h"
 #include "content/FillAmountLabel.h"
 #include "content/MainSceneParts.h"
@@ -221,6 +223,10 @@ DailyMissionManager& BuildBoard(GameObject& interface, const MissionContent& cha
     close.onClick.Add([board = engine::Ref<DailyMissionManager>(&manager)] {
         if (board) board->SwitchCanvasState(false);
     });
+    auto& modal = board.AddComponent<ModalPanel>();
+    modal.canvas = board.GetComponent<engine::Canvas>();
+    modal.closeButton = &close;
+    card.AddComponent<PanelFit>();
     return manager;
 }
 

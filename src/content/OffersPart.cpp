@@ -17,8 +17,10 @@
 #include "boosts/Timer.h"
 #include "content/MainSceneParts.h"
 #include "content/OfferCaption.h"
+#include "content/PanelFit.h"
 #include "content/UiBuilder.h"
 #include "economy/RemoteData.h"
+#include "frame/ModalPanel.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -79,6 +81,10 @@ Card BuildCard(engine::GameObject& parent, const std::string& name, const std::s
     engine::Button& close = MakeButton(card, name + ".Close", {0.5f, 0.065f}, {400, 96}, {}, "No thanks", kClose);
     for (engine::Button* b : {&get, &close})
         if (auto* caption = b->GetComponentInChildren<engine::Text>(true)) caption->fontSize = b == &get ? 54 : 44;
+    auto& modal = root.AddComponent<ModalPanel>();
+    modal.canvas = root.GetComponent<engine::Canvas>();
+    modal.closeButton = &close;
+    card.AddComponent<PanelFit>();
     return {root, card, get, close};
 }
 

@@ -4,6 +4,9 @@
 // the hours away ("Offline.Hours"), the amount ("Offline.Earning"), the receipt line that explains
 // it ("Offline.Receipt"), the advertisement button ("Offline.Claim", "CLAIM 2x") and the plain one
 // ("Offline.GetOnly", "Get Only 10.5K"). OfflineEarning fills the texts when it opens the panel.
+#include "platform/Canvas.h"
+#include "content/PanelFit.h"
+#include "frame/ModalPanel.h"
 #include "boosts/OfflineEarning.h"
 #include "content/MainSceneParts.h"
 #include "content/UiBuilder.h"
@@ -59,6 +62,11 @@ void BuildOffline(MainSceneRoots& roots) {
     offline.getOnlyText->color = kInk;
     offline.claimButton = &claim;
     offline.getOnlyButton = &getOnly;
+    // The plain amount is the panel's decline: the back key takes it, as "Get Only" does.
+    auto& modal = panel.AddComponent<ModalPanel>();
+    modal.canvas = panel.GetComponent<engine::Canvas>();
+    modal.closeButton = &getOnly;
+    card.AddComponent<PanelFit>();
 }
 
 } // namespace content

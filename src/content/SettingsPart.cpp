@@ -3,6 +3,8 @@
 // and a status line ("Settings.Status"). Import asks first on a card of its own over it
 // ("ImportConfirm" with "ImportConfirm.Replace" and "ImportConfirm.Cancel", its question in
 // "ImportConfirm.Text"). Over the game's panels, under the ad screens.
+#include "content/PanelFit.h"
+#include "frame/ModalPanel.h"
 #include "content/MainSceneParts.h"
 #include "content/SettingsPanel.h"
 #include "content/UiBuilder.h"
@@ -44,8 +46,10 @@ engine::GameObject& BuildConfirm(engine::GameObject& canvas, SettingsPanel& sett
     settings.confirmText = &Wrapped(MakeLabel(card, "ImportConfirm.Text", {0.5f, 0.6f}, {820, 300}, {}, "", 40));
     OnPress(MakeButton(card, "ImportConfirm.Replace", {0.28f, 0.22f}, {360, 140}, {}, "Replace", kDanger), settings,
             &SettingsPanel::ConfirmImport);
-    OnPress(MakeButton(card, "ImportConfirm.Cancel", {0.72f, 0.22f}, {360, 140}, {}, "Cancel", kQuiet), settings,
-            &SettingsPanel::CancelImport);
+    engine::Button& cancel = MakeButton(card, "ImportConfirm.Cancel", {0.72f, 0.22f}, {360, 140}, {}, "Cancel", kQuiet);
+    OnPress(cancel, settings, &SettingsPanel::CancelImport);
+    card.AddComponent<ModalPanel>().closeButton = &cancel;
+    card.AddComponent<PanelFit>();
     card.SetActive(false);
     return card;
 }
@@ -66,8 +70,10 @@ void BuildSettings(MainSceneRoots& roots) {
     OnPress(MakeButton(card, "Settings.Import", {0.5f, 0.5f}, {640, 140}, {}, "Import save from clipboard", kAction),
             settings, &SettingsPanel::Import);
     settings.status = &Wrapped(MakeLabel(card, "Settings.Status", {0.5f, 0.3f}, {820, 180}, {}, "", 34));
-    OnPress(MakeButton(card, "Settings.Close", {0.5f, 0.1f}, {400, 120}, {}, "Close", kQuiet), settings,
-            &SettingsPanel::Close);
+    engine::Button& close = MakeButton(card, "Settings.Close", {0.5f, 0.1f}, {400, 120}, {}, "Close", kQuiet);
+    OnPress(close, settings, &SettingsPanel::Close);
+    card.AddComponent<ModalPanel>().closeButton = &close;
+    card.AddComponent<PanelFit>();
     card.SetActive(false);
     settings.panel = &card;
     settings.confirmPanel = &BuildConfirm(canvas, settings);

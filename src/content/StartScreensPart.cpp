@@ -9,6 +9,8 @@
 // "LosePanel" with "LosePanel.Retry" is wired to the failure event, which nothing raises.
 #include "content/MainSceneParts.h"
 #include "content/PanelCloseButton.h"
+#include "content/PanelFit.h"
+#include "frame/ModalPanel.h"
 #include "content/UiBuilder.h"
 #include "frame/LevelTransitionUI.h"
 #include "frame/MenuCanvasManager.h"
@@ -52,6 +54,8 @@ Panel BuildPanel(engine::GameObject& parent, const std::string& name, const std:
     MakeLabel(panel, name + ".Title", {0.5f, 0.7f}, {800, 140}, {}, title, 64).color = {0.2f, 0.15f, 0.1f, 1};
     engine::Button& button = MakeButton(panel, buttonName, {0.5f, 0.25f}, {520, 150}, {}, caption, buttonColor);
     button.gameObject().AddComponent<PanelCloseButton>().panel = &panel;
+    panel.AddComponent<ModalPanel>().closeButton = &button;
+    panel.AddComponent<PanelFit>();
     panel.SetActive(false);
     return {panel, button};
 }

@@ -1,4 +1,5 @@
 #include "missions/DailyMissionManager.h"
+#include "frame/PanelQueue.h"
 
 #include "boosts/DateManager.h"
 #include "economy/RemoteData.h"
@@ -75,7 +76,10 @@ void DailyMissionManager::Start() {
 engine::Task DailyMissionManager::WaitToOpen(float seconds) {
     co_await engine::Seconds{seconds};
     waitToOpenRoutine = {};
-    SwitchCanvasState(true);
+    // Opened by the player meanwhile: nothing to do once the way is clear.
+    PanelQueue::Open(PanelQueue::Kind::Missions, this, [self = engine::Ref<DailyMissionManager>(this)] {
+        if (self && !self->IsOpen()) self->SwitchCanvasState(true);
+    });
 }
 
 void DailyMissionManager::SwitchCanvasState(bool open) {

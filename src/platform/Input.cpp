@@ -6,6 +6,7 @@
 #include "platform/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -19,6 +20,7 @@ struct InputState {
     std::vector<int> transitioned, deferring; // pointer ids
     std::vector<Touch> touches;
     bool primaryHeld = false, primaryDown = false, primaryUp = false;
+    bool backQueued = false, backDown = false;
     Vector2 primaryPosition;
 };
 
@@ -92,6 +94,7 @@ void Input::Feed(const std::vector<PointerEvent>& events, ScreenSize screen, flo
     InputState& st = State();
     Screen::SetSize(screen.width, screen.height);
     StartFrame(st, unscaledDt);
+    st.backDown = std::exchange(st.backQueued, false);
     std::vector<PointerEvent>& batch = st.batch;
     batch.swap(st.carried);
     st.carried.clear();
@@ -124,6 +127,9 @@ Subscription Input::Attach(Engine& engine, IInputSource& source) {
         Feed(events, source.screenSize(), dt);
     });
 }
+
+void Input::QueueBack() { State().backQueued = true; }
+bool Input::GetBackDown() { return State().backDown; }
 
 bool Input::GetMouseButtonDown(int button) { return button == 0 && State().primaryDown; }
 bool Input::GetMouseButton(int button) { return button == 0 && State().primaryHeld; }

@@ -46,6 +46,11 @@ public:
     // An index outside 0..touchCount()-1 gives a cancelled touch with fingerId -1.
     static Touch GetTouch(int index);
 
+    // The back key (Esc on a desktop, a phone's back button): QueueBack() may be called at any time
+    // between frames; GetBackDown() is true for the one frame that follows it.
+    static void QueueBack();
+    static bool GetBackDown();
+
     static int screenWidth() { return Screen::width(); }
     static int screenHeight() { return Screen::height(); }
     static Vector2 ScreenToReference(Vector2 screenPixels);

@@ -5,9 +5,12 @@
 #include "platform/DrawOrderCache.h"
 #include "platform/Engine.h"
 #include "platform/Graphic.h"
+#include "platform/StaticResets.h"
 #include "platform/Text.h"
+#include "platform/Time.h"
 #include "platform/Toggle.h"
 
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -70,17 +73,34 @@ std::vector<Graphic*> UIRegistry::DrawOrder() {
     return out;
 }
 
+namespace {
+double& LastPress() {
+    static double last = -std::numeric_limits<double>::infinity();
+    return last;
+}
+const bool registeredReset = StaticResets::Add(&UIRegistry::ResetStatics);
+} // namespace
+
+double UIRegistry::LastPressTime() { return LastPress(); }
+void UIRegistry::ResetStatics() { LastPress() = -std::numeric_limits<double>::infinity(); }
+
 PressResult UIRegistry::Press(std::string_view name) {
     Selectable* s = FindForPress<Selectable>(name);
     PressResult r = Check(s);
-    if (r == PressResult::Done) s->Click();
+    if (r == PressResult::Done) {
+        LastPress() = Time::unscaledTime();
+        s->Click();
+    }
     return r;
 }
 
 PressResult UIRegistry::SetToggle(std::string_view name, bool on) {
     Toggle* t = FindForPress<Toggle>(name);
     PressResult r = Check(t);
-    if (r == PressResult::Done) t->SetIsOn(on);
+    if (r == PressResult::Done) {
+        LastPress() = Time::unscaledTime();
+        t->SetIsOn(on);
+    }
     return r;
 }
 

@@ -41,6 +41,10 @@ public:
     static PressResult Press(std::string_view name);
     // Sets the toggle named `name` as a player flipping it (notifies only on a change).
     static PressResult SetToggle(std::string_view name, bool on);
+    // The unscaled time of the last successful Press or SetToggle (minus infinity before any):
+    // a press by name is a click to whatever waits for the player's hands to be still.
+    static double LastPressTime();
+    static void ResetStatics();
     static const char* Describe(PressResult r);
 };
 

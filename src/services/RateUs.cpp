@@ -1,4 +1,5 @@
 #include "services/RateUs.h"
+#include "frame/PanelQueue.h"
 
 #include "economy/RemoteData.h"
 #include "platform/Log.h"
@@ -22,7 +23,10 @@ void RateUs::Update() {
     }
     rateUsCD -= engine::Time::deltaTime();
     if (rateUsCD < 0) {
-        StartTask(RequestRateUs());
+        // The review sheet covers the game as a panel does: it waits its turn like one.
+        PanelQueue::Open(PanelQueue::Kind::Review, this, [self = engine::Ref<RateUs>(this)] {
+            if (self) self->StartTask(self->RequestRateUs());
+        });
         showedRateUs = true;
         if (engine::Prefs* prefs = engine::Services::prefs) prefs->SetInt(rateUsKey, 1);
     }

@@ -137,12 +137,21 @@ TEST_F(FirstTimePanelTest, AWatchedAdvertisementStartsTheBoostItIntroduced) {
     EXPECT_EQ(RewardedBehaviours::DailyRewardedCount(), 1);
 }
 
-TEST_F(FirstTimePanelTest, TwoBoostsSharingAnIndexOpenTwoPanelsOnOneCap) {
+// One panel at a time: the second waits for the first to close, then half a second more.
+TEST_F(FirstTimePanelTest, TwoBoostsSharingAnIndexOpenTheirPanelsOneAfterTheOther) {
     remote().SetValue("ColoredPastaUnlockIndex", "6");
     BootWithCaps(5);
     Board().UnlockCap();
-    EXPECT_TRUE(Panel("AutoClick").IsOpen());
-    EXPECT_TRUE(Panel("ColoredPasta").IsOpen());
+    ASSERT_NE(Panel("AutoClick").IsOpen(), Panel("ColoredPasta").IsOpen()) << "exactly one of the two";
+    const std::string first = Panel("AutoClick").IsOpen() ? "AutoClick" : "ColoredPasta";
+    const std::string second = first == "AutoClick" ? "ColoredPasta" : "AutoClick";
+    EXPECT_TRUE(prefs().HasKey("FirstTimeAutoClick") && prefs().HasKey("FirstTimeColored"))
+        << "both due already: a restart finds both boosts unlocked";
+    ASSERT_EQ(Press("FirstTime." + first + ".Close"), engine::PressResult::Done);
+    Advance(0.4);
+    EXPECT_FALSE(Panel(second).IsOpen());
+    Advance(0.2);
+    EXPECT_TRUE(Panel(second).IsOpen());
     EXPECT_FALSE(Panel("DoubleKnife").IsOpen());
 }
 
@@ -176,6 +185,7 @@ TEST_F(FirstTimePanelTest, DoubleIncomeTakenWithAdsOffInDebugModeRunsInSightAndI
     engine::Services::debugConsole = &console;
     DebugOptions::CreateAndRegister(console);
     DebugOptions::Current()->SetIsAdsOn(false);
+    Advance(0.6); // past the start tap: the offer opens at once
     Board().UnlockCap(); // seventeen
     ASSERT_EQ(Press("FirstTime.DoubleIncome.Get"), engine::PressResult::Done);
     auto& boost = Boost<DoubleIncome>("DoubleIncome");

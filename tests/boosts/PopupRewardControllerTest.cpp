@@ -18,7 +18,10 @@
 #include <vector>
 
 namespace {
+// The missions board, which would open by itself after a minute and hold the offers back while it
+// is open, stays away: these tests time the offers alone.
 struct PopupRewardControllerTest : OfferGame {
+    PopupRewardControllerTest() { remote().SetValue("DailyMissionUnlockTime", "600000"); }
     void BootStarted() {
         IntroduceAll();
         Boot();

@@ -31,12 +31,15 @@ TEST(PlayOffers, FromAFreshStoreEveryBoostIsIntroducedOnceAndThenTheComboIsTaken
     const std::string buy = "press Upgrade.Count";
     const std::string script =
         // A fresh store with money to spend, nothing introduced yet.
+        // The missions board stays away, so the offers are seen alone; a panel opens half a second
+        // after the press that calls it.
+        "remote DailyMissionUnlockTime 600000\n"
         "advance 2\npref coinM float 1\npref coinEXP int 30\nrestart\nadvance 2\npress TapToPlay\nadvance 1\n" +
-        Repeat(buy, 5) + "state\n" +                                        // 0: six caps
-        "press FirstTime.AutoClick.Close\n" + buy + "\nstate\n" +            // 1: declined; seven
-        Repeat(buy, 3) + "ads rewarded skip\nstate\npress FirstTime.ColoredPasta.Get\nadvance 1\nstate\n" + // 2, 3
-        "ads rewarded watch\n" + Repeat(buy, 4) + "press FirstTime.DoubleKnife.Get\nadvance 1\nstate\n" + // 4
-        Repeat(buy, 3) + "state\npress FirstTime.DoubleIncome.Close\nadvance 1\nstate\n" + // 5, 6
+        Repeat(buy, 5) + "advance 1\nstate\n" +                            // 0: six caps
+        "press FirstTime.AutoClick.Close\n" + buy + "\nadvance 1\nstate\n" + // 1: declined; seven
+        Repeat(buy, 3) + "ads rewarded skip\nadvance 1\nstate\npress FirstTime.ColoredPasta.Get\nadvance 1\nstate\n" + // 2, 3
+        "ads rewarded watch\n" + Repeat(buy, 4) + "advance 1\npress FirstTime.DoubleKnife.Get\nadvance 1\nstate\n" + // 4
+        Repeat(buy, 3) + "advance 1\nstate\npress FirstTime.DoubleIncome.Close\nadvance 1\nstate\n" + // 5, 6
         "advance 80\nstate\n" +                                             // 7: knife ended 50 s ago
         "advance 15\nstate\npress Popup.Combo.Get\nadvance 1\nstate\n" +     // 8, 9
         "restart\nadvance 2\nstate\nprefs\n";                                // 10, 11
@@ -84,7 +87,8 @@ TEST(PlayOffers, FromAFreshStoreEveryBoostIsIntroducedOnceAndThenTheComboIsTaken
 }
 
 TEST(PlayOffers, OneSeedOffersTheSameBoostsInTheSameOrder) {
-    const std::string script = "advance 1\npref FirstTimeAutoClick int 1\npref FirstTimeColored int 1\n"
+    const std::string script = "remote DailyMissionUnlockTime 600000\n"
+                               "advance 1\npref FirstTimeAutoClick int 1\npref FirstTimeColored int 1\n"
                                "pref FirstTimeDK int 1\npref FirstTimeDI int 1\nrestart\nadvance 1\npress TapToPlay\n" +
                                Repeat("advance 61\nstate\npress Popup.Combo.Close\nadvance 61\nstate\n"
                                       "press Popup.Extended.Close",

@@ -20,10 +20,14 @@ std::vector<nlohmann::json> ReviewLines(const PlayRun& run) {
 }
 } // namespace
 
+// The missions board, which would open by itself after a minute and hold the prompt back while it
+// is open, stays away from the next start on.
+const std::string kNoBoard = "remote DailyMissionUnlockTime 600000\n";
+
 // The request is made in the frame that stores "rateUsKey", so the store tells when it happened.
 TEST(PlayRateUs, NinetySecondsOfOneRunAskOnceAndNeverAgain) {
     PlayRun run;
-    ASSERT_EQ(run.Run("advance 89\nrestart\nadvance 89\nprefs\nadvance 2\nprefs\nrestart\nadvance 120\n",
+    ASSERT_EQ(run.Run(kNoBoard + "advance 89\nrestart\nadvance 89\nprefs\nadvance 2\nprefs\nrestart\nadvance 120\n",
                       "--fresh --strict --step 0.25"),
               0)
         << run.Errors();
@@ -42,7 +46,7 @@ TEST(PlayRateUs, NinetySecondsOfOneRunAskOnceAndNeverAgain) {
 
 TEST(PlayRateUs, AFailedRequestIsNeverRetried) {
     PlayRun run;
-    ASSERT_EQ(run.Run("review request fail\nadvance 91\nprefs\nreview request ok\nrestart\nadvance 120\n",
+    ASSERT_EQ(run.Run(kNoBoard + "restart\nreview request fail\nadvance 91\nprefs\nreview request ok\nrestart\nadvance 120\n",
                       "--fresh --strict --step 0.25"),
               0)
         << run.Errors();

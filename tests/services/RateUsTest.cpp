@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+// The missions board, which would open by itself after a minute and hold the prompt back while it
+// is open, stays away: these tests time the prompt alone.
 struct RateUsGame : GameFixture {
+    RateUsGame() { remote().SetValue("DailyMissionUnlockTime", "600000"); }
     RateUs* Prompt() { return engine().FindFirst<RateUs>(true); }
     int Stored() { return prefs().GetInt(RateUs::rateUsKey, 0); }
 };

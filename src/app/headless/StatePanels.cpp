@@ -1,6 +1,7 @@
 #include "app/headless/GameApp.h"
 #include "app/headless/GameStateWriter.h"
 #include "economy/UI_UpgradePanel.h"
+#include "frame/PanelQueue.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -34,6 +35,10 @@ void WritePanelsState(GameApp& app, StateJson& state) {
     panels["Banner"] = UIBannerManager::instance && UIBannerManager::instance->IsShowing();
     panels["Offline"] = IsObjectOpen(e, "Offline");
     state["panels"] = std::move(panels);
+    // The panels that opened by themselves and wait for the way to clear, in the order they will open.
+    StateJson waiting = StateJson::array();
+    for (PanelQueue::Kind kind : PanelQueue::Waiting()) waiting.push_back(PanelQueue::Name(kind));
+    state["panelsWaiting"] = std::move(waiting);
 }
 
 } // namespace app

@@ -1,4 +1,5 @@
 #include "app/sim/SimBot.h"
+#include "frame/PanelQueue.h"
 
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/ScriptLine.h"
@@ -196,7 +197,12 @@ void SimBot::PlaySession(double until, const std::function<void(double)>& progre
         const double now = PlayerSeconds();
         if (now >= nextDecision) {
             waitHint_ = kDecisionSeconds;
+            const int pressesBefore = presses_;
             Decide();
+            // After a purchase, or with a panel waiting to open, the player stops tapping for a
+            // moment to look at the screen: the panels that open by themselves wait for that.
+            if (tapGap >= 0 && (presses_ > pressesBefore || panelsWaiting_))
+                Do("advance " + std::to_string(PanelQueue::kQuietAfterPress + 2 * step));
             const double longest = request_.bot == "ads" ? kLongestWaitForAds : kLongestWait;
             nextDecision = std::min(now + std::clamp(waitHint_, kDecisionSeconds, longest), nextSample_);
         }
@@ -247,6 +253,7 @@ void SimBot::Observe(const StateJson& state) {
 void SimBot::Decide() {
     StateJson state = State();
     Observe(state);
+    panelsWaiting_ = state.contains("panelsWaiting") && !state["panelsWaiting"].empty();
     if (request_.bot == "idle") return;
     ClaimMission(state);
     if (request_.bot == "ads") TakeBoosts(state);
@@ -266,6 +273,8 @@ void SimBot::Decide() {
 bool SimBot::HandlePanels(const StateJson& state) {
     const bool takes = request_.bot == "ads";
     const int before = presses_;
+    // The board that opened by itself is closed as a player would: the offers wait behind it.
+    if (PanelOpen(state, "Missions")) TryPress("Missions.Close");
     for (const char* boost : kBoosts) {
         const std::string panel = std::string("FirstTime.") + boost;
         if (PanelOpen(state, panel) && TryPress(panel + (takes ? ".Get" : ".Close")) && takes) ++result_.adsWatched;

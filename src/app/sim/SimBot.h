@@ -64,6 +64,7 @@ private:
     double sessionEnd_ = 0;
     int presses_ = 0;
     double waitHint_ = 1; // seconds until the bot expects to buy something
+    bool panelsWaiting_ = false; // a panel waits for the player to stop tapping
     double limitSeconds_ = 0;
     std::vector<std::string> reached_;
 };

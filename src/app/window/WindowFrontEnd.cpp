@@ -183,6 +183,10 @@ bool WindowFrontEnd::PumpEvents(bool interactive) {
             }
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game_->SetFocus(true);
         }
+        // Esc, and a phone's back button, close the top-most panel.
+        if (event.type == SDL_KEYDOWN && !event.key.repeat && !imgui_->WantsKeyboard() &&
+            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+            engine::Input::QueueBack();
         pointer_->Handle(event);
         rumble_->Handle(event);
     }

@@ -1,0 +1,32 @@
+#include "content/PanelFit.h"
+
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace content {
+
+void PanelFit::OnEnable() { Fit(); }
+
+void PanelFit::Update() { Fit(); }
+
+void PanelFit::Fit() {
+    const auto* rt = GetComponent<engine::RectTransform>();
+    const engine::Canvas* canvas = engine::Canvas::FindCanvasOf(gameObject());
+    if (!rt || !canvas) return;
+    const engine::Rect area = canvas->rootCanvas().canvasRect();
+    const engine::Vector2 size = rt->rectSize();
+    if (size.x <= 0 || size.y <= 0) return;
+    // The card stands at its anchored offset from the middle: the room is what lies on its nearer side.
+    const float roomX = area.width * 0.5f - std::fabs(rt->anchoredPosition.x) - margin;
+    const float roomY = area.height * 0.5f - std::fabs(rt->anchoredPosition.y) - margin;
+    const float scale = std::clamp(std::min(roomX / (size.x * 0.5f), roomY / (size.y * 0.5f)), 0.05f, 1.0f);
+    const engine::Vector3 now = transform().localScale;
+    if (now.x != scale || now.y != scale) transform().localScale = engine::Vector3{scale, scale, 1.0f};
+}
+
+} // namespace content

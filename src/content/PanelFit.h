@@ -1,0 +1,22 @@
+#pragma once
+// Keeps a panel's card inside the screen. Cards are authored for a portrait phone; on a screen
+// that is too short or too narrow for one (a landscape window, a small square one), the card is
+// scaled down about its centre until it fits with a margin, buttons and all, and it goes back up
+// to its authored size, never beyond, when there is room again. The card is worked out again
+// whenever it is shown and at every frame, so a turned or resized screen never cuts it off.
+
+#include "platform/Component.h"
+
+namespace content {
+
+class PanelFit : public engine::Component {
+public:
+    // Reference units kept free between the card and the screen's edges.
+    float margin = 24.0f;
+
+    void OnEnable() override;
+    void Update() override;
+    void Fit();
+};
+
+} // namespace content

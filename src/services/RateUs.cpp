@@ -10,7 +10,7 @@
 
 void RateUs::Awake() {
     _reviewManager = engine::Services::review;
-    rateUsCD = static_cast<float>(RemoteData::RateUsTime);
+    rateUsCD = static_cast<double>(RemoteData::RateUsTime);
     const engine::Prefs* prefs = engine::Services::prefs;
     showedRateUs = prefs && prefs->GetInt(rateUsKey, 0) == 1;
 }
@@ -20,7 +20,7 @@ void RateUs::Update() {
         SetEnabled(false);
         return;
     }
-    rateUsCD -= engine::Time::deltaTime();
+    rateUsCD -= static_cast<double>(engine::Time::deltaTime());
     if (rateUsCD < 0) {
         StartTask(RequestRateUs());
         showedRateUs = true;

@@ -37,7 +37,7 @@ const PlantedFault kFaults[] = {
      "MoneyForNextLevelArray_v1", "falls from map 5 to map 6"},
     {"GrowthBelowOne", R"({"SpeedBoostPowerCoef": 0.9})", FindingSeverity::Warning, "SpeedBoostPowerCoef",
      "growth factor below 1"},
-    {"DurationZero", R"({"AutoClickerDuration": 0})", FindingSeverity::Error, "AutoClickerDuration", "above 0"},
+    {"DurationNegative", R"({"AutoClickerDuration": -1})", FindingSeverity::Error, "AutoClickerDuration", "not negative"},
     {"FrequencyNegative", R"({"InterstitialFrequency": -5})", FindingSeverity::Error, "InterstitialFrequency",
      "above 0"},
     {"DebugModeOn", R"({"IsDebugMode": true})", FindingSeverity::Warning, "IsDebugMode", "debug console"},

@@ -21,7 +21,7 @@ public:
     static constexpr int kMadeInAdvance = Prefill;
     // Play within the level caps at top speed with the second knife keeps a few hundred out at
     // once; the ceiling stands well above that.
-    static constexpr int kInstanceCeiling = 2000;
+    static constexpr int kInstanceCeiling = 6000;
 
     struct Entry {
         engine::Ref<engine::Component> owner;

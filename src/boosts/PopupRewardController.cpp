@@ -94,6 +94,10 @@ void PopupRewardController::OpenNextPopup() {
 
 void PopupRewardController::OpenPopupNow() {
     if (popupRewardables.empty()) return;
+    // One offer at a time: the pause also ends while an offer is up when it is shorter than the
+    // gap between two boosts ending, and a second panel would open over the first.
+    const auto open = [](const engine::Ref<PopupRewardable>& p) { return p && p->IsOpen(); };
+    if (std::any_of(popupRewardables.begin(), popupRewardables.end(), open)) return;
     const auto count = static_cast<int>(popupRewardables.size());
     if (PopupRewardable* panel = popupRewardables[static_cast<std::size_t>(orderCounter % count)].Get())
         panel->OpenPanel();

@@ -38,7 +38,7 @@ void AdManager::Awake() {
     transform().SetParent(nullptr);
     instance = this;
     engine::Engine::Current().DontDestroyOnLoad(gameObject());
-    _interstitialCD = static_cast<float>(RemoteData::InterstitialFirstTime);
+    _interstitialCD = static_cast<double>(RemoteData::InterstitialFirstTime);
     ShowRewardedEvent.Add(&AdManager::ClickImpression);
     RewardedSuccessEvent.Add(&AdManager::ClaimImpression);
     if (engine::IAdService* ads = Ads()) {
@@ -58,12 +58,12 @@ void AdManager::OnDestroy() {
 }
 
 void AdManager::Update() {
-    _interstitialCD -= engine::Time::deltaTime();
-    if (_interstitialCD < 0.0f) ShowInterstitial();
+    _interstitialCD -= static_cast<double>(engine::Time::deltaTime());
+    if (_interstitialCD < 0.0) ShowInterstitial();
 }
 
 void AdManager::ShowInterstitial() {
-    _interstitialCD = static_cast<float>(RemoteData::InterstitialFrequency);
+    _interstitialCD = static_cast<double>(RemoteData::InterstitialFrequency);
     if (!IsInterReady()) return;
     Ads()->ShowInterstitial();
     ShowInterstitialEvent.Invoke();
@@ -102,7 +102,7 @@ void AdManager::OnFakeRewardedResult(FakeRewardedCallback result) {
 }
 
 void AdManager::PayOut() {
-    _interstitialCD = static_cast<float>(RemoteData::InterstitialFrequencyAfterRewarded);
+    _interstitialCD = static_cast<double>(RemoteData::InterstitialFrequencyAfterRewarded);
     RewardedSuccessEvent.Invoke(currentRewardedType);
 }
 

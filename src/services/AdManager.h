@@ -35,7 +35,7 @@ public:
     // the service's result callback. Watched: the screen has already called the watched callback.
     void OnFakeRewardedResult(FakeRewardedCallback result);
 
-    float InterstitialCooldown() const { return _interstitialCD; }
+    double InterstitialCooldown() const { return _interstitialCD; }
     RewardedType CurrentRewardedType() const { return currentRewardedType; }
 
     // The application key the build passes to the service (a build setting; see DefaultAppKey).
@@ -55,7 +55,8 @@ private:
 
     std::function<void()> _watchedFunction;
     std::function<void()> _skippedFunction;
-    float _interstitialCD = 0.0f;
+    // Double: a float countdown of days stops moving at 60 frames a second.
+    double _interstitialCD = 0.0;
     RewardedType currentRewardedType = RewardedType::None;
     bool isInitialized = false;
     bool isDuplicate = false;

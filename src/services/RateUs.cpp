@@ -11,7 +11,7 @@
 
 void RateUs::Awake() {
     _reviewManager = engine::Services::review;
-    rateUsCD = static_cast<float>(RemoteData::RateUsTime);
+    rateUsCD = static_cast<double>(RemoteData::RateUsTime);
     const engine::Prefs* prefs = engine::Services::prefs;
     showedRateUs = prefs && prefs->GetInt(rateUsKey, 0) == 1;
 }
@@ -21,7 +21,7 @@ void RateUs::Update() {
         SetEnabled(false);
         return;
     }
-    rateUsCD -= engine::Time::deltaTime();
+    rateUsCD -= static_cast<double>(engine::Time::deltaTime());
     if (rateUsCD < 0) {
         // The review sheet covers the game as a panel does: it waits its turn like one.
         PanelQueue::Open(PanelQueue::Kind::Review, this, [self = engine::Ref<RateUs>(this)] {

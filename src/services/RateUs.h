@@ -19,7 +19,7 @@ class RateUs : public engine::Component {
 public:
     static constexpr std::string_view rateUsKey = "rateUsKey";
 
-    float RateUsCD() const { return rateUsCD; }
+    double RateUsCD() const { return rateUsCD; }
     bool ShowedRateUs() const { return showedRateUs; }
 
     void Awake() override;
@@ -29,7 +29,8 @@ private:
     engine::Task RequestRateUs();
     engine::Task LaunchRateUs();
 
-    float rateUsCD = 0;
+    // Double: a float countdown of days stops moving at 60 frames a second.
+    double rateUsCD = 0;
     bool showedRateUs = false;
     engine::IReviewService* _reviewManager = nullptr;
     std::optional<engine::ReviewTicket> _playReviewInfo;

@@ -48,7 +48,8 @@ RemoteValueKind KindOf(const RemoteData::Key& key) {
     }
 }
 
-// For every key: a value its rule allows (and not its default), and one outside the rule.
+// For every key: a value its rule allows (and not its default), and one outside the rule (none
+// for a key of no reader, whose every whole number is allowed).
 struct KeyCase {
     const char* key;
     const char* allowed;
@@ -56,29 +57,29 @@ struct KeyCase {
 };
 constexpr const char* kPrices = "5,9K,17M,33B,65T,129aa,257ab";
 const KeyCase kCases[] = {
-    {"StartingIncome", "5", "-1"},
-    {"IncomeUpgAmountForEachUpgrade", "5", "-4"},
-    {"CountIncreaseBaseMoney", "25", "-20"},
-    {"CountIncreaseMaxMoney", "60000", "-1"},
-    {"SpeedBoostBaseMoney", "25", "-2147483648"},
-    {"SpeedBoostMaxMoney", "60000", "-50000"},
-    {"IncomeUpgBaseMoney", "25", "-1"},
-    {"IncomeUpgMaxMoney", "60000", "-1"},
-    {"MoneyForNextLevel", "1000, 2000, 3000", "750000, -1, 750000"},
+    {"StartingIncome", "5", nullptr},
+    {"IncomeUpgAmountForEachUpgrade", "5", nullptr},
+    {"CountIncreaseBaseMoney", "25", nullptr},
+    {"CountIncreaseMaxMoney", "60000", nullptr},
+    {"SpeedBoostBaseMoney", "25", nullptr},
+    {"SpeedBoostMaxMoney", "60000", nullptr},
+    {"IncomeUpgBaseMoney", "25", nullptr},
+    {"IncomeUpgMaxMoney", "60000", nullptr},
+    {"MoneyForNextLevel", "1000, 2000, 3000", nullptr},
     {"LevelsWithDifferentObjects", "false", "maybe"},
-    {"DailyMissionUnlockTime", "30", "0"},
-    {"DailyMissionSpiralPastaRequirement", "100", "0"},
+    {"DailyMissionUnlockTime", "30", "-1"},
+    {"DailyMissionSpiralPastaRequirement", "0", "-1"},
     {"DailyMissionUpgradeRequirement", "10", "-75"},
-    {"DailyMissionSpecialPastaRequirement", "100", "0"},
+    {"DailyMissionSpecialPastaRequirement", "100", "-2000"},
     {"DailyMissionPowerupRequirement", "2", "-6"},
-    {"DailyMissionFlowerPastaRequirement", "100", "0"},
-    {"DailyMissionSimultaneouslyPowerupRequirement", "2", "715827883"},
+    {"DailyMissionFlowerPastaRequirement", "2147483647", "-1"},
+    {"DailyMissionSimultaneouslyPowerupRequirement", "715827882", "715827883"},
     {"DailyMissionSpendMoneyRequirement", "2ab", "0"},
     {"PopupRewardedReactivationTime", "45", "nan"},
-    {"ExtendedRewardAdditionTime", "15", "-30"},
-    {"KnifeRotationPerSecond", "0.1", "27"},
-    {"TapBoostSpeed", "3", "nan"},
-    {"SpeedBoostAmountForEachUpgrade", "0.2", "nan"},
+    {"ExtendedRewardAdditionTime", "0", "-30"},
+    {"KnifeRotationPerSecond", "2", "2.6"},
+    {"TapBoostSpeed", "200", "201"},
+    {"SpeedBoostAmountForEachUpgrade", "0.2", "7.5"},
     {"StartingIncomeArray_v1", kPrices, "-4,8K,16M,32B,64T,128aa,256ab"},
     {"IncomeUpgAmountForEachUpgradeArray_v1", kPrices, "4,8K,16M,-32B,64T,128aa,256ab"},
     {"CountIncreaseBaseMoneyArray_v1", kPrices, "-1,40K,80M,160B,320T,640aa,1.28ac"},
@@ -91,27 +92,27 @@ const KeyCase kCases[] = {
     {"IncomeUpgMaxMoneyArray_v1", kPrices, "50K,100M,200B,-400T,800aa,1.6ac,3.2ad"},
     {"IncomeUpgPowerCoef", "1.5", "0"},
     {"MoneyForNextLevelArray_v1", kPrices, "750K,750M,2T,6aa,6ab,12ac,-24ad"},
-    {"RingToUnlockNextLevelButton", "2", "-2147483648"},
-    {"AutoClickerUnlockIndex", "5", "65"},
+    {"RingToUnlockNextLevelButton", "1000", "-2147483648"},
+    {"AutoClickerUnlockIndex", "65", "-6"},
     {"AutoClickerDuration", "20", "-5"},
     {"DoubleIncomeUnlockIndex", "16", "-1"},
-    {"DoubleIncomeDuration", "20", "0"},
+    {"DoubleIncomeDuration", "0", "-1"},
     {"DoubleIncomeReactivationTime", "20", "inf"},
     {"DoubleIncomeTemporaryTime", "5", "-10"},
-    {"ColoredPastaUnlockIndex", "9", "1000000"},
-    {"ColoredPastaDuration", "20", "1e30"},
+    {"ColoredPastaUnlockIndex", "1000000", "-10"},
+    {"ColoredPastaDuration", "1e30", "inf"},
     {"DoubleKnifeUnlockIndex", "13", "-14"},
     {"DoubleKnifeDuration", "20", "nan"},
-    {"TransactionEventFrequencyInSeconds", "60", "0"},
+    {"TransactionEventFrequencyInSeconds", "2147483647", "0"},
     {"UpgButtonsAdsEnableLevel", "3", "-1"},
     {"RewardedCountUpgCount", "2", "-1"},
-    {"RewardedSpeedUpgCount", "2", "101"},
+    {"RewardedSpeedUpgCount", "1000000", "-2"},
     {"RewardedIncomeUpgCount", "2", "-2147483648"},
     {"SpeedUpgLevelCap", "20", "0"},
     {"IncomeUpgLevelCap", "20", "1000000"},
     {"InterstitialFrequencyAfterRewarded", "100", "-120"},
     {"InterstitialFrequency", "100", "0"},
-    {"InterstitialFirstTime", "100", "604801"},
+    {"InterstitialFirstTime", "2147483647", "-1"},
     {"RateUsTime", "100", "-90"},
     {"IsHapticOn", "false", "2"},
     {"IsDebugMode", "true", "yes please"},
@@ -160,8 +161,8 @@ TEST(RemoteKeyRules, EveryBuiltInValueKeepsItsRule) {
 
 TEST(RemoteKeyRules, TheRuleTextSaysWhatIsAllowedAndWhichEntryBrokeIt) {
     const RemoteKeyRule& knife = *RemoteKeyRules::Find("KnifeRotationPerSecond");
-    EXPECT_EQ(knife.Rule(), "a finite number, above 0 and at most 0.5");
-    EXPECT_EQ(knife.Check(RemoteValue(0.5f)), std::nullopt);
+    EXPECT_EQ(knife.Rule(), "a finite number, above 0 and at most 2.5");
+    EXPECT_EQ(knife.Check(RemoteValue(2.5f)), std::nullopt);
     EXPECT_EQ(knife.Check(RemoteValue(0.0f)), knife.Rule());
     EXPECT_EQ(knife.Check(RemoteValue(7)), knife.Rule()) << "a value of another kind";
 
@@ -187,6 +188,7 @@ TEST_F(RemoteKeyRulesLoad, AValueOutsideItsRuleKeepsTheDefaultWithALineNamingThe
     }
 
     for (const KeyCase& c : kCases) {
+        if (!c.outside) continue;
         SCOPED_TRACE(std::string(c.key) + " = " + c.outside);
         RemoteData::ResetStatics();
         ServeAllowedExcept(c.key, c.outside);
@@ -211,10 +213,11 @@ TEST_F(RemoteKeyRulesLoad, ValuesTheGameAllowsAtTheEdgesOfTheRulesLoad) {
     // boost of 0 leaves the knife as it is; the rest are the ends of their ranges.
     const std::pair<const char*, const char*> edges[] = {
         {"CountIncreasePowerCoef", "0.5"},   {"SpeedBoostPowerCoef", "0.01"},  {"IncomeUpgPowerCoef", "1e30"},
-        {"RewardedCountUpgCount", "0"},      {"TapBoostSpeed", "0"},           {"KnifeRotationPerSecond", "0.5"},
+        {"RewardedCountUpgCount", "0"},      {"TapBoostSpeed", "0"},           {"KnifeRotationPerSecond", "2.5"},
         {"SpeedUpgLevelCap", "100"},         {"IncomeUpgLevelCap", "1"},        {"RingToUnlockNextLevelButton", "0"},
-        {"AutoClickerUnlockIndex", "64"},    {"DoubleKnifeDuration", "604800"}, {"StartingIncomeArray_v1", "0,0,0,0,0,0,0"},
-        {"InterstitialFirstTime", "1"},      {"DailyMissionSpendMoneyRequirement", "0.01"},
+        {"AutoClickerUnlockIndex", "64"},    {"RateUsTime", "2147483647"}, {"StartingIncomeArray_v1", "0,0,0,0,0,0,0"},
+        {"InterstitialFirstTime", "0"},      {"DailyMissionSpendMoneyRequirement", "0.01"},
+        {"DailyMissionUpgradeRequirement", "0"}, {"PopupRewardedReactivationTime", "0"}, {"DoubleKnifeDuration", "3.4e38"},
     };
     config.Clear();
     for (const auto& [key, value] : edges) config.SetValue(key, value);

@@ -2,10 +2,12 @@
 // meets them: no label shows "nan", an infinity or a negative amount, the balance never falls
 // without a purchase, and the log names each refused key.
 #include "RegressionReplay.h"
+#include "board/PastaPool.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <regex>
 
 using regression::RunGame;
@@ -102,7 +104,7 @@ TEST(RemoteRulesPlay, AFileOfNonsenseValuesLoadsTheSoundKeysAndRefusesEachOtherW
     const auto file = dir.Path() / "remote.json";
     std::ofstream(file) << R"({"KnifeRotationPerSecond": "nan", "TapBoostSpeed": "-inf", "IncomeUpgPowerCoef": -1,
         "StartingIncomeArray_v1": "-4,8K,16M,32B,64T,128aa,256ab", "RingToUnlockNextLevelButton": -2147483648,
-        "AutoClickerDuration": -30, "DoubleIncomeReactivationTime": 0, "SpeedUpgLevelCap": 12})";
+        "AutoClickerDuration": -30, "DoubleIncomeReactivationTime": -1, "SpeedUpgLevelCap": 12})";
     const auto run = RunGame(dir, PlayForty(), "--step 0.05 --remote-config '" + file.string() + "'", "", 60);
     ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 2000);
     const auto states = run.States();
@@ -112,4 +114,121 @@ TEST(RemoteRulesPlay, AFileOfNonsenseValuesLoadsTheSoundKeysAndRefusesEachOtherW
                             "RingToUnlockNextLevelButton", "AutoClickerDuration", "DoubleIncomeReactivationTime"})
         EXPECT_NE(run.err.find(std::string("\"") + key + "\" = "), std::string::npos) << key << "\n" << run.err;
     EXPECT_EQ(run.err.find("SpeedUpgLevelCap"), std::string::npos) << "a sound key loads without a word";
+}
+
+namespace {
+double Earned(const nlohmann::json& from, const nlohmann::json& to) { return Balance(to) - Balance(from); }
+
+regression::Run RunServed(const TempDir& dir, const std::string& json, const std::string& script) {
+    const auto file = dir.Path() / "remote.json";
+    std::ofstream(file) << json;
+    return RunGame(dir, script, "--remote-config '" + file.string() + "'", "", 120);
+}
+
+const char* const kLateBoardWithBoosts =
+    "pref unlockedMapCountKey int 7\npref mapKey int 6\npref unlockKey6 int 29\npref speedKey6 int 29\n"
+    "pref incomeKey6 int 29\npref FirstTimeDK int 1\npref FirstTimeAutoClick int 1\nrestart\nadvance 2\n"
+    "press TapToPlay\nadvance 1\nads rewarded watch\npress Boost.DoubleKnife\npress Boost.AutoClick\n"
+    "advance 12\nstate\nadvance 12\nstate\n";
+} // namespace
+
+TEST(RemoteRulesPlay, FastKnivesAreServedAndPayWhatTheBoardShows) {
+    // One cap earning 4 a cut: the knife's turns a second are the income per second over 4.
+    struct Case {
+        const char* knife;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"1.0", "4.00/秒"}, Case{"2.0", "8.00/秒"}, Case{"2.5", "10/秒"}}) {
+        SCOPED_TRACE(c.knife);
+        TempDir dir;
+        const auto run = RunServed(dir, std::string(R"({"KnifeRotationPerSecond": )") + c.knife + "}",
+                                   "advance 1\npress TapToPlay\nadvance 3\nstate\nadvance 20\nstate\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 2000);
+        EXPECT_EQ(run.err.find("is refused"), std::string::npos) << run.err.substr(0, 2000);
+        const auto states = run.States();
+        ASSERT_EQ(states.size(), 2u);
+        EXPECT_EQ(states[1]["labels"]["IncomePerSecond"], c.shown);
+        EXPECT_NEAR(Earned(states[0], states[1]) / 20, std::stod(c.knife) * 4, 0.5) << "paid as shown";
+    }
+}
+
+TEST(RemoteRulesPlay, TheLateBoardAtTheFastestKnivesKeepsEveryCutWithinThePools) {
+    // Top speed level, auto-tap and the second knife: the most pieces out the game can have.
+    double perTurn[2] = {0, 0};
+    const char* knives[] = {"2.0", "2.5"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(knives[i]);
+        TempDir dir;
+        const auto run = RunServed(dir, std::string(R"({"KnifeRotationPerSecond": )") + knives[i] + "}",
+                                   kLateBoardWithBoosts);
+        ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 2000);
+        EXPECT_EQ(run.err.find("ceiling"), std::string::npos) << run.err.substr(0, 2000);
+        const auto states = run.States();
+        ASSERT_EQ(states.size(), 2u);
+        for (const auto& state : states) {
+            ExpectSaneLabels(state);
+            EXPECT_LT(state["board"]["piecesOut"].get<int>(), PastaPool::kInstanceCeiling);
+        }
+        perTurn[i] = Earned(states[0], states[1]) / std::stod(knives[i]);
+    }
+    EXPECT_NEAR(perTurn[1] / perTurn[0], 1.0, 0.03) << "every cut pays, however fast the knives";
+}
+
+TEST(RemoteRulesPlay, TheSpeedGiftAddsToAFastServedKnifeAndATargetOfZeroCompletesOnAnyCount) {
+    // The day-5 mission (spiral pasta, target 0) is complete with one cut; its gift applies at
+    // the next map load.
+    TempDir dir;
+    const auto run = RunServed(dir,
+                               R"({"KnifeRotationPerSecond": 2.0, "DailyMissionSpiralPastaRequirement": 0,
+                                   "DailyMissionUnlockTime": 0})",
+                               "pref claimIndexKey int 4\npref SpiralPastaCount int 1\npref unlockedMapCountKey int 2\n"
+                               "restart\nadvance 1\npress TapToPlay\nadvance 3\npress Missions.Open\nstate\n"
+                               "press Mission.5.Claim\nadvance 1\npress Missions.Close\npress Transition.Next\n"
+                               "advance 3\npress Transition.Previous\nadvance 3\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 2000);
+    const auto states = run.States();
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["labels"]["Mission.5.Text"], "Cut 0 spiral pasta");
+    EXPECT_EQ(states[0]["missions"]["claimable"], true);
+    EXPECT_EQ(states[0]["labels"]["IncomePerSecond"], "8.00/秒");
+    EXPECT_EQ(states[1]["missions"]["next"], 5);
+    EXPECT_EQ(states[1]["labels"]["IncomePerSecond"], "8.04/秒") << "2.0 + 0.01 turns a second";
+}
+
+TEST(RemoteRulesPlay, ATargetOfZeroIsNotCompleteOnACountOfZero) {
+    TempDir dir;
+    const auto run = RunServed(dir, R"({"DailyMissionUpgradeRequirement": 0, "DailyMissionUnlockTime": 0})",
+                               "pref coinM float 5\npref coinEXP int 3\nrestart\nadvance 1\npress TapToPlay\n"
+                               "advance 1\npress Missions.Open\nstate\npress Missions.Close\npress Upgrade.Count\n"
+                               "advance 1\npress Missions.Open\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 2000);
+    const auto states = run.States();
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["labels"]["Mission.1.Text"], "Buy 0 upgrade levels");
+    EXPECT_EQ(states[0]["missions"]["claimable"], false);
+    EXPECT_EQ(states[0]["labels"]["Mission.1.Progress"], "0.00");
+    EXPECT_EQ(states[1]["missions"]["claimable"], true);
+}
+
+TEST(RemoteRulesPlay, APopUpPauseOfZeroOpensOneOfferAtATime) {
+    // Once, boosts ending a moment apart each ended the pause and the second offer opened over
+    // the first.
+    std::string script = "pref FirstTimeAutoClick int 1\npref FirstTimeColored int 1\npref FirstTimeDK int 1\n"
+                         "pref FirstTimeDI int 1\npref unlockKey0 int 20\nrestart\nadvance 1\npress TapToPlay\n"
+                         "ads rewarded watch\n";
+    for (int i = 0; i < 4; ++i)
+        script += "press Boost.AutoClick\npress Boost.ColoredPasta\npress Boost.DoubleKnife\nadvance 20\nstate\n";
+    for (const char* pause : {"0", "0.01"}) {
+        SCOPED_TRACE(pause);
+        TempDir dir;
+        const auto run = RunServed(dir, std::string(R"({"PopupRewardedReactivationTime": )") + pause + "}", script);
+        ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 2000);
+        bool offered = false;
+        for (const auto& state : run.States()) {
+            const bool combo = state["panels"]["Popup.Combo"], extended = state["panels"]["Popup.Extended"];
+            EXPECT_FALSE(combo && extended);
+            offered |= combo || extended;
+        }
+        EXPECT_TRUE(offered);
+    }
 }

@@ -117,13 +117,13 @@ TEST_F(AdFixture, RewardedResultsRouteToTheRightCallbackWithTheirEvents) {
         policy.rewarded = c.policy;
         ads->SetPolicy(policy);
         Run(10.0f);
-        const float cooldownBefore = AdManager::instance->InterstitialCooldown();
+        const double cooldownBefore = AdManager::instance->InterstitialCooldown();
         EXPECT_EQ(AskRewarded(RewardedType::DoubleIncome), c.started);
         Run(1.0f);
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(analytics.Names(), c.events);
         if (c.policy == RewardedPolicy::Skip) {
-            EXPECT_FLOAT_EQ(AdManager::instance->InterstitialCooldown(), cooldownBefore - 1.0f); // reset nothing
+            EXPECT_NEAR(AdManager::instance->InterstitialCooldown(), cooldownBefore - 1.0, 1e-4); // reset nothing
         }
     }
 }

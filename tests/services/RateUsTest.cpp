@@ -1,6 +1,7 @@
 // The review prompt in the whole game (GameFixture, RateUsTime at its default of 90 seconds).
 #include "services/RateUs.h"
 
+#include "economy/RemoteData.h"
 #include "platform/Time.h"
 #include "support/GameFixture.h"
 
@@ -46,7 +47,7 @@ TEST_F(RateUsGame, AStoredOneDisablesThePromptInItsFirstFrame) {
 TEST_F(RateUsGame, ATimeScaleOfZeroHoldsTheCount) {
     Boot();
     Advance(10);
-    const float left = Prompt()->RateUsCD();
+    const double left = Prompt()->RateUsCD();
     engine::Time::SetTimeScale(0);
     Advance(200);
     EXPECT_EQ(Prompt()->RateUsCD(), left);
@@ -86,4 +87,13 @@ TEST_F(RateUsGame, ASlowServiceIsWaitedForAfterThePromptHasDisabledItself) {
     review().CompletePending();
     Frames(2);
     EXPECT_EQ(review().LaunchCount(), 1);
+}
+
+TEST_F(RateUsGame, ACountdownOfDaysStillRunsAtSixtyFramesASecond) {
+    // In single precision, 600000 less a 1/60 s frame rounds back to 600000: the prompt never came.
+    RemoteData::RateUsTime = 600000;
+    Boot();
+    const double start = Prompt()->RateUsCD();
+    Advance(10);
+    EXPECT_NEAR(start - Prompt()->RateUsCD(), 10.0, 0.1);
 }

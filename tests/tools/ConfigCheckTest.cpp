@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace {
 using app::ConfigCheck;
 using app::FindingSeverity;
@@ -32,15 +34,23 @@ const PlantedFault kFaults[] = {
     {"LongArray", R"({"StartingIncomeArray_v1": "4,8K,16M,32B,64T,128aa,256ab,512ac"})", FindingSeverity::Warning,
      "StartingIncomeArray_v1", "never read"},
     {"BaseAboveCeiling", R"({"CountIncreaseBaseMoneyArray_v1": "20,40K,80M,160B,320T,640aa,5ad"})",
-     FindingSeverity::Warning, "CountIncreaseBaseMoneyArray_v1", "map 6: the first price 5AD is above the ceiling 3.2AD"},
+     FindingSeverity::Warning, "CountIncreaseBaseMoneyArray_v1", "map 6: the first price 5ad is above the ceiling 3.2ad"},
     {"PricesFall", R"({"MoneyForNextLevelArray_v1": "750K,750M,2T,6aa,6ab,12ac,1ac"})", FindingSeverity::Warning,
      "MoneyForNextLevelArray_v1", "falls from map 5 to map 6"},
     {"GrowthBelowOne", R"({"SpeedBoostPowerCoef": 0.9})", FindingSeverity::Warning, "SpeedBoostPowerCoef",
      "growth factor below 1"},
-    {"DurationZero", R"({"AutoClickerDuration": 0})", FindingSeverity::Error, "AutoClickerDuration", "above 0"},
+    {"DurationNegative", R"({"AutoClickerDuration": -1})", FindingSeverity::Error, "AutoClickerDuration", "not negative"},
     {"FrequencyNegative", R"({"InterstitialFrequency": -5})", FindingSeverity::Error, "InterstitialFrequency",
      "above 0"},
     {"DebugModeOn", R"({"IsDebugMode": true})", FindingSeverity::Warning, "IsDebugMode", "debug console"},
+    {"FarAboveDefault", R"({"KnifeRotationPerSecond": 1.0})", FindingSeverity::Warning, "KnifeRotationPerSecond",
+     "1 is 13.3333 times the built-in 0.075"},
+    {"FarBelowDefault", R"({"DailyMissionFlowerPastaRequirement": 5000})", FindingSeverity::Warning,
+     "DailyMissionFlowerPastaRequirement", "0.166667 times the built-in 30000"},
+    {"DurationAboveADay", R"({"DoubleIncomeDuration": 100000})", FindingSeverity::Warning, "DoubleIncomeDuration",
+     "more than a day"},
+    {"GrowthAboveThree", R"({"IncomeUpgPowerCoef": 3.5})", FindingSeverity::Warning, "IncomeUpgPowerCoef",
+     "growth factor above 3"},
     {"NotJson", R"({"IsDebugMode": )", FindingSeverity::Error, "", "serves nothing"},
     {"NotAnObject", R"([1, 2])", FindingSeverity::Error, "", "one JSON object"},
 };
@@ -110,11 +120,18 @@ TEST(ConfigCheckCommand, ThePacingComparisonSetsTheFileBesideTheReference) {
     ASSERT_EQ(run.Run("config check faster.json --hours 0.03 --step 0.1 --json"), 0) << run.Err();
     const auto report = nlohmann::json::parse(run.Out());
     ASSERT_TRUE(report["pacing"].is_array()) << run.Out();
-    bool sawPayback = false;
-    for (const auto& row : report["pacing"]) {
-        if (row["bot"] == "payback") sawPayback = true;
-    }
-    EXPECT_TRUE(sawPayback) << run.Out();
+    std::set<std::string> bots;
+    for (const auto& row : report["pacing"]) bots.insert(row["bot"].get<std::string>());
+    EXPECT_EQ(bots, (std::set<std::string>{"idle", "cheapest", "payback", "ads"})) << run.Out();
+
+    // In text, income is money in the game's notation, as the board shows it.
+    ASSERT_EQ(run.Run("config check faster.json --hours 0.03 --step 0.1"), 0) << run.Err();
+    const std::string text = run.Out();
+    const auto income = text.find("income at 0.03h");
+    ASSERT_NE(income, std::string::npos) << text;
+    const std::string line = text.substr(income, text.find('\n', income) - income);
+    EXPECT_EQ(line.find("e+"), std::string::npos) << line;
+    EXPECT_NE(text.find("idle"), std::string::npos) << text;
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace app {
@@ -78,7 +80,16 @@ void AddKeyFindings(const std::string& key, const nlohmann::json& value, std::ve
     }
 }
 
-std::string Money(const LargeNumber& v) { return CalcUtils::FormatNumber(v); }
+// As the file must write it: the two-letter groups in lower case ("5ad"), which alone are read.
+std::string Money(const LargeNumber& v) {
+    std::string text = CalcUtils::FormatNumber(v);
+    std::size_t letters = 0;
+    while (letters < text.size() && std::isalpha(static_cast<unsigned char>(text[text.size() - 1 - letters]))) ++letters;
+    if (letters == 2)
+        for (std::size_t i = text.size() - 2; i < text.size(); ++i)
+            text[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+    return text;
+}
 
 // The three priced upgrades with the keys of their first prices, ceilings and growth factors.
 struct PriceKeys {
@@ -140,6 +151,44 @@ void AddPacingFindings(const nlohmann::json& document, std::vector<ConfigFinding
     RemoteData::ResetStatics();
 }
 
+std::string Shortest(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", v);
+    return text;
+}
+
+// A served number the game takes, but one a tuner seldom means: far from its built-in value (more
+// than 5 times, or less than a fifth), a duration above a day, a growth factor above 3.
+void AddPlausibility(const std::string& key, double value, double builtIn, std::vector<ConfigFinding>& out) {
+    const RemoteKeyRule* rule = RemoteKeyRules::Find(key);
+    if (!rule || !std::isfinite(value)) return;
+    if (rule->meaning.starts_with("seconds") && value > 86400) {
+        // Every duration's default is minutes: this says the same more plainly, once.
+        out.push_back({Severity::Warning, key, Shortest(value) + " seconds is more than a day"});
+        return;
+    }
+    if (key.ends_with("PowerCoef") && value > 3)
+        out.push_back({Severity::Warning, key, "growth factor above 3: each level costs more than three times the last"});
+    if (builtIn > 0 && value > 0 && (value > 5 * builtIn || value < builtIn / 5))
+        out.push_back({Severity::Warning, key, Shortest(value) + " is " + Shortest(value / builtIn) +
+                                                   " times the built-in " + Shortest(builtIn)});
+}
+
+void AddPlausibilityFindings(const nlohmann::json& document, std::vector<ConfigFinding>& out) {
+    for (const RemoteData::Key& key : RemoteData::Keys()) {
+        const std::string name(key.name);
+        if (!document.contains(name) || !document[name].is_number()) continue;
+        const double value = document[name].get<double>();
+        std::visit(
+            [&](const auto& slot) {
+                using Slot = std::decay_t<decltype(slot)>;
+                if constexpr (std::is_same_v<Slot, RemoteData::IntKey> || std::is_same_v<Slot, RemoteData::FloatKey>)
+                    AddPlausibility(name, value, static_cast<double>(slot.defaultValue), out);
+            },
+            key.slot);
+    }
+}
+
 std::size_t EditDistance(std::string a, std::string b) {
     for (auto* s : {&a, &b})
         std::transform(s->begin(), s->end(), s->begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -186,6 +235,7 @@ ConfigCheck::Result ConfigCheck::CheckDocument(const nlohmann::json& document) {
         if (result.Errors() == before) taken[key] = value;
     }
     AddPacingFindings(taken, result.findings);
+    AddPlausibilityFindings(taken, result.findings);
     return result;
 }
 

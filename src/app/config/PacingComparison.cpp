@@ -1,6 +1,7 @@
 #include "app/config/PacingComparison.h"
 
 #include "app/sim/SimMain.h"
+#include "economy/CalcUtils.h"
 #include "app/sim/SimReport.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@
 namespace app {
 namespace {
 
-const char* kBots[] = {"payback", "ads"};
+const char* kBots[] = {"idle", "cheapest", "payback", "ads"};
 
 std::optional<double> IncomeAt(const std::vector<SimRunResult>& results, const std::string& label, double seconds) {
     for (const auto& r : results) {
@@ -28,9 +29,7 @@ std::optional<double> IncomeAt(const std::vector<SimRunResult>& results, const s
 std::string Show(const PacingComparison::Row& row, const std::optional<double>& v) {
     if (!v) return "-";
     if (row.unit == "h:mm:ss") return SimReport::ClockText(*v);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4g", *v);
-    return text;
+    return CalcUtils::FormatNumber(LargeNumber(*v));
 }
 
 std::optional<double> Change(const PacingComparison::Row& row) {
@@ -44,7 +43,7 @@ std::optional<PacingComparison::Table> PacingComparison::Run(const ConfigCheckOp
     std::vector<SimRunRequest> requests;
     for (int side = 0; side < 2; ++side) {
         SimOptions sim;
-        sim.bots = {kBots[0], kBots[1]};
+        sim.bots = {std::begin(kBots), std::end(kBots)};
         sim.hours = o.pacingHours;
         sim.seed = o.seed;
         sim.step = o.step;
@@ -86,7 +85,7 @@ std::optional<PacingComparison::Table> PacingComparison::Run(const ConfigCheckOp
 }
 
 void PacingComparison::Print(const Table& table, std::ostream& out) {
-    out << "pacing (payback and ads bots, same seed)\n";
+    out << "pacing (every bot, same seed)\n";
     out << std::left << std::setw(9) << "bot" << std::setw(16) << "what" << std::right << std::setw(12) << "reference"
         << std::setw(12) << "checked" << std::setw(12) << "change" << '\n';
     for (const Row& row : table) {

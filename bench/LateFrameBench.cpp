@@ -1,5 +1,6 @@
 // One frame of late play in the headless game, and one tap: map index 6 with every upgrade at its
-// maximum, the game started and played for a minute with a tap a second, so the pools, the tween
+// maximum, the game started and played for 70 s with a tap a second (the missions board that
+// opens by itself a minute in closed again, so the taps reach the board), so the pools, the tween
 // reservation and the interface's draw order are warm. Each reports heap allocations per
 // iteration; the goal for a frame is none (the store's commit between runner commands is not
 // part of a frame; SQLite's own allocations are not counted).
@@ -25,10 +26,13 @@ struct LateGame {
         for (const char* line : {"pref unlockedMapCountKey int 7", "pref mapKey int 6", "pref unlockKey6 int 29",
                                  "pref speedKey6 int 29", "pref incomeKey6 int 29", "restart", "advance 2"})
             ExecuteOrAbort(*runner, line);
-        for (int i = 0; i < 60; ++i) {
+        // Past the minute at which the missions board opens by itself, which is then closed.
+        for (int i = 0; i < 70; ++i) {
+            UncoverBoard(*runner);
             ExecuteOrAbort(*runner, "tap");
             ExecuteOrAbort(*runner, "frames 58");
         }
+        UncoverBoard(*runner);
     }
     ~LateGame() {
         runner.reset();
@@ -43,6 +47,7 @@ void LateSteadyFrame(benchmark::State& state) {
     const long before = gAllocations.load();
     for (auto _ : state) game.App().Frame(step);
     ReportAllocations(state, before);
+    AbortOnRunnerMessages(game.err);
 }
 
 // The two frames of a tap over the board (pointer down, then up), as the runner's tap feeds them.
@@ -57,8 +62,10 @@ void LateTap(benchmark::State& state) {
         tapAllocations += gAllocations.load() - before;
         state.PauseTiming();
         if (!game.runner->Execute(rest)) std::abort(); // the speed-up of the tap runs out
+        UncoverBoard(*game.runner);
         state.ResumeTiming();
     }
+    AbortOnRunnerMessages(game.err);
     state.counters["allocs/iter"] =
         benchmark::Counter(static_cast<double>(tapAllocations), benchmark::Counter::kAvgIterations);
 }

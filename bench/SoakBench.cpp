@@ -6,7 +6,7 @@
 // limited to 1 MB here, so that a day rotates it several times). Goals: the
 // memory at the end within a few MB of the start, the pools under their ceiling, the event log
 // under twice its limit.
-#include "app/headless/HeadlessRunner.h"
+#include "TappedPlay.h"
 #include "board/GoldenPool.h"
 #include "board/MoneyPool.h"
 #include "board/PastaPool.h"
@@ -77,6 +77,7 @@ public:
                                               "Boost.DoubleIncome"};
         for (int minute = 0; minute < 60; ++minute) {
             const int turn = hour * 60 + minute;
+            UncoverBoard(runner_); // the missions board opens by itself a minute into each start
             Do("tap");
             Do(std::string("press ") + kUpgrades[turn % 3]);
             if (minute % 5 == 0) {

@@ -93,7 +93,12 @@ TEST_F(RunnerWithInterface, ToggleSetsTheValueAndTapsReachWhatIsUnderThePointer)
     ASSERT_TRUE(Run("tap"));                            // the board's spot: nothing there
     ASSERT_TRUE(Run("drag 200 300 600 900 0.5"));       // leaves the button before going up
     EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(r.err.str().empty()) << r.err.str();
+    // A tap is meant for the board, so one that reaches a button still clicks it but is named,
+    // once; a drag is not a tap.
+    ASSERT_TRUE(Run("tap 200 300"));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(r.err.str(), "line 1 (tap 200 300): tap at 200 300 landed on \"Buy\" (an interface element), not on the board\n");
+    EXPECT_EQ(runner->ErrorCount(), 0);
 }
 
 TEST_F(RunnerWithInterface, StateListsActiveLabelsAndEveryControl) {

@@ -83,6 +83,7 @@ TEST(LongPlay, AnHourWithATapASecondPaysTheSameAtEveryFrameRate) {
     std::vector<double> paid;
     for (std::size_t i = 0; i < rates.size(); ++i) {
         ASSERT_EQ(exits[i].get(), 0) << runs[i].Errors();
+        EXPECT_EQ(runs[i].Errors(), "") << "a tap landed on the interface, not on the board";
         const auto lines = runs[i].Lines();
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_GT(lines[1]["board"]["speedFactor"].get<double>(), lines[0]["board"]["speedFactor"].get<double>())

@@ -1,6 +1,7 @@
 #include "app/headless/HeadlessRunner.h"
 
 #include "platform/DateTime.h"
+#include "platform/Engine.h"
 #include "platform/FileClipboard.h"
 #include "platform/ScriptedInputSource.h"
 #include "platform/SystemClock.h"
@@ -96,6 +97,8 @@ void HeadlessRunner::StartGame(bool fresh) {
     settings.backupsKept = options_.backups.kept;
     settings.eventLogLimitBytes = options_.eventLogLimit;
     app_ = std::make_unique<GameApp>(settings);
+    tapAt_.reset();
+    tapHook_ = app_->Engine().AddPhaseHook(engine::FramePhase::Input, [this] { WarnIfTapCovered(); });
 }
 
 GameApp& HeadlessRunner::Game() {
@@ -138,6 +141,7 @@ bool HeadlessRunner::Execute(const ScriptLine& line) {
         return !options_.strict;
     }
     bool goOn = true;
+    line_ = &line;
     try {
         (this->*(it->handler))(line.args);
     } catch (const CommandError& e) {
@@ -154,6 +158,7 @@ bool HeadlessRunner::Execute(const ScriptLine& line) {
         Report(line, std::string("the store failed: ") + e.what());
         goOn = goOn && !options_.strict;
     }
+    line_ = nullptr;
     return goOn && app_ != nullptr;
 }
 

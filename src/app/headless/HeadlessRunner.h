@@ -10,6 +10,8 @@
 #include "app/headless/GameApp.h"
 #include "app/headless/RunnerOptions.h"
 #include "app/headless/ScriptLine.h"
+#include "platform/Event.h"
+#include "platform/EventSystem.h"
 #include "platform/FakeClock.h"
 #include "platform/Math.h"
 
@@ -17,6 +19,8 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -71,6 +75,9 @@ private:
     static const std::vector<Command>& Commands();
 
     void Report(const ScriptLine& line, const std::string& message);
+    // One line on `err` when the tap going down now lands on an interface element, once per
+    // element per run; not an error. Runs in the input phase of the tap's first frame.
+    void WarnIfTapCovered();
     GameApp& Game();
     void StartGame(bool fresh);
     void RunFrames(long long count);
@@ -126,6 +133,16 @@ private:
     std::unique_ptr<engine::FileClipboard> clipboard_;
     std::unique_ptr<GameApp> app_;
     int errors_ = 0;
+    // The line being run, for the lines that are not errors.
+    const ScriptLine* line_ = nullptr;
+    // The elements a tap has landed on in this run (restarts included), each reported once; the
+    // hit list keeps its room, so a tap over the board allocates nothing.
+    std::set<std::string> tapCovers_;
+    std::vector<engine::RaycastResult> tapHits_;
+    // The tap whose pointer goes down in the next frame (screen pixels, and the command's X Y).
+    std::optional<engine::Vector2> tapAt_;
+    const Args* tapArgs_ = nullptr;
+    engine::Subscription tapHook_;
 };
 
 } // namespace app

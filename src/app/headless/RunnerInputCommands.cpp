@@ -4,9 +4,12 @@
 // effects (and store writes) belong to that frame.
 #include "app/headless/HeadlessRunner.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/ScriptedInputSource.h"
 #include "platform/UIRegistry.h"
+
+#include <ostream>
 
 namespace app {
 namespace {
@@ -42,7 +45,33 @@ void HeadlessRunner::Tap(const Args& args) {
     const engine::Vector2 at = args.empty() ? engine::Input::ReferenceToScreen(kDefaultTapSpot)
                                             : ReferencePoint(args[0], args[1]);
     Pointer().Tap(at);
+    tapAt_ = at;
+    tapArgs_ = &args;
     RunUntilPointerIdle();
+    tapAt_.reset();
+}
+
+// A tap is meant for the board, and one that lands on a panel boosts nothing: the state alone
+// would not tell a script's author why the knife stays slow. The check runs where the event
+// system meets the pointer going down, so it sees the interface the tap meets (the loading
+// cover of the first frames included).
+void HeadlessRunner::WarnIfTapCovered() {
+    if (!tapAt_) return;
+    const engine::Vector2 at = *tapAt_;
+    tapAt_.reset();
+    const engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) return;
+    events->RaycastAll(engine::PointerEventData{at}, tapHits_);
+    if (tapHits_.empty() || !tapHits_.front().gameObject) return;
+    const std::string& element = tapHits_.front().gameObject->name();
+    if (tapCovers_.contains(element)) return;
+    tapCovers_.insert(element);
+    if (line_) err_ << "line " << line_->number << " (" << line_->text << "): ";
+    err_ << "tap at ";
+    if (tapArgs_ && tapArgs_->size() == 2) err_ << (*tapArgs_)[0] << ' ' << (*tapArgs_)[1];
+    else err_ << kDefaultTapSpot.x << ' ' << kDefaultTapSpot.y;
+    err_ << " landed on \"" << element << "\" (an interface element), not on the board\n";
+    err_.flush();
 }
 
 void HeadlessRunner::Drag(const Args& args) {

@@ -108,6 +108,9 @@ SimBot::~SimBot() = default;
 
 void SimBot::Do(const std::string& line) {
     const int before = runner_->ErrorCount();
+    // The runner also writes lines that are not errors (a tap that landed on a panel): only this
+    // line's own words may explain its failure.
+    err_.str("");
     runner_->Execute(SplitScriptLine(line, 1));
     if (runner_->ErrorCount() > before) {
         const std::string text = err_.str();

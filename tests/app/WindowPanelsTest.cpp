@@ -69,11 +69,13 @@ TEST_P(WindowPanelsTest, EveryPanelFitsTheWindowAndClosesWithItsButtonOrEsc) {
     if (!OnPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
     const auto [width, height] = GetParam();
     std::filesystem::create_directories(data());
-    // A player who left a month ago with money, five caps and three of the four boosts known; quick
-    // offers, an early interstitial and the next map offered from the first ring.
+    // A player who left a month ago with money, five caps on the first two maps and three of the four
+    // boosts known; quick offers, an early interstitial, the next map offered from the first ring,
+    // and the missions board only when asked for.
     std::ofstream(data() / "remote-config.json")
-        << R"({"InterstitialFirstTime": 2, "PopupRewardedReactivationTime": 2, "RingToUnlockNextLevelButton": 1})";
-    Headless("advance 2\npref coinM float 1\npref coinEXP int 30\npref unlockKey0 int 4\npref FirstTimeColored int 1\n"
+        << R"({"InterstitialFirstTime": 2, "PopupRewardedReactivationTime": 2, "RingToUnlockNextLevelButton": 1,)"
+           R"( "DailyMissionUnlockTime": 600000})";
+    Headless("advance 2\npref coinM float 1\npref coinEXP int 30\npref unlockKey0 int 4\npref unlockKey1 int 4\npref FirstTimeColored int 1\n"
              "pref FirstTimeDK int 1\npref FirstTimeDI int 1\nquit\n",
              "--fresh --clock 2026-12-01T09:00:00");
     const std::string started = Start({"--ad-countdown", "60", "--size", std::to_string(width) + "x" + std::to_string(height)},
@@ -106,7 +108,15 @@ TEST_P(WindowPanelsTest, EveryPanelFitsTheWindowAndClosesWithItsButtonOrEsc) {
     ExpectClosedBy(confirm);
     ExpectClosedBy(settings, true);
 
-    // The sixth cap introduces the last boost; its advertisement is skipped.
+    ASSERT_TRUE(WaitFor("NextMap", true)) << "the next map is not offered";
+    ASSERT_TRUE(Click("NextMap"));
+    const Panel win{"WinPanel", "WinPanel.Next", {"WinPanel"}};
+    ExpectFits(win);
+    ExpectClosedBy(win);
+
+    // On the new map the sixth cap introduces the last boost; its advertisement is skipped.
+    ASSERT_TRUE(WaitFor("Upgrade.Count", true));
+    std::this_thread::sleep_for(600ms);
     ASSERT_TRUE(Click("Upgrade.Count"));
     const Panel firstTime{"FirstTime.AutoClick.Card", "FirstTime.AutoClick.Close", {"FirstTime.AutoClick"}};
     ExpectFits(firstTime);
@@ -122,12 +132,6 @@ TEST_P(WindowPanelsTest, EveryPanelFitsTheWindowAndClosesWithItsButtonOrEsc) {
     const Panel extended{"Popup.Extended.Card", "Popup.Extended.Close", {"Popup.Extended"}};
     ExpectFits(extended);
     ExpectClosedBy(extended, true);
-
-    ASSERT_TRUE(WaitFor("NextMap", true)) << "the next map is not offered";
-    ASSERT_TRUE(Click("NextMap"));
-    const Panel win{"WinPanel", "WinPanel.Next", {"WinPanel"}};
-    ExpectFits(win);
-    ExpectClosedBy(win);
 }
 
 INSTANTIATE_TEST_SUITE_P(SixShapes, WindowPanelsTest,

@@ -16,6 +16,7 @@ namespace {
 struct Curve {
     std::string name;
     std::vector<PLFLT> x, y; // y already log10 when the plot is logarithmic
+    bool operator==(const Curve&) const = default;
 };
 
 // Colours of the curves, from PLplot's map 0 (index 0 is the background, 1 the axes).
@@ -104,7 +105,7 @@ std::vector<Curve> PriceCurves(const std::vector<SimPriceCurve>& prices, const s
 } // namespace
 
 std::vector<std::string> SimPlots::Write(const fs::path& folder, const std::vector<SimRunResult>& results,
-                                         const std::vector<SimPriceCurve>& prices) {
+                                         const std::vector<SimPriceSet>& prices) {
     std::vector<std::string> names;
     const auto plot = [&](const std::string& name, const std::string& title, const std::string& x, const std::string& y,
                           const std::vector<Curve>& curves, bool logY) {
@@ -115,9 +116,17 @@ std::vector<std::string> SimPlots::Write(const fs::path& folder, const std::vect
     plot("income.svg", "Income per second", "player hours", "income per second",
          OverTime(results, [](const SimSample& s) { return s.incomePerSecond; }), true);
     plot("maps.svg", "Map reached over time", "player hours", "map", MapsOverTime(results), false);
-    for (const char* upgrade : {"Count", "Speed", "Income"})
-        plot(std::string("prices-") + upgrade + ".svg", std::string(upgrade) + " upgrade prices per map", "level",
-             "price", PriceCurves(prices, upgrade), true);
+    // A variant's prices of an upgrade are drawn when they differ from the first variant's.
+    for (const char* upgrade : {"Count", "Speed", "Income"}) {
+        for (std::size_t i = 0; i < prices.size(); ++i) {
+            const auto curves = PriceCurves(prices[i].curves, upgrade);
+            if (i > 0 && PriceCurves(prices[0].curves, upgrade) == curves) continue;
+            const std::string suffix = i == 0 ? "" : "-" + std::to_string(i);
+            const std::string of = prices[i].variant.empty() ? "" : " (" + prices[i].variant + ")";
+            plot(std::string("prices-") + upgrade + suffix + ".svg", std::string(upgrade) + " upgrade prices per map" + of,
+                 "level", "price", curves, true);
+        }
+    }
     return names;
 }
 

@@ -14,10 +14,11 @@ namespace app {
 
 class SimPlots {
 public:
-    // Writes balance.svg, income.svg, maps.svg and prices-<upgrade>.svg into folder; returns the
+    // Writes balance.svg, income.svg, maps.svg and prices-<upgrade>.svg into folder, and
+    // prices-<upgrade>-<n>.svg for the n-th price set that differs from the first; returns the
     // names written.
     static std::vector<std::string> Write(const std::filesystem::path& folder, const std::vector<SimRunResult>& results,
-                                          const std::vector<SimPriceCurve>& prices);
+                                          const std::vector<SimPriceSet>& prices);
 };
 
 } // namespace app

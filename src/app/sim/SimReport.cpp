@@ -2,6 +2,7 @@
 
 #include "app/sim/SimPlots.h"
 #include "app/sim/SimPrices.h"
+#include "app/sim/SimSweep.h"
 #include "economy/CalcUtils.h"
 
 #include <algorithm>
@@ -79,22 +80,39 @@ std::string TimelineCsv(const std::vector<SimRunResult>& results) {
 
 std::string PurchasesCsv(const std::vector<SimRunResult>& results) {
     std::ostringstream s;
-    s << "bot,run,player_seconds,map,what,level,price,with_ad\n";
+    s << "bot,run,player_seconds,map,what,level,price,with_ad,price_value,income_per_second\n";
     for (const auto& r : results)
         for (const auto& p : r.purchases)
             s << Field(r.request.label) << ',' << r.request.run << ',' << Fixed(p.playerSeconds) << ',' << p.map << ','
-              << p.what << ',' << p.level << ',' << Field(p.price) << ',' << (p.withAd ? 1 : 0) << '\n';
+              << p.what << ',' << (p.level >= 0 ? std::to_string(p.level) : "") << ',' << Field(p.price) << ','
+              << (p.withAd ? 1 : 0) << ',' << General(p.priceValue) << ',' << General(p.incomePerSecond) << '\n';
     return s.str();
 }
 
-std::string PricesCsv(const std::vector<SimPriceCurve>& curves) {
+std::string PricesCsv(const std::vector<SimPriceSet>& sets) {
     std::ostringstream s;
-    s << "map,upgrade,level,price,price_text\n";
-    for (const auto& c : curves)
-        for (std::size_t level = 0; level < c.prices.size(); ++level)
-            s << c.map << ',' << c.upgrade << ',' << level << ',' << General(c.prices[level].ToDouble()) << ','
-              << Field(CalcUtils::FormatNumber(c.prices[level])) << '\n';
+    s << "map,upgrade,level,price,price_text,variant\n";
+    for (const auto& set : sets)
+        for (const auto& c : set.curves)
+            for (std::size_t level = 0; level < c.prices.size(); ++level)
+                s << c.map << ',' << c.upgrade << ',' << level << ',' << General(c.prices[level].ToDouble()) << ','
+                  << Field(CalcUtils::FormatNumber(c.prices[level])) << ',' << Field(set.variant) << '\n';
     return s.str();
+}
+
+// The prices each variant of the runs plays (one set without a sweep), from the configuration
+// file the runs read.
+std::vector<SimPriceSet> PriceSets(const std::vector<SimRunResult>& results, const std::optional<std::string>& configFile) {
+    std::vector<SimPriceSet> sets;
+    std::vector<SweepVariant> seen;
+    for (const auto& r : results) {
+        if (std::find(seen.begin(), seen.end(), r.request.remoteValues) != seen.end()) continue;
+        seen.push_back(r.request.remoteValues);
+        const auto& file = r.request.remoteConfigFile ? r.request.remoteConfigFile : configFile;
+        sets.push_back({SimSweep::Name(r.request.remoteValues), SimPrices::Curves(file, r.request.remoteValues)});
+    }
+    if (sets.empty()) sets.push_back({"", SimPrices::Curves(configFile)});
+    return sets;
 }
 
 std::string IndexHtml(const std::vector<SimRunResult>& results, const std::vector<std::string>& plots) {
@@ -103,16 +121,13 @@ std::string IndexHtml(const std::vector<SimRunResult>& results, const std::vecto
          "<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
          "td,th{border:1px solid #999;padding:2px 8px;text-align:right}th:first-child,td:first-child{text-align:left}"
          "img{max-width:48%;margin:4px;border:1px solid #ccc}</style></head><body>\n"
-         "<h1>Extruder economy simulation</h1>\n<p>Median player time (h:mm:ss) to each milestone.</p>\n<table><tr><th>milestone</th>";
+         "<h1>Extruder economy simulation</h1>\n<p>Median player time (h:mm:ss) to each milestone; with several runs, the 10th to 90th percentile in brackets.</p>\n<table><tr><th>milestone</th>";
     const auto labels = SimReport::Labels(results);
     for (const auto& l : labels) s << "<th>" << Html(l) << "</th>";
     s << "</tr>\n";
     for (const auto& what : SimReport::MilestoneOrder(results)) {
         s << "<tr><td>" << Html(what) << "</td>";
-        for (const auto& l : labels) {
-            const auto t = SimReport::MedianSeconds(results, l, what);
-            s << "<td>" << (t ? SimReport::ClockText(*t) : "-") << "</td>";
-        }
+        for (const auto& l : labels) s << "<td>" << Html(SimReport::MilestoneCell(results, l, what)) << "</td>";
         s << "</tr>\n";
     }
     s << "</table>\n";
@@ -156,18 +171,51 @@ std::vector<std::string> SimReport::MilestoneOrder(const std::vector<SimRunResul
     return order;
 }
 
-std::optional<double> SimReport::MedianSeconds(const std::vector<SimRunResult>& results, const std::string& label,
-                                               const std::string& what) {
+double SimReport::Percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    const double rank = std::clamp(share, 0.0, 1.0) * static_cast<double>(values.size() - 1);
+    const auto below = static_cast<std::size_t>(rank);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (rank - static_cast<double>(below));
+}
+
+namespace {
+std::vector<double> TimesTo(const std::vector<SimRunResult>& results, const std::string& label, const std::string& what,
+                            int& runs) {
     std::vector<double> times;
+    runs = 0;
     for (const auto& r : results) {
         if (r.request.label != label) continue;
+        ++runs;
         for (const auto& m : r.milestones)
             if (m.what == what) times.push_back(m.playerSeconds);
     }
+    return times;
+}
+} // namespace
+
+std::optional<double> SimReport::PercentileSeconds(const std::vector<SimRunResult>& results, const std::string& label,
+                                                   const std::string& what, double share) {
+    int runs = 0;
+    const auto times = TimesTo(results, label, what, runs);
     if (times.empty()) return std::nullopt;
-    std::sort(times.begin(), times.end());
-    const std::size_t n = times.size();
-    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    return Percentile(times, share);
+}
+
+std::optional<double> SimReport::MedianSeconds(const std::vector<SimRunResult>& results, const std::string& label,
+                                               const std::string& what) {
+    return PercentileSeconds(results, label, what, 0.5);
+}
+
+std::string SimReport::MilestoneCell(const std::vector<SimRunResult>& results, const std::string& label,
+                                     const std::string& what) {
+    int runs = 0;
+    const auto times = TimesTo(results, label, what, runs);
+    if (times.empty()) return "-";
+    std::string cell = ClockText(Percentile(times, 0.5));
+    if (runs > 1) cell += " (" + ClockText(Percentile(times, 0.1)) + "-" + ClockText(Percentile(times, 0.9)) + ")";
+    if (static_cast<int>(times.size()) < runs) cell += " " + std::to_string(times.size()) + "/" + std::to_string(runs);
+    return cell;
 }
 
 void SimReport::PrintTable(const std::vector<SimRunResult>& results, std::ostream& out) {
@@ -178,16 +226,16 @@ void SimReport::PrintTable(const std::vector<SimRunResult>& results, std::ostrea
     out << std::left << std::setw(static_cast<int>(first)) << "milestone";
     std::vector<std::size_t> widths;
     for (const auto& l : labels) {
-        widths.push_back(std::max<std::size_t>(l.size(), 9));
+        std::size_t width = std::max<std::size_t>(l.size(), 9);
+        for (const auto& w : order) width = std::max(width, MilestoneCell(results, l, w).size());
+        widths.push_back(width);
         out << "  " << std::right << std::setw(static_cast<int>(widths.back())) << l;
     }
     out << '\n';
     for (const auto& what : order) {
         out << std::left << std::setw(static_cast<int>(first)) << what;
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            const auto t = MedianSeconds(results, labels[i], what);
-            out << "  " << std::right << std::setw(static_cast<int>(widths[i])) << (t ? ClockText(*t) : "-");
-        }
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            out << "  " << std::right << std::setw(static_cast<int>(widths[i])) << MilestoneCell(results, labels[i], what);
         out << '\n';
     }
     out << std::left << std::setw(static_cast<int>(first)) << "ads watched";
@@ -220,7 +268,7 @@ bool SimReport::Write(const fs::path& folder, const std::vector<SimRunResult>& r
         error = "cannot make " + (folder / "plots").string() + ": " + ec.message();
         return false;
     }
-    const auto prices = SimPrices::Curves(configFile);
+    const auto prices = PriceSets(results, configFile);
     if (!WriteFile(folder / "milestones.csv", MilestonesCsv(results), error) ||
         !WriteFile(folder / "timeline.csv", TimelineCsv(results), error) ||
         !WriteFile(folder / "purchases.csv", PurchasesCsv(results), error) ||

@@ -75,14 +75,19 @@ std::string SvgText(const std::string& svg) {
     return text;
 }
 
-// Curves are the polylines not drawn in the axes' black.
+// Curves are told apart by colour: the distinct strokes of the polylines not drawn in the axes'
+// black or the session marks' grey (a curve broken where it has no value, or its legend sample,
+// is still one curve).
 int Curves(const std::string& svg) {
-    int n = 0;
+    std::set<std::string> colours;
     for (std::size_t i = 0; (i = svg.find("<polyline", i)) != std::string::npos; ++i) {
-        const std::size_t end = svg.find("/>", i);
-        if (svg.substr(i, end - i).find("stroke=\"#000000\"") == std::string::npos) ++n;
+        const std::string line = svg.substr(i, svg.find("/>", i) - i);
+        const std::size_t stroke = line.find("stroke=\"#");
+        if (stroke == std::string::npos) continue;
+        const std::string colour = line.substr(stroke + 8, 7);
+        if (colour != "#000000" && colour != "#999999") colours.insert(colour);
     }
-    return n;
+    return static_cast<int>(colours.size());
 }
 
 TEST(Sim, OneSeedRepeatsByteForByteWhateverTheJobs) {
@@ -156,32 +161,46 @@ TEST(Sim, EveryAdvertisementTakesItsSecondsOfPlayerTime) {
         EXPECT_LT(std::stod(m[3]) - std::stod(m[4]), 2.0) << m[2];
 }
 
-TEST(Sim, ASweepOfTwoValuesWritesTwoRunsAndPlotsOneCurvePerBot) {
+TEST(Sim, ASweepOfTwoValuesWritesTwoRunsAndTheBaseAndPlotsOneCurvePerBot) {
     ToolRun run;
     run.Write("grid.json", R"({"KnifeRotationPerSecond": [0.05, 0.1]})");
-    ASSERT_EQ(run.Run("sim sweep grid.json --bot payback --hours 0.05 --step 0.1 --report r"), 0) << run.Err();
+    ASSERT_EQ(run.Run("sim sweep grid.json --bot payback --hours 0.7 --step 0.1 --report r"), 0) << run.Err();
     std::set<std::string> labels;
     for (const auto& row : Csv(run.ReadFile("r/timeline.csv"))) labels.insert(row[0]);
-    EXPECT_EQ(labels, (std::set<std::string>{"payback KnifeRotationPerSecond=0.05", "payback KnifeRotationPerSecond=0.1"}));
-    EXPECT_TRUE(std::filesystem::exists(run.Folder() / "r/runs/run-0001.run.json"));
-    EXPECT_FALSE(std::filesystem::exists(run.Folder() / "r/runs/run-0002.run.json"));
-    for (const char* plot : {"balance.svg", "income.svg", "maps.svg"}) {
+    EXPECT_EQ(labels, (std::set<std::string>{"payback", "payback KnifeRotationPerSecond=0.05",
+                                             "payback KnifeRotationPerSecond=0.1"}));
+    EXPECT_TRUE(std::filesystem::exists(run.Folder() / "r/runs/run-0002.run.json"));
+    EXPECT_FALSE(std::filesystem::exists(run.Folder() / "r/runs/run-0003.run.json"));
+    for (const char* plot : {"balance.svg", "income.svg", "maps.svg", "waits.svg", "payback.svg"}) {
         const std::string svg = run.ReadFile(std::string("r/plots/") + plot);
         std::string why;
         EXPECT_TRUE(WellFormedXml(svg, why)) << plot << ": " << why;
-        EXPECT_EQ(Curves(svg), 2) << plot;
+        EXPECT_EQ(Curves(svg), 3) << plot;
+        // Every name of the legend whole.
+        EXPECT_NE(SvgText(svg).find("payback KnifeRotationPerSecond=0.05"), std::string::npos) << plot;
     }
+    // One row per variant, each against the base values, not one wide row.
+    const std::string table = run.Out();
+    EXPECT_NE(table.find("Variants against the base values"), std::string::npos) << table;
+    for (const char* variant : {"KnifeRotationPerSecond=0.05", "KnifeRotationPerSecond=0.1"})
+        EXPECT_NE(table.find(std::string(variant) + "  "), std::string::npos) << table;
+    // A faster knife reaches map 1 sooner than the base values.
+    const std::size_t faster = table.find("KnifeRotationPerSecond=0.1  ");
+    EXPECT_NE(table.substr(faster, table.find('\n', faster) - faster).find(" (-"), std::string::npos) << table;
     for (const char* plot : {"prices-Count.svg", "prices-Speed.svg", "prices-Income.svg"}) {
         std::string why;
         EXPECT_TRUE(WellFormedXml(run.ReadFile(std::string("r/plots/") + plot), why)) << plot << ": " << why;
         EXPECT_EQ(Curves(run.ReadFile(std::string("r/plots/") + plot)), 7) << plot; // one per map
+        // Money in the game's notation, a tick every three decades.
+        const std::string text = SvgText(run.ReadFile(std::string("r/plots/") + plot));
+        for (const char* tick : {">1K<", ">1M<", ">1B<", ">1T<", ">1AA<"}) EXPECT_NE(text.find(tick), std::string::npos) << plot << tick;
     }
     const std::string index = run.ReadFile("r/index.html");
     EXPECT_NE(index.find("plots/balance.svg"), std::string::npos);
     EXPECT_EQ(index.find("http"), std::string::npos); // nothing from the network
     const auto prices = Csv(run.ReadFile("r/prices.csv"));
     ASSERT_FALSE(prices.empty());
-    EXPECT_EQ(prices[0], (std::vector<std::string>{"0", "Count", "0", "20", "20", "KnifeRotationPerSecond=0.05"}));
+    EXPECT_EQ(prices[0], (std::vector<std::string>{"0", "Count", "0", "20", "20", ""}));
 }
 
 // The price table sells what each map's board and level caps sell: one cap level for every slot
@@ -199,7 +218,7 @@ TEST(Sim, PricesListTheLevelsEachMapSellsWithTheSweptValues) {
         highest = std::max(highest, std::stoi(row[2]));
         if (row[0] == "0" && row[1] == "Count" && row[2] == "10") lastCountPrice[row[5]] = row[4];
     }
-    ASSERT_EQ(levels.size(), 2u);
+    ASSERT_EQ(levels.size(), 3u); // the base values and the two variants
     const auto& base = levels["CountIncreasePowerCoef=1.35"];
     EXPECT_EQ(base.at("0 Count"), 26);
     EXPECT_EQ(base.at("1 Count"), 26);
@@ -210,10 +229,12 @@ TEST(Sim, PricesListTheLevelsEachMapSellsWithTheSweptValues) {
     // 20 x 1.35^10 against 20 x 1.5^10.
     EXPECT_EQ(lastCountPrice["CountIncreasePowerCoef=1.35"], "402.13");
     EXPECT_EQ(lastCountPrice["CountIncreasePowerCoef=1.5"], "1.15K");
-    EXPECT_TRUE(std::filesystem::exists(run.Folder() / "r/plots/prices-Count-1.svg"));
-    EXPECT_NE(SvgText(run.ReadFile("r/plots/prices-Count-1.svg")).find("CountIncreasePowerCoef=1.5"), std::string::npos);
-    // The other upgrades' prices are the same in both variants: drawn once.
-    EXPECT_FALSE(std::filesystem::exists(run.Folder() / "r/plots/prices-Speed-1.svg"));
+    EXPECT_EQ(lastCountPrice[""], "402.13");
+    // The base values and 1.35 price alike: drawn once; 1.5 (the third set) has its own plot.
+    EXPECT_FALSE(std::filesystem::exists(run.Folder() / "r/plots/prices-Count-1.svg"));
+    EXPECT_NE(SvgText(run.ReadFile("r/plots/prices-Count-2.svg")).find("CountIncreasePowerCoef=1.5"), std::string::npos);
+    // The other upgrades' prices are the same in every variant: drawn once.
+    EXPECT_FALSE(std::filesystem::exists(run.Folder() / "r/plots/prices-Speed-2.svg"));
 }
 
 // Prices from 10^15 on are written "1AA", "6AB": the bots read them as numbers from `state`,
@@ -291,6 +312,38 @@ TEST(Sim, AReturningPlayerPlaysOnlyTheSessionsOfThePlan) {
     // Six minutes of device time: two minutes of play.
     EXPECT_LE(std::stod(timeline.back()[2]), 130.0);
     EXPECT_GE(std::stod(timeline.back()[2]), 60.0);
+}
+
+// A session plan read as a designer reads it: what the run was, how far the player got by the end
+// of each day, when each milestone fell on the device clock, and the pacing of each map.
+TEST(Sim, ASessionPlanIsReportedByDayDeviceTimeAndMap) {
+    ToolRun run;
+    // Four 10-minute sessions a day, every four hours from 09:00, played exactly.
+    ASSERT_EQ(run.Run("sim --bot cheapest --sessions 10m,3h50m --hours 24 --step 0.1 --spread 0 --report r"), 0)
+        << run.Err();
+    const std::string table = run.Out();
+    for (const char* said : {"configuration: the built-in values", "hours: 24 of device time",
+                             "sessions: 10m,3h50m", "bots: cheapest", "runs: 1", "seed: 1", "step: 0.1 s",
+                             "ad seconds: 30", "build: "})
+        EXPECT_NE(table.find(said), std::string::npos) << said << "\n" << table;
+    const auto line = [&](const std::string& start, const std::string& after) {
+        const std::size_t from = table.find(after);
+        const std::size_t at = table.find('\n' + start, from);
+        return at == std::string::npos ? std::string() : table.substr(at + 1, table.find('\n', at + 1) - at - 1);
+    };
+    // Map 1 comes after 20 minutes of play: in the third session, which starts at 17:00.
+    EXPECT_NE(line("map 1 ", "Milestones in device time").find("day 1, session 3 (17:"), std::string::npos) << table;
+    EXPECT_NE(line("day 1 ", "Reached by the end").find("map 1 "), std::string::npos) << table;
+    EXPECT_NE(line("day 1 ", "Reached by the end").find("0:40:00 played"), std::string::npos) << table;
+    // Map 0: entered at the start; every upgrade at its top, then a wait for the next map.
+    const std::string map0 = line("0 ", "Pacing per map: cheapest");
+    EXPECT_TRUE(map0.starts_with("0    0:00:00")) << map0;
+    const std::string index = run.ReadFile("r/index.html");
+    for (const char* part : {"Reached by the end of each day", "Milestones in device time", "Pacing per map: cheapest",
+                             "plots/waits.svg", "plots/payback.svg", "<dt>configuration</dt>"})
+        EXPECT_NE(index.find(part), std::string::npos) << part;
+    // The session starts are marked on the plots over player hours.
+    EXPECT_NE(run.ReadFile("r/plots/income.svg").find("#999999"), std::string::npos);
 }
 
 TEST(Sim, BadOptionsAreUsageErrorsAndEachCommandHasHelp) {

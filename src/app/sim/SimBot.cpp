@@ -245,6 +245,7 @@ void SimBot::Observe(const StateJson& state) {
             Milestone("boost " + std::string(boost), state);
     }
     const int map = state.value("map", 0);
+    map_ = map;
     const auto& upgrades = state["upgrades"];
     for (const char* kind : kUpgrades) {
         if (upgrades.contains(kind) && upgrades[kind].value("state", "") == "max")
@@ -254,6 +255,7 @@ void SimBot::Observe(const StateJson& state) {
     while (now >= nextSample_) {
         SimSample s;
         s.playerSeconds = nextSample_;
+        s.deviceSeconds = DeviceSeconds() - (now - nextSample_);
         s.balance = Balance(state);
         s.incomePerSecond = Income(state);
         s.countLevel = upgrades.contains("Count") ? upgrades["Count"].value("level", 0) : 0;
@@ -296,6 +298,7 @@ bool SimBot::WatchAd(const std::string& button, const std::string& offer) {
     offers_.erase(offer);
     ++result_.adsWatched;
     result_.adSecondsWatched += request_.adSeconds;
+    result_.ads.push_back({PlayerSeconds(), map_, button});
     return true;
 }
 

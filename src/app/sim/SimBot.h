@@ -79,6 +79,7 @@ private:
     double nextSample_ = 0;
     double sessionEnd_ = 0;
     int presses_ = 0;
+    int map_ = 0; // the map on screen at the last look
     double waitHint_ = 1; // seconds until the bot expects to buy something
     double limitSeconds_ = 0;
     std::vector<std::string> reached_;

@@ -148,6 +148,7 @@ void AddSimCommands(CLI::App& cli, SimCommandLine& line, std::function<int()>& r
 
 std::optional<std::vector<SimRunRequest>> PlanRuns(const SimOptions& o, std::string& error) {
     std::vector<SweepVariant> variants{{}};
+    // A sweep plays the base values too: each variant is read against them.
     if (!o.gridFile.empty()) {
         const engine::CheckedJson grid = engine::CheckedJsonReader::ReadFile(o.gridFile);
         if (!grid) {
@@ -159,7 +160,7 @@ std::optional<std::vector<SimRunRequest>> PlanRuns(const SimOptions& o, std::str
             error = o.gridFile + ": " + error;
             return std::nullopt;
         }
-        variants = std::move(*expanded);
+        variants.insert(variants.end(), expanded->begin(), expanded->end());
     }
     const std::vector<std::string> bots = o.bots.empty() ? SimBot::Names() : o.bots;
     std::vector<SimRunRequest> requests;

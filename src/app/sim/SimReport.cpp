@@ -2,7 +2,9 @@
 
 #include "app/sim/SimPlots.h"
 #include "app/sim/SimPrices.h"
+#include "app/sim/SimRunInfo.h"
 #include "app/sim/SimSweep.h"
+#include "app/sim/SimTables.h"
 #include "economy/CalcUtils.h"
 
 #include <algorithm>
@@ -37,17 +39,7 @@ std::string Field(const std::string& s) {
     return q + "\"";
 }
 
-std::string Html(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else if (c == '"') out += "&quot;";
-        else out += c;
-    }
-    return out;
-}
+std::string Html(const std::string& s) { return SimTables::HtmlText(s); }
 
 // Maps first, then boosts, then the last levels, each in the order first reached.
 int Rank(const std::string& what) {
@@ -118,19 +110,19 @@ std::vector<SimPriceSet> PriceSets(const std::vector<SimRunResult>& results, con
 std::string IndexHtml(const std::vector<SimRunResult>& results, const std::vector<std::string>& plots) {
     std::ostringstream s;
     s << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Extruder economy simulation</title>\n"
-         "<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
+         "<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse;margin-bottom:1em}"
          "td,th{border:1px solid #999;padding:2px 8px;text-align:right}th:first-child,td:first-child{text-align:left}"
-         "img{max-width:48%;margin:4px;border:1px solid #ccc}</style></head><body>\n"
-         "<h1>Extruder economy simulation</h1>\n<p>Median player time (h:mm:ss) to each milestone; with several runs, the 10th to 90th percentile in brackets.</p>\n<table><tr><th>milestone</th>";
-    const auto labels = SimReport::Labels(results);
-    for (const auto& l : labels) s << "<th>" << Html(l) << "</th>";
-    s << "</tr>\n";
-    for (const auto& what : SimReport::MilestoneOrder(results)) {
-        s << "<tr><td>" << Html(what) << "</td>";
-        for (const auto& l : labels) s << "<td>" << Html(SimReport::MilestoneCell(results, l, what)) << "</td>";
-        s << "</tr>\n";
-    }
-    s << "</table>\n";
+         "dl{display:grid;grid-template-columns:max-content auto;gap:2px 1em}dt{font-weight:bold}dd{margin:0}"
+         ".note{color:#555;margin:0 0 4px}img{width:48%;min-width:600px;margin:4px;border:1px solid #ccc}"
+         "</style></head><body>\n<h1>Extruder economy simulation</h1>\n<dl>\n";
+    for (const auto& [what, value] : SimRunInfo::Describe(results))
+        s << "<dt>" << Html(what) << "</dt><dd>" << Html(value) << "</dd>\n";
+    s << "</dl>\n";
+    for (const auto& table : SimTables::All(results)) s << SimTables::Html(table);
+    for (const auto& r : results)
+        if (!r.error.empty())
+            s << "<p><b>" << Html(r.request.label) << " run " << r.request.run << " stopped early:</b> " << Html(r.error) << "</p>\n";
+    s << "<h2>Plots</h2>\n";
     for (const auto& p : plots) s << "<img src=\"plots/" << Html(p) << "\" alt=\"" << Html(p) << "\">\n";
     s << "<p>Data: <a href=\"milestones.csv\">milestones.csv</a>, <a href=\"timeline.csv\">timeline.csv</a>, "
          "<a href=\"purchases.csv\">purchases.csv</a>, <a href=\"prices.csv\">prices.csv</a>.</p>\n</body></html>\n";
@@ -219,44 +211,20 @@ std::string SimReport::MilestoneCell(const std::vector<SimRunResult>& results, c
 }
 
 void SimReport::PrintTable(const std::vector<SimRunResult>& results, std::ostream& out) {
-    const auto labels = Labels(results);
-    const auto order = MilestoneOrder(results);
-    std::size_t first = 9;
-    for (const auto& w : order) first = std::max(first, w.size());
-    out << std::left << std::setw(static_cast<int>(first)) << "milestone";
-    std::vector<std::size_t> widths;
-    for (const auto& l : labels) {
-        std::size_t width = std::max<std::size_t>(l.size(), 9);
-        for (const auto& w : order) width = std::max(width, MilestoneCell(results, l, w).size());
-        widths.push_back(width);
-        out << "  " << std::right << std::setw(static_cast<int>(widths.back())) << l;
-    }
+    for (const auto& [what, value] : SimRunInfo::Describe(results)) out << what << ": " << value << '\n';
     out << '\n';
-    for (const auto& what : order) {
-        out << std::left << std::setw(static_cast<int>(first)) << what;
-        for (std::size_t i = 0; i < labels.size(); ++i)
-            out << "  " << std::right << std::setw(static_cast<int>(widths[i])) << MilestoneCell(results, labels[i], what);
-        out << '\n';
-    }
-    out << std::left << std::setw(static_cast<int>(first)) << "ads watched";
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        int ads = 0, runs = 0;
-        for (const auto& r : results)
-            if (r.request.label == labels[i]) ads += r.adsWatched, ++runs;
-        out << "  " << std::right << std::setw(static_cast<int>(widths[i])) << (runs ? ads / runs : 0);
-    }
-    out << '\n';
+    for (const auto& table : SimTables::All(results)) SimTables::Print(table, out);
     for (const auto& r : results)
         if (!r.error.empty()) out << r.request.label << " run " << r.request.run << " stopped early: " << r.error << '\n';
 }
 
 std::string SimReport::MilestonesCsv(const std::vector<SimRunResult>& results) {
     std::ostringstream s;
-    s << "bot,run,what,player_seconds,game_seconds,balance\n";
+    s << "bot,run,what,player_seconds,game_seconds,balance,device_seconds,session\n";
     for (const auto& r : results)
         for (const auto& m : r.milestones)
             s << Field(r.request.label) << ',' << r.request.run << ',' << Field(m.what) << ',' << Fixed(m.playerSeconds) << ','
-              << Fixed(m.gameSeconds) << ',' << Field(m.balance) << '\n';
+              << Fixed(m.gameSeconds) << ',' << Field(m.balance) << ',' << Fixed(m.deviceSeconds) << ',' << m.session << '\n';
     return s.str();
 }
 

@@ -41,6 +41,7 @@ struct SimMilestone {
 // One row a simulated minute.
 struct SimSample {
     double playerSeconds = 0;
+    double deviceSeconds = 0;
     double balance = 0; // as a double: the seven maps stay far below its range
     double incomePerSecond = 0;
     int countLevel = 0, speedLevel = 0, incomeLevel = 0;
@@ -58,6 +59,13 @@ struct SimPurchase {
     double incomePerSecond = 0; // the income meter at the moment of buying
 };
 
+// One rewarded advertisement watched.
+struct SimAd {
+    double playerSeconds = 0;
+    int map = 0;
+    std::string what; // the button pressed: "Boost.AutoClick", "Upgrade.Count.Ad", "Popup.Combo.Get"
+};
+
 // One session of play: when it began in player and in device seconds.
 struct SimSession {
     double playerSeconds = 0;
@@ -70,6 +78,8 @@ struct SimRunResult {
     std::vector<SimSample> timeline;
     std::vector<SimPurchase> purchases;
     std::vector<SimSession> sessions;
+    std::vector<SimAd> ads;
+    std::string build; // the build that played the run: version and when it was built
     int adsWatched = 0;
     int adsOffered = 0;
     double adSecondsWatched = 0; // player seconds spent in advertisements

@@ -79,6 +79,7 @@ void UI_Purchasable::ShowMaxState() {
     state = ButtonState::Max;
     if (auto* text = levelText.Get()) text->text = maxLevelText;
     if (auto* text = moneyText.Get()) text->text.clear();
+    shownPrice = LargeNumber();
     if (auto* b = adButton.Get()) b->gameObject().SetActive(false);
     if (auto* b = purchaseButton.Get()) b->interactable = false;
     onMaxLevel.Invoke();
@@ -95,6 +96,7 @@ void UI_Purchasable::SetMoneyUI() {
     const LargeNumber price = data->RequiredMoneyToNextLevel();
     if (auto* text = levelText.Get()) text->text = levelPrefix + std::to_string(level + 1);
     if (auto* text = moneyText.Get()) text->text = CalcUtils::FormatNumber(price);
+    shownPrice = price;
 
     const CoinManager* wallet = coinManager.Get();
     const bool affordable = CoinManager::TestMode || (wallet && wallet->TotalCoins() >= price);

@@ -13,6 +13,7 @@
 // read back before each level is added), so the day's count is the sum over those buttons.
 
 #include "boosts/IRewardedImplement.h"
+#include "economy/LargeNumber.h"
 #include "frame/ICustomAwakeUser.h"
 #include "frame/ICustomStartUser.h"
 #include "missions/IProgressController.h"
@@ -91,6 +92,8 @@ public:
     int ShownLevel() const;
     // The price as shown ("" at the maximum or while no board is bound).
     const std::string& PriceText() const;
+    // The price shown, as a number (0 at the maximum or while no board is bound).
+    const LargeNumber& Price() const { return shownPrice; }
     // Levels counted today under this button's progress key.
     int DailyUpgradeCount() const { return dailyUpgradeCount; }
     int AdsEnableLevel() const { return adsEnableLevel; }
@@ -127,6 +130,7 @@ private:
     int levelCap = 0;
     int dailyUpgradeCount = 0;
     ButtonState state = ButtonState::Unaffordable;
+    LargeNumber shownPrice;
 
     engine::Subscription purchaseClick;
     engine::Subscription adClick;

@@ -26,7 +26,14 @@ TEST(PlayFirstGame, TapToPlayCutsPayAndAnUpgradeIsBoughtAndKept) {
     EXPECT_GT(played["balance"]["m"].get<double>() * std::pow(10.0, played["balance"]["e"].get<double>()), 20.0);
     EXPECT_EQ(played["labels"]["Balance"], played["balance"]["text"]);
     EXPECT_EQ(played["board"]["caps"], 1);
-    EXPECT_EQ(played["upgrades"]["Count"], (nlohmann::json{{"level", 1}, {"price", "20"}, {"state", "affordable"}}));
+    EXPECT_EQ(played["upgrades"]["Count"],
+              (nlohmann::json{{"level", 1},
+                              {"price", "20"},
+                              {"cost", {{"text", "20"}, {"m", 2.0}, {"e", 1}}},
+                              {"state", "affordable"}}));
+    // The income meter as a number too; no next map is for sale on the first board yet.
+    EXPECT_EQ(played["money"]["incomePerSecond"]["text"].get<std::string>() + "/秒", played["labels"]["IncomePerSecond"]);
+    EXPECT_TRUE(played["money"]["nextMap"].is_null());
 
     const auto& bought = lines[2];
     EXPECT_EQ(bought["board"]["caps"], 2);

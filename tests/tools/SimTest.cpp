@@ -60,14 +60,34 @@ bool WellFormedXml(const std::string& text, std::string& why) {
     return root || (why = "no element", false);
 }
 
-// Curves are the polylines not drawn in the axes' black.
-int Curves(const std::string& svg) {
-    int n = 0;
-    for (std::size_t i = 0; (i = svg.find("<polyline", i)) != std::string::npos; ++i) {
-        const std::size_t end = svg.find("/>", i);
-        if (svg.substr(i, end - i).find("stroke=\"#000000\"") == std::string::npos) ++n;
+// The text an SVG shows, with PLplot's character references ("&#x35;") read back.
+std::string SvgText(const std::string& svg) {
+    std::string text;
+    for (std::size_t i = 0; i < svg.size(); ++i) {
+        if (svg.compare(i, 3, "&#x") == 0) {
+            const std::size_t end = svg.find(';', i);
+            text += static_cast<char>(std::stoi(svg.substr(i + 3, end - i - 3), nullptr, 16));
+            i = end;
+        } else {
+            text += svg[i];
+        }
     }
-    return n;
+    return text;
+}
+
+// Curves are told apart by colour: the distinct strokes of the polylines not drawn in the axes'
+// black or the session marks' grey (a curve broken where it has no value, or its legend sample,
+// is still one curve).
+int Curves(const std::string& svg) {
+    std::set<std::string> colours;
+    for (std::size_t i = 0; (i = svg.find("<polyline", i)) != std::string::npos; ++i) {
+        const std::string line = svg.substr(i, svg.find("/>", i) - i);
+        const std::size_t stroke = line.find("stroke=\"#");
+        if (stroke == std::string::npos) continue;
+        const std::string colour = line.substr(stroke + 8, 7);
+        if (colour != "#000000" && colour != "#999999") colours.insert(colour);
+    }
+    return static_cast<int>(colours.size());
 }
 
 TEST(Sim, OneSeedRepeatsByteForByteWhateverTheJobs) {
@@ -141,32 +161,147 @@ TEST(Sim, EveryAdvertisementTakesItsSecondsOfPlayerTime) {
         EXPECT_LT(std::stod(m[3]) - std::stod(m[4]), 2.0) << m[2];
 }
 
-TEST(Sim, ASweepOfTwoValuesWritesTwoRunsAndPlotsOneCurvePerBot) {
+TEST(Sim, ASweepOfTwoValuesWritesTwoRunsAndTheBaseAndPlotsOneCurvePerBot) {
     ToolRun run;
     run.Write("grid.json", R"({"KnifeRotationPerSecond": [0.05, 0.1]})");
-    ASSERT_EQ(run.Run("sim sweep grid.json --bot payback --hours 0.05 --step 0.1 --report r"), 0) << run.Err();
+    ASSERT_EQ(run.Run("sim sweep grid.json --bot payback --hours 0.7 --step 0.1 --report r"), 0) << run.Err();
     std::set<std::string> labels;
     for (const auto& row : Csv(run.ReadFile("r/timeline.csv"))) labels.insert(row[0]);
-    EXPECT_EQ(labels, (std::set<std::string>{"payback KnifeRotationPerSecond=0.05", "payback KnifeRotationPerSecond=0.1"}));
-    EXPECT_TRUE(std::filesystem::exists(run.Folder() / "r/runs/run-0001.run.json"));
-    EXPECT_FALSE(std::filesystem::exists(run.Folder() / "r/runs/run-0002.run.json"));
-    for (const char* plot : {"balance.svg", "income.svg", "maps.svg"}) {
+    EXPECT_EQ(labels, (std::set<std::string>{"payback", "payback KnifeRotationPerSecond=0.05",
+                                             "payback KnifeRotationPerSecond=0.1"}));
+    EXPECT_TRUE(std::filesystem::exists(run.Folder() / "r/runs/run-0002.run.json"));
+    EXPECT_FALSE(std::filesystem::exists(run.Folder() / "r/runs/run-0003.run.json"));
+    for (const char* plot : {"balance.svg", "income.svg", "maps.svg", "waits.svg", "payback.svg"}) {
         const std::string svg = run.ReadFile(std::string("r/plots/") + plot);
         std::string why;
         EXPECT_TRUE(WellFormedXml(svg, why)) << plot << ": " << why;
-        EXPECT_EQ(Curves(svg), 2) << plot;
+        EXPECT_EQ(Curves(svg), 3) << plot;
+        // Every name of the legend whole.
+        EXPECT_NE(SvgText(svg).find("payback KnifeRotationPerSecond=0.05"), std::string::npos) << plot;
     }
+    // One row per variant, each against the base values, not one wide row.
+    const std::string table = run.Out();
+    EXPECT_NE(table.find("Variants against the base values"), std::string::npos) << table;
+    for (const char* variant : {"KnifeRotationPerSecond=0.05", "KnifeRotationPerSecond=0.1"})
+        EXPECT_NE(table.find(std::string(variant) + "  "), std::string::npos) << table;
+    // A faster knife reaches map 1 sooner than the base values.
+    const std::size_t faster = table.find("KnifeRotationPerSecond=0.1  ");
+    EXPECT_NE(table.substr(faster, table.find('\n', faster) - faster).find(" (-"), std::string::npos) << table;
     for (const char* plot : {"prices-Count.svg", "prices-Speed.svg", "prices-Income.svg"}) {
         std::string why;
         EXPECT_TRUE(WellFormedXml(run.ReadFile(std::string("r/plots/") + plot), why)) << plot << ": " << why;
         EXPECT_EQ(Curves(run.ReadFile(std::string("r/plots/") + plot)), 7) << plot; // one per map
+        // Money in the game's notation, a tick every three decades.
+        const std::string text = SvgText(run.ReadFile(std::string("r/plots/") + plot));
+        for (const char* tick : {">1K<", ">1M<", ">1B<", ">1T<", ">1AA<"}) EXPECT_NE(text.find(tick), std::string::npos) << plot << tick;
     }
     const std::string index = run.ReadFile("r/index.html");
     EXPECT_NE(index.find("plots/balance.svg"), std::string::npos);
     EXPECT_EQ(index.find("http"), std::string::npos); // nothing from the network
     const auto prices = Csv(run.ReadFile("r/prices.csv"));
     ASSERT_FALSE(prices.empty());
-    EXPECT_EQ(prices[0], (std::vector<std::string>{"0", "Count", "0", "20", "20"}));
+    EXPECT_EQ(prices[0], (std::vector<std::string>{"0", "Count", "0", "20", "20", ""}));
+}
+
+// The price table sells what each map's board and level caps sell: one cap level for every slot
+// after the first, speed and income levels 0 to 28 with the built-in caps of 30. A swept price
+// key gives its variant its own prices and plots.
+TEST(Sim, PricesListTheLevelsEachMapSellsWithTheSweptValues) {
+    ToolRun run;
+    run.Write("grid.json", R"({"CountIncreasePowerCoef": [1.35, 1.5]})");
+    ASSERT_EQ(run.Run("sim sweep grid.json --bot idle --hours 0.01 --step 0.1 --report r"), 0) << run.Err();
+    std::map<std::string, std::map<std::string, int>> levels; // variant -> "map upgrade" -> highest level
+    std::map<std::string, std::string> lastCountPrice;
+    for (const auto& row : Csv(run.ReadFile("r/prices.csv"))) {
+        ASSERT_EQ(row.size(), 6u);
+        auto& highest = levels[row[5]][row[0] + " " + row[1]];
+        highest = std::max(highest, std::stoi(row[2]));
+        if (row[0] == "0" && row[1] == "Count" && row[2] == "10") lastCountPrice[row[5]] = row[4];
+    }
+    ASSERT_EQ(levels.size(), 3u); // the base values and the two variants
+    const auto& base = levels["CountIncreasePowerCoef=1.35"];
+    EXPECT_EQ(base.at("0 Count"), 26);
+    EXPECT_EQ(base.at("1 Count"), 26);
+    EXPECT_EQ(base.at("5 Count"), 28);
+    EXPECT_EQ(base.at("6 Count"), 28);
+    EXPECT_EQ(base.at("3 Speed"), 28);
+    EXPECT_EQ(base.at("6 Income"), 28);
+    // 20 x 1.35^10 against 20 x 1.5^10.
+    EXPECT_EQ(lastCountPrice["CountIncreasePowerCoef=1.35"], "402.13");
+    EXPECT_EQ(lastCountPrice["CountIncreasePowerCoef=1.5"], "1.15K");
+    EXPECT_EQ(lastCountPrice[""], "402.13");
+    // The base values and 1.35 price alike: drawn once; 1.5 (the third set) has its own plot.
+    EXPECT_FALSE(std::filesystem::exists(run.Folder() / "r/plots/prices-Count-1.svg"));
+    EXPECT_NE(SvgText(run.ReadFile("r/plots/prices-Count-2.svg")).find("CountIncreasePowerCoef=1.5"), std::string::npos);
+    // The other upgrades' prices are the same in every variant: drawn once.
+    EXPECT_FALSE(std::filesystem::exists(run.Folder() / "r/plots/prices-Speed-2.svg"));
+}
+
+// Prices from 10^15 on are written "1AA", "6AB": the bots read them as numbers from `state`,
+// so the late maps are bought like the first ones.
+TEST(Sim, TheCheapestBotBuysAtPricesOfAaAndReachesTheLastMap) {
+    ToolRun run;
+    ASSERT_EQ(run.Run("sim --bot cheapest --hours 3.2 --step 0.1 --report r"), 0) << run.Err();
+    std::set<std::string> reached;
+    for (const auto& row : Csv(run.ReadFile("r/milestones.csv"))) reached.insert(row[2]);
+    EXPECT_TRUE(reached.count("map 6")) << run.ReadFile("r/milestones.csv");
+    int aa = 0;
+    for (const auto& p : Csv(run.ReadFile("r/purchases.csv"))) {
+        if (p[4] == "NextMap") {
+            EXPECT_EQ(p[5], "") << "a next map has no level";
+        }
+        if (std::stod(p[8]) < 1e15) continue;
+        ++aa;
+        EXPECT_GT(std::stod(p[9]), 0) << "the income is read past 1aa too";
+    }
+    EXPECT_GE(aa, 50);
+}
+
+// Each seed is a different player: the runs differ, and the table gives the spread of the
+// milestones over them; with --spread 0 every run plays the values as given.
+TEST(Sim, SeedsDrawDifferentPlayersAndTheTableShowsTheirPercentiles) {
+    ToolRun run;
+    ASSERT_EQ(run.Run("sim --bot cheapest --runs 3 --hours 0.1 --step 0.1 --report r"), 0) << run.Err();
+    std::map<std::string, std::vector<std::string>> byRun;
+    for (const auto& p : Csv(run.ReadFile("r/purchases.csv"))) byRun[p[1]].push_back(p[2] + " " + p[4]);
+    ASSERT_EQ(byRun.size(), 3u);
+    EXPECT_NE(byRun["0"], byRun["1"]);
+    EXPECT_NE(byRun["1"], byRun["2"]);
+    // "0:02:21 (0:02:20-0:02:23)": the median, then the 10th to the 90th percentile.
+    const std::string table = run.Out();
+    const std::size_t row = table.find("boost AutoClick");
+    ASSERT_NE(row, std::string::npos) << table;
+    const std::string line = table.substr(row, table.find('\n', row) - row);
+    EXPECT_NE(line.find('('), std::string::npos) << line;
+    EXPECT_NE(line.find('-'), std::string::npos) << line;
+    ASSERT_EQ(run.Run("sim --bot cheapest --runs 2 --hours 0.05 --step 0.1 --spread 0 --report s"), 0) << run.Err();
+    byRun.clear();
+    for (const auto& p : Csv(run.ReadFile("s/purchases.csv"))) byRun[p[1]].push_back(p[2] + " " + p[4]);
+    EXPECT_EQ(byRun["0"], byRun["1"]);
+}
+
+// A configuration the game would drop or misread stops the sim before a run plays, with the
+// check's own findings; so does a broken reference for `config check --against`.
+TEST(Sim, ABrokenConfigurationStopsBeforeAnyRun) {
+    ToolRun run;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"KnifeRotationPerSecond": 0.1,)", "not valid JSON"},
+        {R"({"KnifeRotatio": 0.1})", "KnifeRotationPerSecond"},
+        {R"({"KnifeRotationPerSecond": -1})", "refused"},
+    };
+    for (const auto& [text, finding] : cases) {
+        run.Write("bad.json", text);
+        EXPECT_EQ(run.Run("sim --bot idle --hours 0.01 --step 0.1 --remote-config bad.json --report r"), 2) << text;
+        EXPECT_NE(run.Err().find(finding), std::string::npos) << run.Err();
+        EXPECT_NE(run.Err().find("nothing was played"), std::string::npos) << run.Err();
+        EXPECT_FALSE(std::filesystem::exists(run.Folder() / "r/runs")) << text;
+        run.Write("good.json", "{}");
+        EXPECT_EQ(run.Run("config check good.json --against bad.json --hours 0.01 --step 0.1"), 2) << text;
+        EXPECT_NE(run.Err().find(finding), std::string::npos) << run.Err();
+    }
+    run.Write("grid.json", R"({"KnifeRotationPerSecond": [0.1, -2]})");
+    EXPECT_EQ(run.Run("sim sweep grid.json --bot idle --hours 0.01 --step 0.1"), 2);
+    EXPECT_NE(run.Err().find("KnifeRotationPerSecond=-2"), std::string::npos) << run.Err();
 }
 
 TEST(Sim, AReturningPlayerPlaysOnlyTheSessionsOfThePlan) {
@@ -177,6 +312,38 @@ TEST(Sim, AReturningPlayerPlaysOnlyTheSessionsOfThePlan) {
     // Six minutes of device time: two minutes of play.
     EXPECT_LE(std::stod(timeline.back()[2]), 130.0);
     EXPECT_GE(std::stod(timeline.back()[2]), 60.0);
+}
+
+// A session plan read as a designer reads it: what the run was, how far the player got by the end
+// of each day, when each milestone fell on the device clock, and the pacing of each map.
+TEST(Sim, ASessionPlanIsReportedByDayDeviceTimeAndMap) {
+    ToolRun run;
+    // Four 10-minute sessions a day, every four hours from 09:00, played exactly.
+    ASSERT_EQ(run.Run("sim --bot cheapest --sessions 10m,3h50m --hours 24 --step 0.1 --spread 0 --report r"), 0)
+        << run.Err();
+    const std::string table = run.Out();
+    for (const char* said : {"configuration: the built-in values", "hours: 24 of device time",
+                             "sessions: 10m,3h50m", "bots: cheapest", "runs: 1", "seed: 1", "step: 0.1 s",
+                             "ad seconds: 30", "build: "})
+        EXPECT_NE(table.find(said), std::string::npos) << said << "\n" << table;
+    const auto line = [&](const std::string& start, const std::string& after) {
+        const std::size_t from = table.find(after);
+        const std::size_t at = table.find('\n' + start, from);
+        return at == std::string::npos ? std::string() : table.substr(at + 1, table.find('\n', at + 1) - at - 1);
+    };
+    // Map 1 comes after 20 minutes of play: in the third session, which starts at 17:00.
+    EXPECT_NE(line("map 1 ", "Milestones in device time").find("day 1, session 3 (17:"), std::string::npos) << table;
+    EXPECT_NE(line("day 1 ", "Reached by the end").find("map 1 "), std::string::npos) << table;
+    EXPECT_NE(line("day 1 ", "Reached by the end").find("0:40:00 played"), std::string::npos) << table;
+    // Map 0: entered at the start; every upgrade at its top, then a wait for the next map.
+    const std::string map0 = line("0 ", "Pacing per map: cheapest");
+    EXPECT_TRUE(map0.starts_with("0    0:00:00")) << map0;
+    const std::string index = run.ReadFile("r/index.html");
+    for (const char* part : {"Reached by the end of each day", "Milestones in device time", "Pacing per map: cheapest",
+                             "plots/waits.svg", "plots/payback.svg", "<dt>configuration</dt>"})
+        EXPECT_NE(index.find(part), std::string::npos) << part;
+    // The session starts are marked on the plots over player hours.
+    EXPECT_NE(run.ReadFile("r/plots/income.svg").find("#999999"), std::string::npos);
 }
 
 TEST(Sim, BadOptionsAreUsageErrorsAndEachCommandHasHelp) {
@@ -195,14 +362,15 @@ TEST(Sim, BadOptionsAreUsageErrorsAndEachCommandHasHelp) {
 
 TEST(Sim, APlanPrintsOneCommandARunAndTheReportCollectsThem) {
     ToolRun run;
-    ASSERT_EQ(run.Run("sim --plan --bot idle --runs 2 --hours 0.01 --step 0.1 --report p"), 0) << run.Err();
+    // A folder with a space and a quote: each line is one command for the shell as it stands.
+    ASSERT_EQ(run.Run("sim --plan --bot idle --runs 2 --hours 0.01 --step 0.1 --report \"my p's\""), 0) << run.Err();
     std::istringstream lines(run.Out());
     int n = 0;
     for (std::string line; std::getline(lines, line); ++n) ASSERT_EQ(std::system((line + " 2>/dev/null").c_str()), 0) << line;
     EXPECT_EQ(n, 2);
-    ASSERT_EQ(run.Run("sim report p"), 0) << run.Err();
+    ASSERT_EQ(run.Run("sim report \"my p's\""), 0) << run.Err();
     EXPECT_NE(run.Out().find("idle"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(run.Folder() / "p/index.html"));
+    EXPECT_TRUE(std::filesystem::exists(run.Folder() / "my p's/index.html"));
 }
 
 } // namespace

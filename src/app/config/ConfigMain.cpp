@@ -2,6 +2,7 @@
 
 #include "app/config/ConfigCheck.h"
 #include "app/config/PacingComparison.h"
+#include "app/sim/SimConfigCheck.h"
 
 #include <CLI/CLI.hpp>
 
@@ -80,6 +81,8 @@ int RunConfigCheck(const ConfigCheckOptions& o, std::ostream& out, std::ostream&
             err << "extruder config check: cannot read " << *o.against << '\n';
             return 2;
         }
+        // The reference must be what it says: a broken one would be compared as the built-in values.
+        if (!SimConfigCheck::Passes(o.against, {}, "extruder config check --against", err)) return 2;
     }
     const ConfigCheck::Result result = ConfigCheck::CheckText(*text, o.file);
     std::optional<PacingComparison::Table> pacing;

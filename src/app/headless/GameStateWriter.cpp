@@ -13,6 +13,7 @@ StateJson WriteGameState(GameApp& app) {
     WritePanelsState(app, state);
     WriteOffersState(app, state);
     WriteMissionsState(app, state);
+    WriteMoneyState(app, state);
     WriteHapticsState(app, state);
     return state;
 }

@@ -6,6 +6,8 @@
 // rely on every key being there. To add a group: declare its writer here, define it in a file of
 // its own, and list it in GameStateWriter.cpp.
 
+#include "economy/LargeNumber.h"
+
 #include <nlohmann/json.hpp>
 
 namespace app {
@@ -18,6 +20,10 @@ StateJson WriteGameState(GameApp& app);
 // The same object as one line of UTF-8 text (invalid bytes in labels are replaced, not fatal).
 std::string GameStateLine(GameApp& app);
 
+// An amount of money as the game shows it and as a number: {"text", "m", "e"} (mantissa and
+// decimal exponent; a broken amount gives "NaN" or "Infinity" as m).
+StateJson AmountState(const LargeNumber& amount);
+
 // "time" (game seconds), "map" (0-based), "unlockedMaps", "started".
 void WriteFrameState(GameApp& app, StateJson& state);
 // "balance": {"text", "m", "e"}.
@@ -28,7 +34,8 @@ void WriteInterfaceState(GameApp& app, StateJson& state);
 // "board": caps, ring, speed and income factors, knife set, trail, pieces and pop-ups out,
 // second knife.
 void WriteBoardState(GameApp& app, StateJson& state);
-// "upgrades": {"Count"|"Speed"|"Income": {"level", "price", "state"}}.
+// "upgrades": {"Count"|"Speed"|"Income": {"level", "price", "cost", "state"}}; cost is the price
+// as an amount, null at the maximum.
 void WriteUpgradesState(GameApp& app, StateJson& state);
 // "boosts": {name: {"state", "timeLeft"}}.
 void WriteBoostsState(GameApp& app, StateJson& state);
@@ -38,6 +45,9 @@ void WritePanelsState(GameApp& app, StateJson& state);
 void WriteOffersState(GameApp& app, StateJson& state);
 // "missions": {"next", "due", "claimable", "progress"}.
 void WriteMissionsState(GameApp& app, StateJson& state);
+// "money": {"incomePerSecond", "nextMap", "offline", "missionReward"}: amounts, null where the
+// game shows none (no next map for sale, the offline panel closed, no money mission to claim).
+void WriteMoneyState(GameApp& app, StateJson& state);
 // "haptics": {"light": n, "success": n}, played since this start.
 void WriteHapticsState(GameApp& app, StateJson& state);
 

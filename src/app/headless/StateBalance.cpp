@@ -8,6 +8,15 @@
 
 namespace app {
 
+StateJson AmountState(const LargeNumber& amount) {
+    StateJson j = {{"text", CalcUtils::FormatNumber(amount)}};
+    // JSON has no infinity or NaN: a broken amount shows as text rather than as null.
+    if (amount.IsFinite()) j["m"] = amount.Mantissa();
+    else j["m"] = std::isnan(amount.Mantissa()) ? "NaN" : "Infinity";
+    j["e"] = amount.Exponent();
+    return j;
+}
+
 // The wallet's balance as the game shows it and as it holds it; empty until the main scene has
 // made its wallet.
 void WriteBalanceState(GameApp& app, StateJson& state) {
@@ -16,13 +25,7 @@ void WriteBalanceState(GameApp& app, StateJson& state) {
         state["balance"] = StateJson::object();
         return;
     }
-    const LargeNumber& coins = wallet->TotalCoins();
-    StateJson balance = {{"text", CalcUtils::FormatNumber(coins)}};
-    // JSON has no infinity or NaN: a broken balance shows as text rather than as null.
-    if (coins.IsFinite()) balance["m"] = coins.Mantissa();
-    else balance["m"] = std::isnan(coins.Mantissa()) ? "NaN" : "Infinity";
-    balance["e"] = coins.Exponent();
-    state["balance"] = std::move(balance);
+    state["balance"] = AmountState(wallet->TotalCoins());
 }
 
 } // namespace app

@@ -9,7 +9,11 @@ namespace app {
 namespace {
 
 StateJson Upgrade(const UI_Purchasable& button) {
-    return {{"level", button.ShownLevel()}, {"price", button.PriceText()}, {"state", button.StateName()}};
+    const bool priced = button.State() != UI_Purchasable::ButtonState::Max && button.ShownLevel() > 0;
+    return {{"level", button.ShownLevel()},
+            {"price", button.PriceText()},
+            {"cost", priced ? AmountState(button.Price()) : StateJson(nullptr)},
+            {"state", button.StateName()}};
 }
 
 template <class Button> void Add(engine::Engine& e, const char* kind, StateJson& upgrades) {

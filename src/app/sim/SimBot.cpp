@@ -27,14 +27,27 @@ constexpr int kMostBuysAtOnce = 64;
 
 std::string Seconds(double s) { return std::to_string(s) + "s"; }
 
-// A price or balance as the game shows it ("26.2", "1.44K", "4.00/秒").
-double Amount(const std::string& text) {
-    const std::string number = text.substr(0, text.find('/'));
-    try {
-        return RemoteData::ConvertStringToLargeNumber(number).ToDouble();
-    } catch (const std::exception&) {
+// An amount of `state` ({"text", "m", "e"}) as a double: the seven maps stay far below its
+// range. NaN when there is none (null, or a broken amount given as text).
+double Amount(const StateJson& amount) {
+    if (!amount.is_object() || !amount.contains("m") || !amount["m"].is_number() || !amount.contains("e"))
         return std::numeric_limits<double>::quiet_NaN();
-    }
+    return amount["m"].get<double>() * std::pow(10.0, amount["e"].get<double>());
+}
+
+double Money(const StateJson& state, const char* what) {
+    const auto& money = state["money"];
+    return money.is_object() && money.contains(what) ? Amount(money[what]) : std::numeric_limits<double>::quiet_NaN();
+}
+
+double Income(const StateJson& state) {
+    const double v = Money(state, "incomePerSecond");
+    return std::isfinite(v) ? v : 0;
+}
+
+double Cost(const StateJson& upgrades, const std::string& kind) {
+    return upgrades.contains(kind) && upgrades[kind].contains("cost") ? Amount(upgrades[kind]["cost"])
+                                                                      : std::numeric_limits<double>::quiet_NaN();
 }
 
 bool Pressable(const StateJson& state, const std::string& name) {
@@ -49,9 +62,8 @@ bool PanelOpen(const StateJson& state, const std::string& name) {
 }
 
 double Balance(const StateJson& state) {
-    const auto& b = state["balance"];
-    if (!b.contains("m") || !b["m"].is_number()) return 0;
-    return b["m"].get<double>() * std::pow(10.0, b["e"].get<double>());
+    const double v = Amount(state["balance"]);
+    return std::isfinite(v) ? v : 0;
 }
 
 // Play and away durations, alternating; empty for one long session.
@@ -82,8 +94,10 @@ bool SimBot::Known(const std::string& bot) {
 }
 
 SimBot::SimBot(const SimRunRequest& request, std::filesystem::path dataFolder)
-    : request_(request), dataFolder_(std::move(dataFolder)) {
+    : request_(request), player_(request), dataFolder_(std::move(dataFolder)) {
     result_.request = request;
+    result_.tapsPerSecond = player_.TapsPerSecond();
+    result_.adAcceptance = player_.AdAcceptance();
     RunnerOptions options;
     if (request.step > 0) options.step = request.step;
     options.fresh = true;
@@ -136,9 +150,11 @@ StateJson SimBot::State() {
     return WriteGameState(*game);
 }
 
-double SimBot::PlayerSeconds() const {
-    return static_cast<double>((runner_->Clock().UtcNow() - start_).count()) / 1e7 - awaySeconds_;
+double SimBot::DeviceSeconds() const {
+    return static_cast<double>((runner_->Clock().UtcNow() - start_).count()) / 1e7;
 }
+
+double SimBot::PlayerSeconds() const { return DeviceSeconds() - awaySeconds_; }
 
 SimRunResult SimBot::Play(const std::function<void(double)>& progress) {
     try {
@@ -152,7 +168,7 @@ SimRunResult SimBot::Play(const std::function<void(double)>& progress) {
             // The plan repeats over --hours of device time: play, leave (the game quits), come back.
             double device = 0;
             for (std::size_t i = 0; device < limitSeconds_; i = (i + 1) % plan.size()) {
-                const double length = std::min(plan[i], limitSeconds_ - device);
+                const double length = std::min(player_.Period(plan[i]), limitSeconds_ - device);
                 if (i % 2 == 0) {
                     if (device > 0) {
                         Do("restart " + Seconds(pendingAway_));
@@ -175,10 +191,12 @@ SimRunResult SimBot::Play(const std::function<void(double)>& progress) {
         result_.error = e.what();
     }
     result_.playerSeconds = PlayerSeconds();
+    result_.deviceSeconds = DeviceSeconds();
     return result_;
 }
 
 void SimBot::StartSession() {
+    result_.sessions.push_back({PlayerSeconds(), DeviceSeconds()});
     // The loading bar covers the screen for the first frames; the first tap starts the game.
     Do("advance 1");
     Do("tap");
@@ -187,7 +205,8 @@ void SimBot::StartSession() {
 void SimBot::PlaySession(double until, const std::function<void(double)>& progress) {
     sessionEnd_ = until;
     const double step = request_.step > 0 ? request_.step : RunnerOptions::kDefaultStep;
-    const double tapGap = request_.tapsPerSecond > 0 ? std::max(0.0, 1.0 / request_.tapsPerSecond - 2 * step) : -1;
+    const double taps = player_.TapsPerSecond();
+    const double tapGap = taps > 0 ? std::max(0.0, 1.0 / taps - 2 * step) : -1;
     double nextDecision = PlayerSeconds();
     double lastProgress = 0;
     while (PlayerSeconds() < until) {
@@ -207,7 +226,9 @@ void SimBot::PlaySession(double until, const std::function<void(double)>& progre
             if (tapGap >= 0 && (presses_ > pressesBefore || panelsWaiting_))
                 Do("advance " + std::to_string(PanelQueue::kQuietAfterPress + 2 * step));
             const double longest = request_.bot == "ads" ? kLongestWaitForAds : kLongestWait;
-            nextDecision = std::min(now + std::clamp(waitHint_, kDecisionSeconds, longest), nextSample_);
+            // A reaction under a second is waited for as it is; anything else at the usual pace.
+            const double wait = actAt_ ? std::min(waitHint_, longest) : std::clamp(waitHint_, kDecisionSeconds, longest);
+            nextDecision = std::min(now + std::max(wait, step), nextSample_);
         }
         if (progress && request_.sessions.empty() && now - lastProgress > 60) {
             progress(now / limitSeconds_);
@@ -219,7 +240,8 @@ void SimBot::PlaySession(double until, const std::function<void(double)>& progre
 void SimBot::Milestone(const std::string& what, const StateJson& state) {
     if (std::find(reached_.begin(), reached_.end(), what) != reached_.end()) return;
     reached_.push_back(what);
-    result_.milestones.push_back({what, PlayerSeconds(), state.value("time", 0.0), state["balance"].value("text", "")});
+    result_.milestones.push_back({what, PlayerSeconds(), state.value("time", 0.0), state["balance"].value("text", ""),
+                                  DeviceSeconds(), static_cast<int>(result_.sessions.size()) - 1});
 }
 
 // Milestones and the minute samples.
@@ -232,6 +254,7 @@ void SimBot::Observe(const StateJson& state) {
             Milestone("boost " + std::string(boost), state);
     }
     const int map = state.value("map", 0);
+    map_ = map;
     const auto& upgrades = state["upgrades"];
     for (const char* kind : kUpgrades) {
         if (upgrades.contains(kind) && upgrades[kind].value("state", "") == "max")
@@ -241,9 +264,9 @@ void SimBot::Observe(const StateJson& state) {
     while (now >= nextSample_) {
         SimSample s;
         s.playerSeconds = nextSample_;
+        s.deviceSeconds = DeviceSeconds() - (now - nextSample_);
         s.balance = Balance(state);
-        s.incomePerSecond = Amount(state["labels"].value("IncomePerSecond", "0"));
-        if (!std::isfinite(s.incomePerSecond)) s.incomePerSecond = 0;
+        s.incomePerSecond = Income(state);
         s.countLevel = upgrades.contains("Count") ? upgrades["Count"].value("level", 0) : 0;
         s.speedLevel = upgrades.contains("Speed") ? upgrades["Speed"].value("level", 0) : 0;
         s.incomeLevel = upgrades.contains("Income") ? upgrades["Income"].value("level", 0) : 0;
@@ -272,24 +295,43 @@ void SimBot::Decide() {
     }
 }
 
-// Offers: the ads bot takes every one, the others close them.
+bool SimBot::Takes(const std::string& offer) {
+    if (request_.bot != "ads") return false;
+    const auto it = offers_.find(offer);
+    if (it != offers_.end()) return it->second;
+    ++result_.adsOffered;
+    return offers_[offer] = player_.Accepts();
+}
+
+bool SimBot::WatchAd(const std::string& button, const std::string& offer) {
+    if (!TryPress(button)) return false;
+    offers_.erase(offer);
+    ++result_.adsWatched;
+    result_.adSecondsWatched += request_.adSeconds;
+    result_.ads.push_back({PlayerSeconds(), map_, button});
+    return true;
+}
+
+// Offers: the ads bot takes the ones its player accepts, and closes the others, as every other
+// bot does.
 bool SimBot::HandlePanels(const StateJson& state) {
-    const bool takes = request_.bot == "ads";
     const int before = presses_;
     // The board that opened by itself is closed as a player would: the offers wait behind it.
     if (PanelOpen(state, "Missions")) TryPress("Missions.Close");
     for (const char* boost : kBoosts) {
         const std::string panel = std::string("FirstTime.") + boost;
-        if (PanelOpen(state, panel) && TryPress(panel + (takes ? ".Get" : ".Close")) && takes) ++result_.adsWatched;
+        if (!PanelOpen(state, panel)) continue;
+        if (!Takes(panel) || !WatchAd(panel + ".Get", panel)) TryPress(panel + ".Close");
+        offers_.erase(panel);
     }
     for (const char* popup : {"Popup.Combo", "Popup.Extended"}) {
-        if (PanelOpen(state, popup) && TryPress(std::string(popup) + (takes ? ".Get" : ".Close")) && takes)
-            ++result_.adsWatched;
+        if (!PanelOpen(state, popup)) continue;
+        if (!Takes(popup) || !WatchAd(std::string(popup) + ".Get", popup)) TryPress(std::string(popup) + ".Close");
+        offers_.erase(popup);
     }
-    if (takes && Pressable(state, "Offline.Claim")) {
-        if (TryPress("Offline.Claim")) ++result_.adsWatched;
-    } else if (Pressable(state, "Offline.GetOnly")) {
-        TryPress("Offline.GetOnly");
+    if (Pressable(state, "Offline.Claim") || Pressable(state, "Offline.GetOnly")) {
+        if (!Takes("Offline") || !WatchAd("Offline.Claim", "Offline")) TryPress("Offline.GetOnly");
+        offers_.erase("Offline");
     }
     return presses_ > before;
 }
@@ -304,48 +346,40 @@ void SimBot::ClaimMission(const StateJson& state) {
     }
 }
 
+// A boost's offer lasts while it is ready; declined, it is asked again once it has run or waited.
 void SimBot::TakeBoosts(const StateJson& state) {
     for (const char* boost : kBoosts) {
         const std::string name = std::string("Boost.") + boost;
-        if (state["boosts"].contains(name) && state["boosts"][name].value("state", "") == "ready" && Pressable(state, name)) {
-            if (TryPress(name)) ++result_.adsWatched;
+        const bool ready = state["boosts"].contains(name) && state["boosts"][name].value("state", "") == "ready";
+        if (!ready) {
+            offers_.erase(name);
+            continue;
         }
+        if (Pressable(state, name) && Takes(name)) WatchAd(name, name);
     }
 }
 
-// One purchase, or false when the bot waits.
-bool SimBot::BuyOne(const StateJson& state) {
+bool SimBot::Reacted() {
+    const double now = PlayerSeconds();
+    if (!actAt_) actAt_ = now + player_.Reaction();
+    if (now + 1e-9 < *actAt_) {
+        waitHint_ = *actAt_ - now;
+        return false;
+    }
+    actAt_.reset();
+    return true;
+}
+
+// The upgrade the bot wants next: the cheapest affordable, or the best payback counting the wait
+// for its price; soonest gets the seconds to the first price in reach.
+std::string SimBot::Choose(const StateJson& state, double& soonest) {
     const int map = state.value("map", 0);
     const auto& upgrades = state["upgrades"];
-    const auto record = [&](const std::string& what, int level, const std::string& price, bool withAd) {
-        result_.purchases.push_back({PlayerSeconds(), map, what, level, price, withAd});
-    };
-    if (Pressable(state, "NextMap")) {
-        const std::string cost = state["labels"].value("NextMap.Cost", "");
-        if (TryPress("NextMap")) {
-            record("NextMap", map, cost, false);
-            Do("advance 3"); // the camera blend to the new map
-            return true;
-        }
-    }
-    if (request_.bot == "ads") {
-        for (const char* kind : kUpgrades) {
-            const std::string ad = std::string("Upgrade.") + kind + ".Ad";
-            if (upgrades.contains(kind) && upgrades[kind].value("state", "") == "ad" && Pressable(state, ad)) {
-                if (TryPress(ad)) {
-                    ++result_.adsWatched;
-                    record(kind, upgrades[kind].value("level", 0), upgrades[kind].value("price", ""), true);
-                    return true;
-                }
-            }
-        }
-    }
-    // The choice: the cheapest affordable, or the best payback counting the wait for its price.
     const auto& board = state["board"];
     const double caps = std::max(1.0, board.value("caps", 1.0));
     const double speed = std::max(1e-6, board.value("speedFactor", 1.0));
     const double income = std::max(1e-6, board.value("incomeFactor", 1.0));
-    const double perSecond = Amount(state["labels"].value("IncomePerSecond", "0"));
+    const double perSecond = Income(state);
     const double balance = Balance(state);
     const std::size_t m = static_cast<std::size_t>(map);
     const double incomeStep = m < RemoteData::IncomeUpgAmountForEachUpgradeArray_v1.size()
@@ -353,15 +387,15 @@ bool SimBot::BuyOne(const StateJson& state) {
                                   : 0;
     std::string best;
     double bestScore = std::numeric_limits<double>::infinity();
-    double soonest = std::numeric_limits<double>::infinity(); // seconds to the first price in reach
     for (const char* kind : kUpgrades) {
         if (!upgrades.contains(kind)) continue;
         const std::string look = upgrades[kind].value("state", "");
         const bool affordable = look == "affordable";
         if (look == "max") continue;
-        const double price = Amount(upgrades[kind].value("price", ""));
+        const double price = Cost(upgrades, kind);
         if (!std::isfinite(price)) continue;
-        if (!affordable && perSecond > 0) soonest = std::min(soonest, std::max(0.0, price - balance) / perSecond);
+        const double wait = affordable || perSecond <= 0 ? 0 : std::max(0.0, price - balance) / perSecond;
+        if (!affordable && perSecond > 0) soonest = std::min(soonest, wait);
         double score = price;
         if (request_.bot == "cheapest") {
             if (!affordable) continue;
@@ -371,30 +405,66 @@ bool SimBot::BuyOne(const StateJson& state) {
             const double gain = k == "Count" ? 1.0 / caps
                                 : k == "Speed" ? RemoteData::SpeedBoostAmountForEachUpgrade / speed
                                                : incomeStep / income;
-            if (gain <= 0) continue;
-            const double wait = affordable || perSecond <= 0 ? 0 : std::max(0.0, price - balance) / perSecond;
+            if (gain <= 0 || (!affordable && perSecond <= 0)) continue;
             score = wait + price / (gain * std::max(perSecond, 1e-9));
-            if (!affordable && perSecond <= 0) continue;
         }
         if (score < bestScore) {
             bestScore = score;
             best = kind;
         }
     }
+    return best;
+}
+
+// One purchase, or false when the bot waits.
+bool SimBot::BuyOne(const StateJson& state) {
+    const int map = state.value("map", 0);
+    const auto& upgrades = state["upgrades"];
+    const double perSecond = Income(state);
+    const auto record = [&](const std::string& what, int level, const std::string& price, double value, bool withAd) {
+        result_.purchases.push_back({PlayerSeconds(), map, what, level, price, withAd, value, perSecond});
+    };
+    if (Pressable(state, "NextMap")) {
+        if (!Reacted()) return false;
+        const std::string cost = state["labels"].value("NextMap.Cost", "");
+        const double value = Money(state, "nextMap");
+        if (TryPress("NextMap")) {
+            record("NextMap", -1, cost, value, false);
+            Do("advance 3"); // the camera blend to the new map
+            return true;
+        }
+    }
+    if (request_.bot == "ads") {
+        for (const char* kind : kUpgrades) {
+            const std::string ad = std::string("Upgrade.") + kind + ".Ad";
+            if (!upgrades.contains(kind) || upgrades[kind].value("state", "") != "ad" || !Pressable(state, ad)) continue;
+            const std::string offer = ad + " " + std::to_string(map) + ":" + std::to_string(upgrades[kind].value("level", 0));
+            if (!Takes(offer)) continue;
+            if (!Reacted()) return false;
+            const int level = upgrades[kind].value("level", 0);
+            const std::string price = upgrades[kind].value("price", "");
+            if (WatchAd(ad, offer)) {
+                record(kind, level, price, 0, true);
+                return true;
+            }
+        }
+    }
+    double soonest = std::numeric_limits<double>::infinity();
+    const std::string best = Choose(state, soonest);
     if (best.empty() || upgrades[best].value("state", "") != "affordable") {
         // Nothing to buy before the soonest price is in reach (the next map's included).
-        if (!Pressable(state, "NextMap") && state["buttons"].contains("NextMap") &&
-            state["buttons"]["NextMap"].value("active", false) && perSecond > 0) {
-            const double cost = Amount(state["labels"].value("NextMap.Cost", ""));
-            if (std::isfinite(cost)) soonest = std::min(soonest, std::max(0.0, cost - balance) / perSecond);
-        }
+        const double cost = Money(state, "nextMap");
+        if (!Pressable(state, "NextMap") && std::isfinite(cost) && perSecond > 0)
+            soonest = std::min(soonest, std::max(0.0, cost - Balance(state)) / perSecond);
         waitHint_ = soonest;
         return false;
     }
+    if (!Reacted()) return false;
     const int level = upgrades[best].value("level", 0);
     const std::string price = upgrades[best].value("price", "");
+    const double value = Cost(upgrades, best);
     if (!TryPress("Upgrade." + best)) return false;
-    record(best, level, price, false);
+    record(best, level, price, value, false);
     return true;
 }
 

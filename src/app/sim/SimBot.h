@@ -10,14 +10,20 @@
 //   ads       as payback, and takes every rewarded offer: upgrade levels, boosts, first-time
 //             and pop-up offers, doubled offline earnings.
 // Every bot but idle claims a completed daily mission and closes the offers it does not take.
+// Prices, income and the balance are read as the numbers `state` gives, never from the labels.
+// The bot plays as a SimPlayer drawn from the run's seed: its taps a second, a reaction time
+// before every purchase, the share of advertisements it accepts and the length of its sessions.
 
 #include "app/headless/GameStateWriter.h"
+#include "app/sim/SimPlayer.h"
 #include "app/sim/SimRun.h"
 #include "platform/DateTime.h"
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace app {
@@ -41,6 +47,12 @@ private:
     bool TryPress(const std::string& name);
     StateJson State();
     double PlayerSeconds() const;
+    double DeviceSeconds() const;
+    // True once the player has reacted to the purchase in reach; otherwise sets the wait.
+    bool Reacted();
+    // Whether the player takes this offer; asked once per offer while it stays on screen.
+    bool Takes(const std::string& offer);
+    bool WatchAd(const std::string& button, const std::string& offer);
     void StartSession();
     void PlaySession(double seconds, const std::function<void(double)>& progress);
     void Observe(const StateJson& state);
@@ -49,9 +61,13 @@ private:
     void ClaimMission(const StateJson& state);
     void TakeBoosts(const StateJson& state);
     bool BuyOne(const StateJson& state);
+    std::string Choose(const StateJson& state, double& soonest);
     void Milestone(const std::string& what, const StateJson& state);
 
     SimRunRequest request_;
+    SimPlayer player_;
+    std::optional<double> actAt_;       // when the player presses the purchase it has seen
+    std::map<std::string, bool> offers_; // answers to the offers on screen
     std::filesystem::path dataFolder_;
     std::ostringstream out_;
     std::ostringstream err_;
@@ -63,6 +79,7 @@ private:
     double nextSample_ = 0;
     double sessionEnd_ = 0;
     int presses_ = 0;
+    int map_ = 0; // the map on screen at the last look
     double waitHint_ = 1; // seconds until the bot expects to buy something
     bool panelsWaiting_ = false; // a panel waits for the player to stop tapping
     double limitSeconds_ = 0;

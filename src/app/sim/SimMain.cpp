@@ -2,6 +2,7 @@
 
 #include "app/headless/ScriptLine.h"
 #include "app/sim/SimBot.h"
+#include "app/sim/SimConfigCheck.h"
 #include "app/sim/SimProcesses.h"
 #include "app/sim/SimReport.h"
 #include "app/sim/SimSweep.h"
@@ -38,7 +39,25 @@ void AddRunOptions(CLI::App* c, SimOptions& o) {
     c->add_option("--taps-per-second", o.tapsPerSecond, "taps on the board per second of play (0: none)")
         ->check(CLI::Range(0.0, 30.0))
         ->capture_default_str();
+    c->add_option("--reaction-seconds", o.reactionSeconds, "seconds from a purchase in reach to its press (0: at once)")
+        ->check(CLI::Range(0.0, 600.0))
+        ->capture_default_str();
+    c->add_option("--ad-acceptance", o.adAcceptance, "share of advertisements the ads bot accepts, 0 to 1")
+        ->check(CLI::Range(0.0, 1.0))
+        ->capture_default_str();
+    c->add_option("--spread", o.spread,
+                  "how far each run's player is drawn from the values above (taps, reaction, acceptance, session "
+                  "lengths), as a relative spread; 0: every run plays them exactly")
+        ->check(CLI::Range(0.0, 2.0))
+        ->capture_default_str();
     c->add_option("--step", o.step, "frame step in seconds (default: the runner's, 1/60)")->check(CLI::Range(0.001, 1.0));
+}
+
+// One word for the shell that GNU parallel hands each line to: quoted, quotes inside escaped.
+std::string ShellWord(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
 }
 
 std::string ReadAll(const fs::path& p) {
@@ -129,6 +148,7 @@ void AddSimCommands(CLI::App& cli, SimCommandLine& line, std::function<int()>& r
 
 std::optional<std::vector<SimRunRequest>> PlanRuns(const SimOptions& o, std::string& error) {
     std::vector<SweepVariant> variants{{}};
+    // A sweep plays the base values too: each variant is read against them.
     if (!o.gridFile.empty()) {
         const engine::CheckedJson grid = engine::CheckedJsonReader::ReadFile(o.gridFile);
         if (!grid) {
@@ -140,7 +160,7 @@ std::optional<std::vector<SimRunRequest>> PlanRuns(const SimOptions& o, std::str
             error = o.gridFile + ": " + error;
             return std::nullopt;
         }
-        variants = std::move(*expanded);
+        variants.insert(variants.end(), expanded->begin(), expanded->end());
     }
     const std::vector<std::string> bots = o.bots.empty() ? SimBot::Names() : o.bots;
     std::vector<SimRunRequest> requests;
@@ -155,6 +175,9 @@ std::optional<std::vector<SimRunRequest>> PlanRuns(const SimOptions& o, std::str
                 s.hours = o.hours;
                 s.step = o.step;
                 s.tapsPerSecond = o.tapsPerSecond;
+                s.reactionSeconds = o.reactionSeconds;
+                s.adAcceptance = o.adAcceptance;
+                s.spread = o.spread;
                 s.adSeconds = o.adSeconds;
                 s.sessions = o.sessions;
                 if (o.remoteConfigFile) s.remoteConfigFile = fs::absolute(*o.remoteConfigFile).string();
@@ -210,6 +233,10 @@ int RunSim(const SimOptions& o, bool plan, std::ostream& out, std::ostream& err)
             start = comma + 1;
         }
     }
+    std::vector<SweepVariant> variants;
+    for (const auto& r : *requests)
+        if (std::find(variants.begin(), variants.end(), r.remoteValues) == variants.end()) variants.push_back(r.remoteValues);
+    if (!SimConfigCheck::Passes(o.remoteConfigFile, variants, "extruder sim", err)) return 2;
     if (plan) {
         if (!o.reportFolder) {
             err << "extruder sim: --plan needs --report DIR (where the runs' requests and results go)\n";
@@ -222,8 +249,8 @@ int RunSim(const SimOptions& o, bool plan, std::ostream& out, std::ostream& err)
         const std::string self = fs::read_symlink("/proc/self/exe").string();
         for (std::size_t i = 0; i < requests->size(); ++i) {
             std::ofstream(SimProcesses::RequestFile(work, i)) << ToJson((*requests)[i]).dump() << '\n';
-            out << self << " sim run-one " << fs::absolute(SimProcesses::RequestFile(work, i)).string() << ' '
-                << fs::absolute(SimProcesses::ResultFile(work, i)).string() << '\n';
+            out << ShellWord(self) << " sim run-one " << ShellWord(fs::absolute(SimProcesses::RequestFile(work, i)).string())
+                << ' ' << ShellWord(fs::absolute(SimProcesses::ResultFile(work, i)).string()) << '\n';
         }
         return 0;
     }

@@ -19,6 +19,9 @@ struct SimOptions {
     std::string sessions;
     std::optional<std::string> reportFolder;
     double tapsPerSecond = 2;
+    double reactionSeconds = 1;
+    double adAcceptance = 1;
+    double spread = 0.2;
     double step = 0; // 0: the runner's default
     std::string gridFile; // sweep only
 };

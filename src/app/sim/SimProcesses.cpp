@@ -2,13 +2,16 @@
 
 #include "app/sim/SimBot.h"
 #include "platform/Log.h"
+#include "platform/Version.h"
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -64,6 +67,18 @@ std::string ReadAll(const fs::path& p) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The version and when this executable was built (its file's time, UTC), so that a report says
+// which build played it.
+std::string BuildName() {
+    struct stat file{};
+    if (stat("/proc/self/exe", &file) != 0) return engine::kAppVersion;
+    std::tm parts{};
+    gmtime_r(&file.st_mtime, &parts);
+    char text[64];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &parts);
+    return std::string(engine::kAppVersion) + " built " + text;
 }
 
 } // namespace
@@ -154,6 +169,7 @@ int SimProcesses::RunOne(const fs::path& requestFile, const fs::path& resultFile
         });
     }
     fs::remove_all(data, ec);
+    result.build = BuildName();
     const fs::path temporary = resultFile.string() + ".part";
     std::ofstream(temporary) << ToJson(result).dump() << '\n';
     fs::rename(temporary, resultFile, ec);

@@ -24,6 +24,14 @@ public:
     // The median player seconds to what over the runs of label that reached it.
     static std::optional<double> MedianSeconds(const std::vector<SimRunResult>& results, const std::string& label,
                                                const std::string& what);
+    // The share-th percentile (0.1, 0.5, 0.9) of the same, between the nearest ranks.
+    static std::optional<double> PercentileSeconds(const std::vector<SimRunResult>& results, const std::string& label,
+                                                   const std::string& what, double share);
+    static double Percentile(std::vector<double> values, double share); // values not empty
+    // "0:42:10", or with several runs "0:42:10 (0:40:02-0:45:31)": the median, the 10th and 90th
+    // percentiles, and "n/m" when only n of the m runs reached it; "-" when none did.
+    static std::string MilestoneCell(const std::vector<SimRunResult>& results, const std::string& label,
+                                     const std::string& what);
     static std::vector<std::string> Labels(const std::vector<SimRunResult>& results);
 
     static void PrintTable(const std::vector<SimRunResult>& results, std::ostream& out);

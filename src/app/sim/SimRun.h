@@ -20,6 +20,9 @@ struct SimRunRequest {
     double hours = 24;         // of player time; with sessions, of device time
     double step = 0;           // frame step in seconds (0: the runner's default)
     double tapsPerSecond = 2;  // 0: no taps
+    double reactionSeconds = 1; // from a purchase in reach to its press
+    double adAcceptance = 1;    // share of advertisements the ads bot accepts
+    double spread = 0.2;        // how far each player's values are drawn from the ones above
     double adSeconds = 30;     // device seconds each rewarded advertisement takes
     std::string sessions;      // "15m,8h,15m,16h": play, away, play, away...; empty: one session
     std::optional<std::string> remoteConfigFile;
@@ -31,11 +34,14 @@ struct SimMilestone {
     double playerSeconds = 0;
     double gameSeconds = 0;
     std::string balance; // in the game's notation
+    double deviceSeconds = 0; // since the first start, away time included
+    int session = 0;          // 0-based
 };
 
 // One row a simulated minute.
 struct SimSample {
     double playerSeconds = 0;
+    double deviceSeconds = 0;
     double balance = 0; // as a double: the seven maps stay far below its range
     double incomePerSecond = 0;
     int countLevel = 0, speedLevel = 0, incomeLevel = 0;
@@ -46,9 +52,24 @@ struct SimPurchase {
     double playerSeconds = 0;
     int map = 0;
     std::string what;  // Count, Speed, Income, NextMap
-    int level = 0;     // shown level before the purchase
+    int level = 0;     // shown level before the purchase; -1 for the next map
     std::string price; // as the button showed it
     bool withAd = false;
+    double priceValue = 0;     // the price as a number (0 for a level by advertisement)
+    double incomePerSecond = 0; // the income meter at the moment of buying
+};
+
+// One rewarded advertisement watched.
+struct SimAd {
+    double playerSeconds = 0;
+    int map = 0;
+    std::string what; // the button pressed: "Boost.AutoClick", "Upgrade.Count.Ad", "Popup.Combo.Get"
+};
+
+// One session of play: when it began in player and in device seconds.
+struct SimSession {
+    double playerSeconds = 0;
+    double deviceSeconds = 0;
 };
 
 struct SimRunResult {
@@ -56,8 +77,16 @@ struct SimRunResult {
     std::vector<SimMilestone> milestones;
     std::vector<SimSample> timeline;
     std::vector<SimPurchase> purchases;
+    std::vector<SimSession> sessions;
+    std::vector<SimAd> ads;
+    std::string build; // the build that played the run: version and when it was built
     int adsWatched = 0;
+    int adsOffered = 0;
+    double adSecondsWatched = 0; // player seconds spent in advertisements
     double playerSeconds = 0;
+    double deviceSeconds = 0;
+    // The player drawn for the run.
+    double tapsPerSecond = 0, adAcceptance = 0;
     std::string error; // set when the run could not be played to its end
 };
 

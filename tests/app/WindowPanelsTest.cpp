@@ -115,8 +115,9 @@ TEST_P(WindowPanelsTest, EveryPanelFitsTheWindowAndClosesWithItsButtonOrEsc) {
     ExpectClosedBy(win);
 
     // On the new map the sixth cap introduces the last boost; its advertisement is skipped.
-    ASSERT_TRUE(WaitFor("Upgrade.Count", true));
-    std::this_thread::sleep_for(600ms);
+    // The switch has ended once the way back is offered; the upgrade panel then slides in.
+    ASSERT_TRUE(WaitFor("Transition.Previous", true)) << "the new map was not reached";
+    std::this_thread::sleep_for(1500ms);
     ASSERT_TRUE(Click("Upgrade.Count"));
     const Panel firstTime{"FirstTime.AutoClick.Card", "FirstTime.AutoClick.Close", {"FirstTime.AutoClick"}};
     ExpectFits(firstTime);

@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 
 #include <algorithm>
+#include <cmath>
 
 int IntRequirement::StoredCount() const {
     if (!keyData || !engine::Services::prefs) return 0;
@@ -17,3 +18,12 @@ float IntRequirement::GetCurrentProgress() {
 }
 
 std::string IntRequirement::GetRequirementText() { return std::to_string(GetCurrentRequirement()); }
+
+std::string IntRequirement::GetProgressText(float fill) {
+    const int target = std::max(GetCurrentRequirement(), 0);
+    // The fill is the count over the target, so the count comes back whole; an empty or
+    // not-a-number fill (a target of 0) reads as nothing done.
+    const double count = fill > 0 ? std::round(static_cast<double>(fill) * target) : 0.0;
+    const int shown = static_cast<int>(std::min(count, static_cast<double>(target)));
+    return std::to_string(shown) + "/" + std::to_string(target);
+}

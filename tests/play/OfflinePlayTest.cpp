@@ -48,7 +48,7 @@ TEST(PlayOffline, TheWorkedExampleOffersAndPaysAsDescribed) {
     EXPECT_EQ(Label(offer, "Offline.Earning"), "10.5K");
     EXPECT_EQ(Label(offer, "Offline.GetOnly.Caption"), "Get Only 10.5K");
     EXPECT_EQ(Label(offer, "Offline.Claim.Caption"), "CLAIM 2x");
-    EXPECT_EQ(Label(offer, "Offline.Receipt"), "3.5 h away × 30 s of income per hour × 100/s");
+    EXPECT_EQ(Label(offer, "Offline.Receipt"), "3 h 30 min away × 30 s of income per hour × 100/s");
     EXPECT_TRUE(offer["buttons"]["Offline.Claim"]["active"].get<bool>());
 
     EXPECT_FALSE(Open(lines[1]));

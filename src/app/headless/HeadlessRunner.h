@@ -72,7 +72,7 @@ private:
 
     void Report(const ScriptLine& line, const std::string& message);
     GameApp& Game();
-    void StartGame(bool fresh);
+    void StartGame(bool fresh, engine::ISaveHost::ImportOutcome afterImport = engine::ISaveHost::ImportOutcome::None);
     void RunFrames(long long count);
     void RunUntilPointerIdle();
     void WatchAdInBackground();

@@ -259,7 +259,7 @@ DailyMissionManager& BuildBoard(GameObject& interface, const MissionContent& cha
     std::vector<DailyMission*> rows;
     for (std::size_t i = 0; i < chain.days.size(); ++i) rows.push_back(&BuildRow(card, chain.days[i], static_cast<int>(i)));
     // After the rows, so it is drawn over them.
-    FadingNotice& received = MakeNotice(card, "Missions.Received", {0.5f, 1.0f}, {540, 110}, {}, 44);
+    FadingNotice& received = MakeNotice(card, "Missions.Received", {0.5f, 1.0f}, {540, 116}, {}, 54);
     for (std::size_t i = 0; i < rows.size(); ++i) SayWhenClaimed(*rows[i], received, chain.days[i], RowY(static_cast<int>(i)));
     auto& manager = board.AddComponent<DailyMissionManager>();
     engine::Button& close = MakeButton(card, "Missions.Close", {1.0f, 1.0f}, {kCloseSize, kCloseSize},

@@ -21,9 +21,9 @@ std::string IntRequirement::GetRequirementText() { return std::to_string(GetCurr
 
 std::string IntRequirement::GetProgressText(float fill) {
     const int target = std::max(GetCurrentRequirement(), 0);
-    // The fill is the count over the target, so the count comes back whole; an empty or
-    // not-a-number fill (a target of 0) reads as nothing done.
-    const double count = fill > 0 ? std::round(static_cast<double>(fill) * target) : 0.0;
-    const int shown = static_cast<int>(std::min(count, static_cast<double>(target)));
+    // The fill is the count over the target, so the count comes back whole. An empty fill, one
+    // that is not a number, and any fill of a target of 0 read as nothing done.
+    if (!(fill > 0) || target == 0) return "0/" + std::to_string(target);
+    const int shown = fill >= 1 ? target : static_cast<int>(std::round(static_cast<double>(fill) * target));
     return std::to_string(shown) + "/" + std::to_string(target);
 }

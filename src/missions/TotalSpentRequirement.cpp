@@ -22,5 +22,7 @@ std::string TotalSpentRequirement::GetRequirementText() {
 std::string TotalSpentRequirement::GetProgressText(float fill) {
     const LargeNumber& target = RemoteData::DailyMissionSpendMoneyRequirement;
     const double part = fill > 0 ? std::min(static_cast<double>(fill), 1.0) : 0.0;
-    return CalcUtils::FormatNumber(target * LargeNumber(part)) + "/" + CalcUtils::FormatNumber(target);
+    // Nothing spent reads "0", not the wallet's "0.00".
+    const std::string spent = part > 0 ? CalcUtils::FormatNumber(target * LargeNumber(part)) : "0";
+    return spent + "/" + CalcUtils::FormatNumber(target);
 }

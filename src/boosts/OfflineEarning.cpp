@@ -70,7 +70,10 @@ void OfflineEarning::SetUpPanel(std::optional<DateTime> since) {
     earning = EarningFor(*hours, maxHour, hourMultiplier, perSecond);
     if (auto* t = hourText.Get()) t->text = HourText(*hours);
     if (auto* t = earningText.Get()) t->text = CalcUtils::FormatNumber(earning);
-    if (auto* t = receiptText.Get()) t->text = OfflineReceipt::Text(*hours, maxHour, hourMultiplier, perSecond);
+    if (auto* t = receiptText.Get()) {
+        const int maps = incomeCalculator ? static_cast<int>(incomeCalculator->IncomeList().size()) : 0;
+        t->text = OfflineReceipt::Text(*hours, maxHour, hourMultiplier, perSecond, maps);
+    }
     if (auto* t = getOnlyText.Get()) t->text = "Get Only " + CalcUtils::FormatNumber(earning);
     if (auto* t = claimText.Get()) t->text = ClaimText(claimMultiplier);
     PanelQueue::Open(PanelQueue::Kind::Offline, this, [self = engine::Ref<OfflineEarning>(this)] {

@@ -37,6 +37,7 @@ constexpr Color kRadial{1.0f, 1.0f, 1.0f, 0.45f};
 constexpr Color kLocked{0.45f, 0.47f, 0.52f, 0.9f};
 constexpr Color kCaption{1.0f, 0.97f, 0.88f, 1.0f};
 constexpr float kSize = 150.0f;
+constexpr float kGlow = 22.0f;
 // Beside the map arrow on the left edge (x 30-190 at mid height), not over it.
 constexpr float kLeft = 270.0f;
 constexpr float kTop = 1330.0f;
@@ -67,7 +68,11 @@ Boost& AddBoost(engine::GameObject& canvas, const char* shortName, int row, Rewa
                                                         {kLeft, kTop - kGap * static_cast<float>(row)});
     engine::GameObject& slot = holder.CreateChild(name + ".Row");
     slot.AddComponent<engine::RectTransform>().StretchToParent();
-    engine::Image& effect = MakeFullPanel(slot, name + ".Effect", kEffect);
+    // A running boost's glow: a rounded card a little larger than the button, so it rings the
+    // button's rounded corners instead of filling them in with its own square ones.
+    engine::Image& effect = MakePanel(slot, name + ".Effect", {0.5f, 0.5f}, {kSize + kGlow, kSize + kGlow}, {}, kEffect);
+    effect.sprite = "glow";
+    effect.raycastTarget = false;
     auto& buff = effect.gameObject().AddComponent<BuffEffect>();
     effect.gameObject().SetActive(false);
     engine::Button& button = MakeButton(slot, name, {0.5f, 0.5f}, {kSize, kSize}, {}, "", kBoostButton);
@@ -88,6 +93,8 @@ Boost& AddBoost(engine::GameObject& canvas, const char* shortName, int row, Rewa
     boost.keyData = key;
     if (withRadial) {
         engine::Image& radial = MakeFullPanel(slot, name + ".Radial", kRadial);
+        // Named, so the window rounds it as it rounds the button under it.
+        radial.sprite = "radial";
         radial.raycastTarget = false;
         radial.type = engine::ImageType::Filled;
         radial.gameObject().SetActive(false);

@@ -21,7 +21,7 @@ void FillAmountLabel::LateUpdate() {
     if (!image || !text) return;
     const float fill = image->fillAmount();
     if (shownText_.empty() || std::memcmp(&fill, &shownFill_, sizeof fill) != 0) {
-        shownText_ = Format(fill);
+        shownText_ = format ? format(fill) : Format(fill);
         shownFill_ = fill;
     }
     if (text->text != shownText_) text->text = shownText_; // also when someone else wrote it

@@ -1,11 +1,12 @@
 #pragma once
-// Authored readout of a filled image: writes the image's fill (0 to 1) into a label with two
-// decimals ("0.15") after each frame's updates, so a mission row's bar can be read as a number
-// by the runner's state and by a player looking closely.
+// Authored readout of a filled image: writes the image's fill (0 to 1) into a label after each
+// frame's updates, with two decimals ("0.15") or as `format` words it (a mission row's bar reads
+// as the count it stands for, "9/75"), for the runner's state and for the player alike.
 
 #include "platform/Component.h"
 #include "platform/Object.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,8 @@ class FillAmountLabel : public engine::Component {
 public:
     engine::Ref<engine::Image> source;
     engine::Ref<engine::Text> label;
+    // Optional; Format when empty.
+    std::function<std::string(float)> format;
 
     static std::string Format(float fill);
 

@@ -110,6 +110,10 @@ void AddUpgradePanel(ScreenLayout& l, engine::GameObject& c) {
         Add(l, c, buttons[i], Box::At({along, 0.5f}, {300, 300}), Box::At({0.5f, 1 - along}, {320, 300}));
     }
     l.upgradePanel = panel->GetComponent<UI_UpgradePanel>();
+    // The card that stands in the panel's place once it has slid off a finished map.
+    const float cardWidth = kRightColumn - kMargin;
+    Add(l, c, "UpgradePanel.Complete", Box::At({0.5f, kPanelBottom / 1920.0f}, {1000, 300}, {0, 20}, {0.5f, 0}),
+        Box::At({1, 0.5f}, {cardWidth, 560}, {-(kMargin + cardWidth * 0.5f), 0}));
     l.panelClosedPortrait = {0, -(kPanelBottom + kPanelHeight + 20)};
     l.panelClosedLandscape = {kRightColumn + 2 * kMargin + 20, 0};
 }

@@ -3,20 +3,24 @@
 // board "Missions" is a canvas of its own over the HUD, with DailyMissionManager on it: a card
 // with the title, "Missions.Close", and one row per day of content/missions.json, "Mission.<row>"
 // (rows from 1), each with its day ("Mission.<row>.Day"), task text (".Text"), progress bar
-// (".Fill", read out as a number in ".Progress"), reward picture (".Icon", the set's or trail's
+// (".Fill", read out as the count it stands for in ".Progress", "9/75"), reward picture (".Icon", the set's or trail's
 // name in ".Icon.Caption"), money amount (".Reward", money rewards only), claim button (".Claim")
-// and tick (".Tick"). Each row carries its requirement and reward giver.
+// and tick (".Tick"). Each row carries its requirement and reward giver. A claim says what it gave
+// for a moment over its row ("Missions.Received", its words in "Missions.Received.Text").
 //
 // A mission file or board file that breaks a rule is logged with its file and field, and the game
 // runs without the board and its button.
 #include "content/PanelFit.h"
 #include "frame/ModalPanel.h"
 #include "content/BoardAssets.h"
+#include "content/FadingNotice.h"
 #include "content/FillAmountLabel.h"
 #include "content/MainSceneParts.h"
 #include "content/MissionContent.h"
 #include "content/UiBuilder.h"
+#include "economy/CalcUtils.h"
 #include "missions/DailyMission.h"
+#include "missions/DailyProgressRequirement.h"
 #include "missions/DailyMissionManager.h"
 #include "missions/FlowerPastaRequirement.h"
 #include "missions/KnifeRewardGiver.h"
@@ -41,6 +45,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -63,7 +68,10 @@ constexpr float kCardHeight = 1780.0f;
 constexpr float kRowWidth = 960.0f;
 constexpr float kRowHeight = 136.0f;
 constexpr float kRowStep = 150.0f;
-constexpr float kFirstRowTop = 180.0f;
+// Below the title band, which the close button shares with the title.
+constexpr float kFirstRowTop = 200.0f;
+constexpr float kCloseSize = 100.0f;
+constexpr float kCloseInset = 60.0f;
 constexpr float kTextWidth = 500.0f;
 
 Color RewardColour(MissionRewardKind kind) {
@@ -92,6 +100,17 @@ std::string RewardCaption(const MissionDayContent& day) {
     case MissionRewardKind::Knife: return day.rewardName + "\nknives";
     case MissionRewardKind::Trail: return day.rewardName + "\ntrail";
     case MissionRewardKind::SpeedBoost: return "Faster\nknife";
+    }
+    return {};
+}
+
+// What a claim gave, as the notice over the row says it.
+std::string ReceivedText(const MissionDayContent& day) {
+    switch (day.reward) {
+    case MissionRewardKind::Money: return "+" + CalcUtils::FormatNumber(day.money);
+    case MissionRewardKind::Knife: return "New knives: " + day.rewardName;
+    case MissionRewardKind::Trail: return "New trail: " + day.rewardName;
+    case MissionRewardKind::SpeedBoost: return "Faster knife from the next map switch";
     }
     return {};
 }
@@ -188,12 +207,36 @@ void BuildClaim(GameObject& row, const std::string& name, DailyMission& mission)
     mission.completeTickImage = &tick;
 }
 
+// The centre of row `index` (from 0), down from the card's top.
+float RowY(int index) { return -kFirstRowTop - kRowStep * static_cast<float>(index); }
+
+// The readout over the bar: the count the fill stands for, as the row's requirement words it.
+void BuildReadout(GameObject& row, const std::string& name, DailyMission& mission) {
+    engine::Text& readout = Label(row, name + ".Progress", {0.0f, 0.5f}, {kTextWidth, 36}, {kTextX, -34}, 28);
+    auto& fillLabel = readout.gameObject().AddComponent<FillAmountLabel>();
+    fillLabel.source = mission.fillImage;
+    fillLabel.label = &readout;
+    if (auto* requirement = row.GetComponent<DailyProgressRequirement>())
+        fillLabel.format = [requirement = engine::Ref<DailyProgressRequirement>(requirement)](float fill) {
+            DailyProgressRequirement* r = requirement.Get();
+            return r ? r->GetProgressText(fill) : FillAmountLabel::Format(fill);
+        };
+}
+
+// Over the row's text and bar, so its reward picture and tick stay in view.
+void SayWhenClaimed(DailyMission& mission, FadingNotice& notice, const MissionDayContent& day, float rowY) {
+    mission.onClaim.Add([notice = engine::Ref<FadingNotice>(&notice), words = ReceivedText(day), rowY] {
+        FadingNotice* n = notice.Get();
+        if (!n) return;
+        if (auto* rt = n->gameObject().GetComponent<engine::RectTransform>()) rt->anchoredPosition = {-120.0f, rowY};
+        n->Show(words);
+    });
+}
+
 // Day | task text over its bar | reward picture | claim button or tick.
-void BuildRow(GameObject& card, const MissionDayContent& day, int index) {
+DailyMission& BuildRow(GameObject& card, const MissionDayContent& day, int index) {
     const std::string name = "Mission." + std::to_string(index + 1);
-    GameObject& row = MakePanel(card, name, {0.5f, 1.0f}, {kRowWidth, kRowHeight},
-                                {0.0f, -kFirstRowTop - kRowStep * static_cast<float>(index)}, kRow)
-                          .gameObject();
+    GameObject& row = MakePanel(card, name, {0.5f, 1.0f}, {kRowWidth, kRowHeight}, {0.0f, RowY(index)}, kRow).gameObject();
     AddRequirement(row, day);
     AddReward(row, day);
     auto& mission = row.AddComponent<DailyMission>();
@@ -205,10 +248,8 @@ void BuildRow(GameObject& card, const MissionDayContent& day, int index) {
     BuildReward(row, name, day, mission);
     BuildClaim(row, name, mission);
     // Last, so it reads over the bar in either look.
-    engine::Text& readout = Label(row, name + ".Progress", {0.0f, 0.5f}, {kTextWidth, 36}, {kTextX, -34}, 28);
-    auto& fillLabel = readout.gameObject().AddComponent<FillAmountLabel>();
-    fillLabel.source = mission.fillImage;
-    fillLabel.label = &readout;
+    BuildReadout(row, name, mission);
+    return mission;
 }
 
 DailyMissionManager& BuildBoard(GameObject& interface, const MissionContent& chain) {
@@ -217,9 +258,14 @@ DailyMissionManager& BuildBoard(GameObject& interface, const MissionContent& cha
     MakeFullPanel(board, "Missions.Backdrop", kBackdrop); // keeps taps off the board while open
     GameObject& card = MakePanel(board, "Missions.Card", {0.5f, 0.5f}, {1000, kCardHeight}, {}, kCard).gameObject();
     Label(card, "Missions.Title", {0.5f, 1.0f}, {700, 110}, {0, -85}, 60).text = "Daily Missions";
-    for (std::size_t i = 0; i < chain.days.size(); ++i) BuildRow(card, chain.days[i], static_cast<int>(i));
+    std::vector<DailyMission*> rows;
+    for (std::size_t i = 0; i < chain.days.size(); ++i) rows.push_back(&BuildRow(card, chain.days[i], static_cast<int>(i)));
+    // After the rows, so it is drawn over them.
+    FadingNotice& received = MakeNotice(card, "Missions.Received", {0.5f, 1.0f}, {540, 116}, {}, 54);
+    for (std::size_t i = 0; i < rows.size(); ++i) SayWhenClaimed(*rows[i], received, chain.days[i], RowY(static_cast<int>(i)));
     auto& manager = board.AddComponent<DailyMissionManager>();
-    engine::Button& close = MakeButton(card, "Missions.Close", {1.0f, 1.0f}, {110, 110}, {-75, -75}, "X", kClose);
+    engine::Button& close = MakeButton(card, "Missions.Close", {1.0f, 1.0f}, {kCloseSize, kCloseSize},
+                                       {-kCloseInset, -kCloseInset}, "X", kClose);
     close.onClick.Add([board = engine::Ref<DailyMissionManager>(&manager)] {
         if (board) board->SwitchCanvasState(false);
     });

@@ -1,5 +1,7 @@
 #include "content/SettingsPanel.h"
 
+#include "content/FadingNotice.h"
+
 #include "platform/GameObject.h"
 #include "platform/IClipboard.h"
 #include "platform/ISaveHost.h"
@@ -13,15 +15,45 @@ namespace content {
 
 using engine::Services;
 
+namespace {
+constexpr const char* kUnchanged = " Your game is unchanged.";
+
+std::string RefusalText(engine::SaveText::Refusal refusal) {
+    using engine::SaveText;
+    switch (refusal) {
+    case SaveText::Refusal::NotASave:
+        return "The clipboard holds no Extruder save. Copy one with \"Copy save to clipboard\" first.";
+    case SaveText::Refusal::NewerVersion: return "This save is from a newer version of Extruder. Update the game to import it.";
+    case SaveText::Refusal::Damaged:
+    case SaveText::Refusal::None: break;
+    }
+    return "The save on the clipboard is damaged or cut short. Copy the whole save again.";
+}
+} // namespace
+
+void SettingsPanel::Start() {
+    using Outcome = engine::ISaveHost::ImportOutcome;
+    const Outcome outcome = Services::saveHost ? Services::saveHost->StartedAfterImport() : Outcome::None;
+    FadingNotice* n = notice.Get();
+    if (!n || outcome == Outcome::None) return;
+    if (outcome == Outcome::Imported) n->Show("Save imported: this is your game now. The one it replaced is kept as a backup.");
+    else n->Show("The save could not be imported." + std::string(kUnchanged));
+}
+
 void SettingsPanel::Open() {
     CancelImport();
     Say("");
-    if (panel) panel->SetActive(true);
+    Show(true);
 }
 
 void SettingsPanel::Close() {
     CancelImport();
-    if (panel) panel->SetActive(false);
+    Show(false);
+}
+
+void SettingsPanel::Show(bool open) {
+    if (shade) shade->SetActive(open);
+    if (panel) panel->SetActive(open);
 }
 
 void SettingsPanel::Say(const std::string& text) {
@@ -36,7 +68,7 @@ void SettingsPanel::Export() {
     std::string error;
     if (!Services::clipboard->SetText(text, error)) {
         engine::Log::Error("Settings: the save could not be copied: " + error);
-        return Say("Could not copy the save: " + error);
+        return Say("The save could not be copied to the clipboard.");
     }
     Say("Save copied to " + Services::clipboard->Describe() + ".");
 }
@@ -46,9 +78,15 @@ void SettingsPanel::Import() {
     if (!Services::clipboard || !Services::saveHost) return Say("There is no clipboard here to import from.");
     std::string error;
     const auto text = Services::clipboard->GetText(error);
-    if (!text) return Say("Could not read " + Services::clipboard->Describe() + ": " + error);
+    if (!text) {
+        engine::Log::Warning("Settings: " + Services::clipboard->Describe() + " could not be read: " + error);
+        return Say("The clipboard could not be read." + std::string(kUnchanged));
+    }
     auto decoded = engine::SaveText::Decode(*text);
-    if (!decoded.entries) return Say("Not imported: " + decoded.error + ".");
+    if (!decoded.entries) {
+        engine::Log::Warning("Settings: the clipboard's text was not imported: " + decoded.error);
+        return Say(RefusalText(decoded.refusal) + kUnchanged);
+    }
     staged_ = std::move(decoded.entries);
     if (confirmText)
         confirmText->text = "Replace the current game with the save from " + Services::clipboard->Describe() +

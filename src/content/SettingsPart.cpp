@@ -2,7 +2,11 @@
 // a card with Export ("Settings.Export"), Import ("Settings.Import"), Close ("Settings.Close")
 // and a status line ("Settings.Status"). Import asks first on a card of its own over it
 // ("ImportConfirm" with "ImportConfirm.Replace" and "ImportConfirm.Cancel", its question in
-// "ImportConfirm.Text"). Over the game's panels, under the ad screens.
+// "ImportConfirm.Text"). A shade ("Settings.Shade") covers the game behind the open panel and
+// keeps taps off the board. The new run on an imported save says so in "Settings.Notice" (its
+// words in "Settings.Notice.Text"), which fades after a few seconds. Over the game's panels,
+// under the ad screens.
+#include "content/FadingNotice.h"
 #include "content/PanelFit.h"
 #include "frame/ModalPanel.h"
 #include "content/MainSceneParts.h"
@@ -21,6 +25,7 @@ using engine::Color;
 
 namespace {
 constexpr int kSettingsOrder = 60;
+constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr Color kCard{0.98f, 0.95f, 0.88f, 1.0f};
 constexpr engine::Vector2 kCardSize{900, 900};
 constexpr Color kInk{0.2f, 0.15f, 0.1f, 1};
@@ -63,6 +68,9 @@ void BuildSettings(MainSceneRoots& roots) {
     OnPress(MakeButton(roots.canvas, "Settings.Open", {1.0f, 1.0f}, {140, 140}, {-100, -420}, "Save", kQuiet),
             settings, &SettingsPanel::Open);
 
+    engine::GameObject& shade = MakeFullPanel(canvas, "Settings.Shade", kShade).gameObject();
+    shade.SetActive(false);
+    settings.shade = &shade;
     engine::GameObject& card = MakePanel(canvas, "Settings", {0.5f, 0.5f}, kCardSize, {}, kCard).gameObject();
     Wrapped(MakeLabel(card, "Settings.Title", {0.5f, 0.88f}, {800, 120}, {}, "Your saved game", 60));
     OnPress(MakeButton(card, "Settings.Export", {0.5f, 0.68f}, {640, 140}, {}, "Copy save to clipboard", kAction),
@@ -77,6 +85,11 @@ void BuildSettings(MainSceneRoots& roots) {
     card.SetActive(false);
     settings.panel = &card;
     settings.confirmPanel = &BuildConfirm(canvas, settings);
+    // Over the board, clear of the HUD and of the start button.
+    FadingNotice& notice = MakeNotice(canvas, "Settings.Notice", {0.5f, 0.5f}, {900, 200}, {0, 330}, 40);
+    notice.holdSeconds = 5.0f;
+    notice.fadeSeconds = 1.0f;
+    settings.notice = &notice;
 }
 
 } // namespace content

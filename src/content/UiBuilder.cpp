@@ -1,5 +1,6 @@
 #include "content/UiBuilder.h"
 
+#include "content/FadingNotice.h"
 #include "content/Strings.h"
 #include "frame/GenericTweenUI.h"
 #include "platform/Button.h"
@@ -69,6 +70,24 @@ engine::Button& MakeButton(GameObject& parent, const std::string& name, Vector2 
         text.raycastTarget = false;
     }
     return button;
+}
+
+FadingNotice& MakeNotice(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
+                         int fontSize) {
+    constexpr Color kBacking{0.12f, 0.10f, 0.08f, 0.88f};
+    constexpr Color kLetters{1.0f, 0.92f, 0.55f, 1.0f};
+    engine::Image& backing = MakePanel(parent, name, anchor, size, position, kBacking);
+    backing.sprite = "notice"; // a rounded card
+    backing.raycastTarget = false;
+    engine::Text& text = MakeLabel(backing.gameObject(), name + ".Text", {0.5f, 0.5f}, size, {}, "", fontSize);
+    text.color = kLetters;
+    auto& notice = backing.gameObject().AddComponent<FadingNotice>();
+    notice.backing = &backing;
+    notice.text = &text;
+    notice.backingColour = kBacking;
+    notice.textColour = kLetters;
+    backing.gameObject().SetActive(false);
+    return notice;
 }
 
 void AddBreathing(GameObject& element, float growth, float seconds) {

@@ -17,6 +17,8 @@ class Text;
 
 namespace content {
 
+class FadingNotice;
+
 // A screen-space canvas at the given drawing order, covering the screen.
 engine::GameObject& MakeCanvas(engine::GameObject& parent, const std::string& name, int sortingOrder);
 
@@ -34,6 +36,11 @@ engine::Text& MakeLabel(engine::GameObject& parent, const std::string& name, eng
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
                            engine::Vector2 size, engine::Vector2 position, const std::string& caption,
                            engine::Color color);
+
+// A hidden message box (a dark rounded backing, a light label named name + ".Text") that
+// FadingNotice::Show brings up for a moment; it catches no pointer.
+FadingNotice& MakeNotice(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
+                         engine::Vector2 size, engine::Vector2 position, int fontSize);
 
 // A GenericTweenUI that grows the element to `growth` times its size and back, every `seconds`,
 // for as long as the element is enabled.

@@ -3,6 +3,9 @@
 // names are the ones scripts press and read: "Upgrade.Count", "Upgrade.Count.Ad",
 // "Upgrade.Count.Level", "Upgrade.Count.Price", "Upgrade.Count.Free", and the same for Speed and
 // Income. All three count into one daily key, so one mission can ask for upgrades of any kind.
+// Under the panel stands "UpgradePanel.Complete" (with "UpgradePanel.Complete.Title" and
+// ".Text"), shown once a finished map's panel has slid away.
+#include "content/BoardCompleteLook.h"
 #include "content/DailyCountKeys.h"
 #include "content/MainSceneParts.h"
 #include "content/PressPulse.h"
@@ -29,6 +32,8 @@ namespace {
 constexpr Color kPanel{0.10f, 0.10f, 0.14f, 1.0f};
 constexpr Color kButton{0.95f, 0.62f, 0.18f, 1.0f};
 constexpr Color kAdButton{0.25f, 0.70f, 0.35f, 1.0f};
+constexpr Color kComplete{0.10f, 0.10f, 0.14f, 0.92f};
+constexpr Color kGold{1.0f, 0.82f, 0.30f, 1.0f};
 // The panel's bottom edge sits above the banner.
 constexpr float kPanelBottom = 110.0f;
 constexpr float kPanelHeight = 340.0f;
@@ -64,14 +69,47 @@ void AddUpgrade(engine::GameObject& panel, const UpgradeSlot& slot, RewardedType
     upgrade.freeText = &free;
     upgrade.keyData = key;
 }
+
+// A label over a band of its parent: from `low` to `high` (fractions), inset at the sides.
+void Stretch(engine::Text& label, engine::Vector2 low, engine::Vector2 high) {
+    engine::RectTransform* rt = label.rectTransform();
+    rt->anchorMin = low;
+    rt->anchorMax = high;
+    rt->sizeDelta = {-40, 0};
+    rt->anchoredPosition = {};
+}
+
+// Under the panel, which slides off it: the card shows from the moment a finished map's panel
+// starts to leave.
+BoardCompleteLook& BuildCompleteCard(engine::GameObject& canvas) {
+    engine::GameObject& holder = canvas.CreateChild("UpgradePanel.Complete.Holder");
+    holder.AddComponent<engine::RectTransform>().StretchToParent();
+    engine::Image& card = MakePanel(holder, "UpgradePanel.Complete", {0.5f, kPanelBottom / 1920.0f}, {1000, 300},
+                                    {0, 20}, kComplete);
+    card.sprite = "complete"; // a rounded card
+    card.rectTransform()->pivot = {0.5f, 0.0f};
+    engine::Text& title = MakeLabel(card.gameObject(), "UpgradePanel.Complete.Title", {0.5f, 0.5f}, {0, 0}, {},
+                                    "Board complete!", 64);
+    Stretch(title, {0.0f, 0.55f}, {1.0f, 0.95f});
+    title.color = kGold;
+    engine::Text& text = MakeLabel(card.gameObject(), "UpgradePanel.Complete.Text", {0.5f, 0.5f}, {0, 0}, {}, "", 38);
+    Stretch(text, {0.0f, 0.08f}, {1.0f, 0.55f});
+    card.gameObject().SetActive(false);
+    auto& look = holder.AddComponent<BoardCompleteLook>();
+    look.card = &card.gameObject();
+    look.text = &text;
+    return look;
+}
 } // namespace
 
 void BuildUpgradePanel(MainSceneRoots& roots) {
+    BoardCompleteLook& complete = BuildCompleteCard(roots.canvas);
     engine::Image& background = MakePanel(roots.canvas, "UpgradePanel", {0.5f, kPanelBottom / 1920.0f},
                                           {1080, kPanelHeight}, {}, kPanel);
     // Pivot at the bottom edge, so the open panel stands at (0, 0) and the closed one below.
     background.rectTransform()->pivot = {0.5f, 0.0f};
     auto& panel = background.gameObject().AddComponent<UI_UpgradePanel>();
+    complete.upgradePanel = &panel;
     panel.tweenDuration = 0.5f;
     panel.closedPosition = {0.0f, -(kPanelBottom + kPanelHeight + 20.0f)};
 

@@ -35,6 +35,8 @@ public:
     void OpenUpgradePanel();
     // Open from the start, closed from the moment it starts sliding away.
     bool IsOpen() const { return open; }
+    // The map on screen is finished: its three upgrades are all at their maximum.
+    bool EveryUpgradeAtMax() const;
     // Whether the map on screen wants the panel now (see the class comment).
     bool ShouldBeOpen() const;
     // Opens or closes the panel as ShouldBeOpen says.
@@ -54,7 +56,6 @@ public:
 private:
     void FindNeighbours();
     void SlideTo(engine::Vector2 position);
-    bool EveryUpgradeAtMax() const;
 
     engine::Ref<engine::RectTransform> rectTransform;
     engine::Ref<Mirel::UI::LevelTransitionUI> levelTransition;

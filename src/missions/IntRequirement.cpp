@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 
 #include <algorithm>
+#include <cmath>
 
 int IntRequirement::StoredCount() const {
     if (!keyData || !engine::Services::prefs) return 0;
@@ -17,3 +18,12 @@ float IntRequirement::GetCurrentProgress() {
 }
 
 std::string IntRequirement::GetRequirementText() { return std::to_string(GetCurrentRequirement()); }
+
+std::string IntRequirement::GetProgressText(float fill) {
+    const int target = std::max(GetCurrentRequirement(), 0);
+    // The fill is the count over the target, so the count comes back whole. An empty fill, one
+    // that is not a number, and any fill of a target of 0 read as nothing done.
+    if (!(fill > 0) || target == 0) return "0/" + std::to_string(target);
+    const int shown = fill >= 1 ? target : static_cast<int>(std::round(static_cast<double>(fill) * target));
+    return std::to_string(shown) + "/" + std::to_string(target);
+}

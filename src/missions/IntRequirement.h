@@ -18,6 +18,7 @@ public:
     // count of 0, which does not complete, and infinity for any count above, which does.
     float GetCurrentProgress() override;
     std::string GetRequirementText() override;
+    std::string GetProgressText(float fill) override;
 
 protected:
     virtual int GetCurrentRequirement() = 0;

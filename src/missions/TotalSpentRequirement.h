@@ -17,4 +17,6 @@ public:
     float GetCurrentProgress() override;
     // The target in the game's notation.
     std::string GetRequirementText() override;
+    // The money the fill stands for over the target, both in the game's notation ("1.50ab/1AC").
+    std::string GetProgressText(float fill) override;
 };

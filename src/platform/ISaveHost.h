@@ -13,6 +13,10 @@ public:
 
     // Entries checked already (SaveText::Decode). Takes effect once the current frame is over.
     virtual void ImportAtEndOfFrame(PrefEntries entries) = 0;
+    enum class ImportOutcome { None, Imported, Failed };
+    // Whether this run is the one the app started after an import, and how the import went, so
+    // the game can tell the player.
+    virtual ImportOutcome StartedAfterImport() const { return ImportOutcome::None; }
 };
 
 } // namespace engine

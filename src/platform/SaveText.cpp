@@ -19,6 +19,7 @@ using Json = nlohmann::json;
 
 struct Failure {
     std::string reason;
+    SaveText::Refusal kind = SaveText::Refusal::Damaged;
 };
 
 std::uint32_t Crc32(std::string_view text) {
@@ -169,12 +170,14 @@ PrefEntries ReadEntries(const std::string& text) {
 // The version number after the prefix, up to the first ':'.
 int ReadVersion(std::string_view text) {
     if (!text.starts_with(SaveText::kPrefix))
-        throw Failure{"this is not an Extruder save (it should start with \"" + std::string(SaveText::kPrefix) + "\")"};
+        throw Failure{"this is not an Extruder save (it should start with \"" + std::string(SaveText::kPrefix) + "\")",
+                      SaveText::Refusal::NotASave};
     const std::string_view rest = text.substr(SaveText::kPrefix.size());
     int version = 0;
     const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), version);
     if (ec != std::errc{} || end == rest.data() || end == rest.data() + rest.size() || *end != ':' || version < 1)
-        throw Failure{"this is not an Extruder save (no format version after \"" + std::string(SaveText::kPrefix) + "\")"};
+        throw Failure{"this is not an Extruder save (no format version after \"" + std::string(SaveText::kPrefix) + "\")",
+                      SaveText::Refusal::NotASave};
     return version;
 }
 
@@ -187,12 +190,13 @@ std::string_view Trim(std::string_view s) {
 
 PrefEntries DecodeOrThrow(std::string_view text) {
     text = Trim(text);
-    if (text.empty()) throw Failure{"the text is empty"};
+    if (text.empty()) throw Failure{"the text is empty", SaveText::Refusal::NotASave};
     if (text.size() > SaveText::kMaxTextBytes) throw Failure{"the text is far longer than any save"};
     const int version = ReadVersion(text);
     if (version > SaveText::kVersion)
         throw Failure{"this save was made by a newer version of the game (save format " + std::to_string(version) +
-                      "; this game reads format " + std::to_string(SaveText::kVersion) + " and older)"};
+                      "; this game reads format " + std::to_string(SaveText::kVersion) + " and older)",
+                      SaveText::Refusal::NewerVersion};
     const std::size_t lastColon = text.rfind(':');
     const std::string_view sum = text.substr(lastColon + 1);
     const std::string_view signedPart = text.substr(0, lastColon);
@@ -225,7 +229,7 @@ SaveText::Decoded SaveText::Decode(std::string_view text) {
     try {
         return {DecodeOrThrow(text), {}};
     } catch (const Failure& f) {
-        return {std::nullopt, f.reason};
+        return {std::nullopt, f.reason, f.kind};
     }
 }
 

@@ -25,9 +25,13 @@ public:
     static constexpr std::size_t kMaxEntries = 100'000;
     static constexpr int kMaxJsonDepth = 8;
 
+    // What kind of text a refused one was, for a message that tells a player what to do.
+    enum class Refusal { None, NotASave, Damaged, NewerVersion };
+
     struct Decoded {
         std::optional<PrefEntries> entries; // nothing when the text was refused
-        std::string error;                  // why, for the player
+        std::string error;                  // why, in full (the command line prints it)
+        Refusal refusal = Refusal::None;
     };
 
     // Entries in key order, so the same store always gives the same text.

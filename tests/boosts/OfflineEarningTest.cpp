@@ -164,10 +164,29 @@ TEST(OfflineEarningTexts, TheAmountIsCappedAtTenHoursOfThirtySeconds) {
 }
 
 TEST(OfflineEarningTexts, TheReceiptExplainsTheAmountInOneLine) {
-    EXPECT_EQ(OfflineReceipt::Text(3.5, 10, 30, LargeNumber(100)), "3.5 h away × 30 s of income per hour × 100/s");
-    EXPECT_EQ(OfflineReceipt::Text(1.0014, 10, 30, LargeNumber(100)), "1 h away × 30 s of income per hour × 100/s");
-    EXPECT_EQ(OfflineReceipt::Text(30.0, 10, 30, LargeNumber(0.3)),
-              "30 h away, paid up to 10 h × 30 s of income per hour × " + CalcUtils::FormatNumber(LargeNumber(0.3)) + "/s");
-    EXPECT_EQ(OfflineReceipt::Text(10.0, 10, 30, LargeNumber(100)), "10 h away × 30 s of income per hour × 100/s")
-        << "exactly the cap is paid in full";
+    struct Case {
+        double hours;
+        int maps;
+        LargeNumber perSecond;
+        std::string text;
+    };
+    const std::string small = CalcUtils::FormatNumber(LargeNumber(0.3));
+    const Case cases[] = {
+        {3.5, 1, LargeNumber(100), "3 h 30 min away × 30 s of income per hour × 100/s"},
+        // A few seconds short of the half hour, which the headline rounds down to "3 hours".
+        {3.4992, 1, LargeNumber(100), "3 h 30 min away × 30 s of income per hour × 100/s"},
+        {1.0014, 1, LargeNumber(100), "1 h away × 30 s of income per hour × 100/s"},
+        {30.0, 1, LargeNumber(0.3), "30 h away, paid up to 10 h × 30 s of income per hour × " + small + "/s"},
+        {10.0, 1, LargeNumber(100), "10 h away × 30 s of income per hour × 100/s"}, // exactly the cap: paid in full
+        // Several maps: the sum of all of them, which the HUD's income of the map on screen is not.
+        {3.5, 3, LargeNumber(3310), "3 h 30 min away × 30 s of income per hour × 3.31K/s (all 3 maps)"},
+        {12.25, 7, LargeNumber(100), "12 h 15 min away, paid up to 10 h × 30 s of income per hour × 100/s (all 7 maps)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(OfflineReceipt::Text(c.hours, 10, 30, c.perSecond, c.maps), c.text) << c.hours;
+}
+
+TEST(OfflineEarningTexts, TheTimeAwayIsToTheMinute) {
+    const std::pair<double, const char*> cases[] = {{0.75, "45 min"}, {1.0, "1 h"}, {1.999, "2 h"}, {2.0 + 59.4 / 60, "2 h 59 min"},
+                                                     {0.0, "0 min"}, {-1.0, "0 min"}, {100.5, "100 h 30 min"}};
+    for (const auto& [hours, text] : cases) EXPECT_EQ(OfflineReceipt::Duration(hours), text) << hours;
 }

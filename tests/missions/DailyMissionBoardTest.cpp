@@ -61,7 +61,7 @@ TEST_F(DailyMissionBoardTest, OnTheFirstStartMissionOneIsDueAndTheBoardOpensAfte
     EXPECT_EQ(Label("Mission.1.Day"), "1");
     EXPECT_EQ(Label("Mission.1.Text"), "Buy 75 upgrade levels");
     EXPECT_EQ(Label("Mission.1.Reward"), "2K");
-    EXPECT_EQ(Label("Mission.1.Progress"), "0.00");
+    EXPECT_EQ(Label("Mission.1.Progress"), "0/75");
     // A reward other than money hides the amount.
     EXPECT_FALSE(Shown("Mission.2.Reward"));
     EXPECT_TRUE(Shown("Mission.2.Icon"));
@@ -92,7 +92,7 @@ TEST_F(DailyMissionBoardTest, AClaimHoldsTheNextMissionBackUntilMidnight) {
     prefs().SetInt("UpgradeCount", 80); // beyond the 75 asked: a full bar, claimable like exactly 75
     Frames(2);
     EXPECT_EQ(Fill(1), 1.0f);
-    EXPECT_EQ(Label("Mission.1.Progress"), "1.00");
+    EXPECT_EQ(Label("Mission.1.Progress"), "75/75");
     EXPECT_TRUE(Board().CompletedProgress());
     EXPECT_TRUE(Shown("Missions.Badge"));
     ASSERT_EQ(Claim(1), engine::PressResult::Done);
@@ -116,7 +116,7 @@ TEST_F(DailyMissionBoardTest, AClaimHoldsTheNextMissionBackUntilMidnight) {
     Frames(2);
     EXPECT_TRUE(Board().IsMissionDue());
     EXPECT_FLOAT_EQ(Fill(2), 0.5f);
-    EXPECT_EQ(Label("Mission.2.Progress"), "0.50");
+    EXPECT_EQ(Label("Mission.2.Progress"), "3/6");
     prefs().SetInt("BoostCount", 6);
     Frames(1);
     ASSERT_EQ(Claim(2), engine::PressResult::Done);

@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -54,6 +57,26 @@ TEST_F(RequirementWorld, EachCountIsReadAgainstItsRemoteTarget) {
     }
 }
 
+// The bar's readout: the count back from the fill, whole, within nothing and the target. Every
+// count up to the largest target comes back exactly from its own fill.
+TEST_F(RequirementWorld, TheBarReadsAsTheCountItStandsFor) {
+    auto& flower = Requirement<FlowerPastaRequirement>("Flower");
+    for (int count = 0; count <= 30000; ++count) {
+        prefs->SetInt("Flower", count);
+        ASSERT_EQ(flower.GetProgressText(flower.GetCurrentProgress()), std::to_string(count) + "/30000");
+    }
+    auto& upgrades = Requirement<UpgradeMissionRequirement>("Upgrades");
+    auto& atOnce = Requirement<SimultaneousPowerupRequirement>("Boosts");
+    const std::tuple<IntRequirement&, float, const char*> cases[] = {
+        {upgrades, 0.0f, "0/75"},   {upgrades, 9.0f / 75, "9/75"}, {upgrades, 1.0f, "75/75"},
+        {upgrades, 80.0f / 75, "75/75"}, {upgrades, -0.5f, "0/75"}, {upgrades, std::nanf(""), "0/75"},
+        {atOnce, 4.0f / 9, "4/9"}, // the bar counts three rounds of the text's number
+    };
+    for (const auto& [requirement, fill, text] : cases) EXPECT_EQ(requirement.GetProgressText(fill), text) << fill;
+    RemoteData::DailyMissionUpgradeRequirement = 0;
+    EXPECT_EQ(upgrades.GetProgressText(std::numeric_limits<float>::infinity()), "0/0") << "a target of nothing";
+}
+
 TEST_F(RequirementWorld, AnAbsentCountReadsZero) {
     EXPECT_EQ(Requirement<PowerupRequirement>("Nothing").GetCurrentProgress(), 0.0f);
 }
@@ -90,8 +113,10 @@ TEST_F(RequirementWorld, SpendIsMeasuredAgainstOneAcInTheGamesNotation) {
     EXPECT_EQ(spend.GetCurrentProgress(), 0.0f);
     const LargeNumber half = RemoteData::ConvertStringToLargeNumber("500ab");
     wallet.TakeCoin(half + half);
+    EXPECT_EQ(spend.GetProgressText(spend.GetCurrentProgress()), "0/1AC");
     ASSERT_TRUE(wallet.SpendCoin(half));
     EXPECT_FLOAT_EQ(spend.GetCurrentProgress(), 0.5f);
+    EXPECT_EQ(spend.GetProgressText(spend.GetCurrentProgress()), "500AB/1AC");
     ASSERT_TRUE(wallet.SpendCoin(half));
     EXPECT_FLOAT_EQ(spend.GetCurrentProgress(), 1.0f);
 }

@@ -106,12 +106,14 @@ TEST(SaveText, RefusesWithTheReason) {
         const char* what;
         std::string text;
         const char* reason;
+        // What a player is told: the text is no save at all, a newer game's, or damaged.
+        SaveText::Refusal kind = SaveText::Refusal::Damaged;
     };
     const Case cases[] = {
-        {"a newer format", Craft(Entry("k", "int", "1"), SaveText::kVersion + 1), "newer version of the game"},
-        {"another prefix", "mysave-v1:abc:00000000", "not an Extruder save"},
-        {"no version", "extruder-save-v:abc:00000000", "no format version"},
-        {"empty", "  \n", "empty"},
+        {"a newer format", Craft(Entry("k", "int", "1"), SaveText::kVersion + 1), "newer version of the game", SaveText::Refusal::NewerVersion},
+        {"another prefix", "mysave-v1:abc:00000000", "not an Extruder save", SaveText::Refusal::NotASave},
+        {"no version", "extruder-save-v:abc:00000000", "no format version", SaveText::Refusal::NotASave},
+        {"empty", "  \n", "empty", SaveText::Refusal::NotASave},
         {"a zip bomb", Craft(bomb), "unpacks to more than"},
         {"deep nesting", Craft(deep), "nested too deeply"},
         {"not JSON", Craft("{\"entries\": [}"), "not readable JSON"},
@@ -132,6 +134,7 @@ TEST(SaveText, RefusesWithTheReason) {
         const auto out = SaveText::Decode(c.text);
         EXPECT_FALSE(out.entries) << c.what;
         EXPECT_NE(out.error.find(c.reason), std::string::npos) << c.what << ": " << out.error;
+        EXPECT_EQ(out.refusal, c.kind) << c.what;
     }
     // The crafting itself is sound: the same shape with good values is taken.
     EXPECT_TRUE(SaveText::Decode(Craft(Entry("k", "int", "-2147483648"))).entries);

@@ -27,7 +27,7 @@ TEST(PlayMissions, TheBoardOpensByItselfAMinuteIntoTheFirstStart) {
     EXPECT_EQ(lines[0]["missions"], nlohmann::json({{"next", 0}, {"due", true}, {"claimable", false}, {"progress", 0.0}}));
     EXPECT_EQ(lines[1]["panels"]["Missions"], true);
     EXPECT_EQ(lines[1]["labels"]["Mission.1.Text"], "Buy 75 upgrade levels");
-    EXPECT_EQ(lines[1]["labels"]["Mission.1.Progress"], "0.00");
+    EXPECT_EQ(lines[1]["labels"]["Mission.1.Progress"], "0/75");
     EXPECT_EQ(lines[1]["buttons"]["Missions.Close"]["active"], true);
     EXPECT_EQ(lines[2]["panels"]["Missions"], false);
 }
@@ -62,13 +62,18 @@ TEST(PlayMissions, DayOneIsClaimedThenDayTwoOnTheNextDay) {
     EXPECT_EQ(lines[1]["missions"]["claimable"], true);
     EXPECT_EQ(lines[1]["panels"]["Missions"], true);
     EXPECT_EQ(lines[1]["buttons"]["Mission.1.Claim"]["active"], true);
+    EXPECT_EQ(lines[1]["labels"]["Mission.1.Progress"], "3/3");
+    EXPECT_FALSE(lines[1]["labels"].contains("Missions.Received.Text")) << "nothing claimed yet";
 
     EXPECT_EQ(lines[2]["missions"], nlohmann::json({{"next", 1}, {"due", false}, {"claimable", false}, {"progress", 0.0}}));
     EXPECT_NEAR(Balance(lines[2]) - Balance(lines[1]), 2000.0, 1.0);
+    EXPECT_EQ(lines[2]["labels"]["Missions.Received.Text"], "+2K") << "the claim says what it paid";
 
     EXPECT_EQ(lines[3]["boosts"]["Boost.AutoClick"]["state"], "running");
     EXPECT_EQ(lines[3]["missions"]["due"], false);
-    EXPECT_EQ(lines[3]["labels"]["Mission.2.Progress"], "0.00");
+    EXPECT_EQ(lines[3]["labels"]["Mission.2.Progress"], "0/1");
+    EXPECT_EQ(lines[3]["labels"]["Mission.1.Progress"], "3/3") << "a claimed row reads full";
+    EXPECT_FALSE(lines[3]["labels"].contains("Missions.Received.Text")) << "the notice has faded";
 
     EXPECT_EQ(lines[4]["missions"], nlohmann::json({{"next", 1}, {"due", true}, {"claimable", true}, {"progress", 1.0}}));
     EXPECT_EQ(lines[4]["buttons"]["Mission.2.Claim"]["active"], true);
@@ -77,6 +82,7 @@ TEST(PlayMissions, DayOneIsClaimedThenDayTwoOnTheNextDay) {
     EXPECT_EQ(lines[5]["missions"]["next"], 2);
     EXPECT_EQ(lines[5]["missions"]["due"], false);
     EXPECT_EQ(lines[5]["board"]["knifeSet"], 1); // Copper, day 2's reward
+    EXPECT_EQ(lines[5]["labels"]["Missions.Received.Text"], "New knives: Copper");
     EXPECT_EQ(lines[6]["claimIndexKey"], 2);
     EXPECT_EQ(lines[6]["knifeKey"], 1);
 

@@ -48,7 +48,7 @@ TEST(PlayOffline, TheWorkedExampleOffersAndPaysAsDescribed) {
     EXPECT_EQ(Label(offer, "Offline.Earning"), "10.5K");
     EXPECT_EQ(Label(offer, "Offline.GetOnly.Caption"), "Get Only 10.5K");
     EXPECT_EQ(Label(offer, "Offline.Claim.Caption"), "CLAIM 2x");
-    EXPECT_EQ(Label(offer, "Offline.Receipt"), "3.5 h away × 30 s of income per hour × 100/s");
+    EXPECT_EQ(Label(offer, "Offline.Receipt"), "3 h 30 min away × 30 s of income per hour × 100/s");
     EXPECT_TRUE(offer["buttons"]["Offline.Claim"]["active"].get<bool>());
 
     EXPECT_FALSE(Open(lines[1]));
@@ -144,4 +144,24 @@ TEST(PlayOffline, ATapWhileThePanelIsOpenDoesNotStartTheGame) {
     EXPECT_FALSE(lines[1]["started"].get<bool>());
     EXPECT_TRUE(Open(lines[1]));
     EXPECT_TRUE(lines[2]["started"].get<bool>());
+}
+
+// With two maps the offline income is both maps' together, more than the HUD's income of the map
+// on screen: the receipt says whose income it multiplies.
+TEST(PlayOffline, TheReceiptNamesTheIncomeOfAllMaps) {
+    PlayRun run;
+    ASSERT_EQ(run.Run(kHundredPerSecond + "pref unlockedMapCountKey int 2\nrestart\nadvance 2\npress TapToPlay\nadvance 1\n"
+                                          "press Transition.Next\nadvance 6\npress Transition.Previous\nadvance 6\n" +
+                          AwayFor("+2h"),
+                      kOptions),
+              0)
+        << run.Errors();
+    auto lines = run.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_TRUE(Open(lines[0]));
+    const std::string receipt = Label(lines[0], "Offline.Receipt");
+    EXPECT_TRUE(receipt.starts_with("2 h away × 30 s of income per hour × ")) << receipt;
+    EXPECT_TRUE(receipt.ends_with("/s (all 2 maps)")) << receipt;
+    EXPECT_EQ(Label(lines[0], "IncomePerSecond"), "100/秒") << "the HUD shows map 0's alone";
+    EXPECT_EQ(receipt.find("× 100/s"), std::string::npos) << receipt;
 }

@@ -167,9 +167,10 @@ TEST(PlaySave, TheSettingsPanelCarriesASaveThroughTheClipboard) {
         << to.Errors();
     auto refused = to.Lines();
     EXPECT_FALSE(refused[0]["panels"]["ImportConfirm"]);
-    EXPECT_NE(refused[0]["labels"]["Settings.Status"].get<std::string>().find("Not imported: this is not an Extruder save"),
-              std::string::npos)
-        << refused[0]["labels"];
+    EXPECT_EQ(refused[0]["labels"]["Settings.Status"],
+              "The clipboard holds no Extruder save. Copy one with \"Copy save to clipboard\" first. Your game is unchanged.");
+    EXPECT_TRUE(refused[0]["panels"]["Settings.Shade"]) << "the game behind the open panel is shaded";
+    EXPECT_NE(to.Errors().find("this is not an Extruder save"), std::string::npos) << "the full reason is logged";
 
     // The save: asked first; Cancel keeps the game, Replace puts the save in its place.
     std::ofstream(to.DataFolder() / "clipboard.txt", std::ios::trunc) << text;
@@ -184,8 +185,11 @@ TEST(PlaySave, TheSettingsPanelCarriesASaveThroughTheClipboard) {
     EXPECT_TRUE(lines[0]["labels"].contains("ImportConfirm.Text"));
     EXPECT_FALSE(lines[1]["panels"]["ImportConfirm"]);
     EXPECT_EQ(lines[1]["upgrades"]["Speed"]["level"], refused[0]["upgrades"]["Speed"]["level"]);
-    // A new run on the imported game.
+    // A new run on the imported game, which says so.
     EXPECT_FALSE(lines[2]["panels"]["Settings"]);
+    EXPECT_FALSE(lines[2]["panels"]["Settings.Shade"]);
+    EXPECT_EQ(lines[2]["labels"]["Settings.Notice.Text"],
+              "Save imported: this is your game now. The one it replaced is kept as a backup.");
     EXPECT_EQ(lines[2]["upgrades"], exported["upgrades"]);
     EXPECT_EQ(lines[2]["balance"]["e"], exported["balance"]["e"]);
     EXPECT_NE(to.Errors().find("Imported a save of"), std::string::npos) << to.Errors();

@@ -218,6 +218,7 @@ void GameApp::FinishWithImport() {
                           result.backup->string());
     else
         engine::Log::Error("The save was not imported: " + result.error + "; the game is unchanged");
+    finishedImport_ = result.backup ? ImportOutcome::Imported : ImportOutcome::Failed;
     TearDown();
     restartRequested_ = true;
 }

@@ -76,6 +76,9 @@ struct GameAppSettings {
     // How the review service answers its requests and launches (the runner's `review` command).
     engine::ReviewError reviewRequestOutcome = engine::ReviewError::None;
     engine::ReviewError reviewLaunchOutcome = engine::ReviewError::None;
+    // The run the front end starts after an import (RestartRequested): how it went, which the
+    // game tells the player.
+    engine::ISaveHost::ImportOutcome afterImport = engine::ISaveHost::ImportOutcome::None;
 };
 
 class GameApp final : public engine::ISaveHost {
@@ -106,6 +109,9 @@ public:
     // engine::ISaveHost: at the end of the frame the run quits in order, the store is backed up
     // and replaced by the entries, and RestartRequested() turns true.
     void ImportAtEndOfFrame(engine::PrefEntries entries) override;
+    ImportOutcome StartedAfterImport() const override { return settings_.afterImport; }
+    // How the import that ended this run went (None while RestartRequested() is false).
+    ImportOutcome FinishedImport() const { return finishedImport_; }
 
     engine::Engine& Engine();
     engine::Prefs& Prefs();
@@ -136,6 +142,7 @@ private:
     bool restartRequested_ = false;
     double playSinceBackup_ = 0;
     std::optional<engine::PrefEntries> pendingImport_;
+    ImportOutcome finishedImport_ = ImportOutcome::None;
 };
 
 } // namespace app

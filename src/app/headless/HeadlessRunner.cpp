@@ -75,8 +75,9 @@ HeadlessRunner::~HeadlessRunner() {
     app_.reset();
 }
 
-void HeadlessRunner::StartGame(bool fresh) {
+void HeadlessRunner::StartGame(bool fresh, engine::ISaveHost::ImportOutcome afterImport) {
     GameAppSettings settings;
+    settings.afterImport = afterImport;
     settings.dataFolder = dataFolder_;
     if (options_.remoteConfigFile) settings.remoteConfigFile = *options_.remoteConfigFile;
     settings.remoteValues = remoteValues_;
@@ -178,8 +179,9 @@ void HeadlessRunner::RunFrames(long long count) {
         WatchAdInBackground();
         // An imported save ended the run: the game starts again on it, as after `restart`.
         if (app_->RestartRequested()) {
+            const auto outcome = app_->FinishedImport();
             app_.reset();
-            StartGame(false);
+            StartGame(false, outcome);
         }
     }
 }

@@ -79,7 +79,7 @@ private:
     // element per run; not an error. Runs in the input phase of the tap's first frame.
     void WarnIfTapCovered();
     GameApp& Game();
-    void StartGame(bool fresh);
+    void StartGame(bool fresh, engine::ISaveHost::ImportOutcome afterImport = engine::ISaveHost::ImportOutcome::None);
     void RunFrames(long long count);
     void RunUntilPointerIdle();
     void WatchAdInBackground();

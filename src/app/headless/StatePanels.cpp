@@ -27,7 +27,8 @@ bool IsObjectOpen(engine::Engine& e, std::string_view name) {
 void WritePanelsState(GameApp& app, StateJson& state) {
     engine::Engine& e = app.Engine();
     StateJson panels = StateJson::object();
-    for (const char* name : {"StartCanvas", "WinPanel", "LosePanel", "LoadingBar", "Settings", "ImportConfirm"}) panels[name] = IsObjectOpen(e, name);
+    for (const char* name : {"StartCanvas", "WinPanel", "LosePanel", "LoadingBar", "Settings", "Settings.Shade", "ImportConfirm"}) panels[name] = IsObjectOpen(e, name);
+    panels["UpgradePanel.Complete"] = IsObjectOpen(e, "UpgradePanel.Complete");
     if (const UI_UpgradePanel* upgrades = e.FindFirst<UI_UpgradePanel>()) panels["UpgradePanel"] = upgrades->IsOpen();
     panels["FakeRewarded"] = FakeRewarded::instance && FakeRewarded::instance->IsOpen();
     panels["FakeInterstitial"] = FakeInterstitial::instance && FakeInterstitial::instance->IsOpen();

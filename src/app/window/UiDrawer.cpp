@@ -72,6 +72,35 @@ float VerticalFactor(engine::TextAlignment a) {
     }
 }
 
+// How far a ray from the centre of a rounded rectangle (half sides hx and hy, corner radius r)
+// at `angle` runs before it leaves it.
+float RoundedReach(float hx, float hy, float r, float angle) {
+    const float ax = std::abs(std::cos(angle)), ay = std::abs(std::sin(angle));
+    const float t = std::min(ax > 1e-6f ? hx / ax : FLT_MAX, ay > 1e-6f ? hy / ay : FLT_MAX);
+    // By symmetry in the first quadrant; the straight sides end where the corners' circles begin.
+    const float cx = hx - r, cy = hy - r;
+    if (r <= 0 || ax * t <= cx || ay * t <= cy) return t;
+    // Through the corner's circle about (cx, cy): the far root of |t d - c|^2 = r^2.
+    const float b = ax * cx + ay * cy;
+    const float c = cx * cx + cy * cy - r * r;
+    return b + std::sqrt(std::max(b * b - c, 0.0f));
+}
+
+// A pie about the centre of a rounded image that ends on its rounded outline, so no part of it
+// stands out past the corners. Filled as a fan from the centre, which reaches all of it.
+void FillRoundedPie(ImDrawList& list, ImVec2 centre, float hx, float hy, float rounding, float start, float sweep,
+                    unsigned colour) {
+    constexpr int kStepsPerTurn = 96;
+    const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(sweep) / (2.0f * kHalfTurn) * kStepsPerTurn)));
+    list.PathLineTo(centre);
+    for (int i = 0; i <= steps; ++i) {
+        const float angle = start + sweep * static_cast<float>(i) / static_cast<float>(steps);
+        const float reach = RoundedReach(hx, hy, rounding, angle);
+        list.PathLineTo(ImVec2(centre.x + std::cos(angle) * reach, centre.y + std::sin(angle) * reach));
+    }
+    list.PathFillConvex(colour);
+}
+
 // Breaks `text` into the lines drawn: at its own line breaks and where a line passes `width`.
 std::vector<std::string_view> WrapLines(ImFont& font, float size, std::string_view text, float width) {
     std::vector<std::string_view> lines;
@@ -164,6 +193,8 @@ void UiDrawer::DrawImage(ImDrawList& list, const engine::Image& image, const Box
                         : image.fillMethod == FillMethod::Radial180 ? kHalfTurn
                                                                     : -kHalfTurn * 0.5f;
     const float sweep = full * fill * (image.fillClockwise ? 1.0f : -1.0f);
+    if (rounding > 0 && image.fillMethod == FillMethod::Radial360)
+        return FillRoundedPie(list, centre, w * 0.5f, h * 0.5f, rounding, start, sweep, colour);
     const float radius = std::sqrt(w * w + h * h);
     list.PushClipRect(min, max, true);
     list.PathLineTo(centre);

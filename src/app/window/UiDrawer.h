@@ -2,7 +2,8 @@
 // Draws the game's interface model over the 3D view with Dear ImGui's background draw list:
 // every shown graphic in UIRegistry::DrawOrder, bottom first, at its RectTransform's screen
 // rectangle. Images are rectangles of their colour, or the shapes of SpriteMarks for the
-// pictures they name; filled images draw only their fillAmount (horizontal, vertical or radial);
+// pictures they name; filled images draw only their fillAmount (horizontal, vertical or radial;
+// the full-circle radial of a named, rounded image ends on its rounded outline);
 // texts use the CJK label font at their size, wrapped to their rectangle and aligned in it; a
 // toggle's own graphic gets its on/off knob unless the game shows the state by swapping its
 // picture; controls that cannot be pressed are drawn dimmed. Nothing here takes input: presses

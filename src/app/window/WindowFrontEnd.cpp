@@ -67,8 +67,9 @@ WindowFrontEnd::~WindowFrontEnd() {
     game_.reset();
 }
 
-void WindowFrontEnd::StartGame() {
+void WindowFrontEnd::StartGame(engine::ISaveHost::ImportOutcome afterImport) {
     GameAppSettings settings;
+    settings.afterImport = afterImport;
     settings.dataFolder = dataFolder_;
     if (options_.remoteConfigFile) settings.remoteConfigFile = *options_.remoteConfigFile;
     settings.seed = options_.seed;
@@ -105,10 +106,11 @@ void WindowFrontEnd::StartGame() {
 
 void WindowFrontEnd::RestartIfAsked() {
     if (!game_->RestartRequested()) return;
+    const auto outcome = game_->FinishedImport();
     game_.reset();
     // The second run starts as any launch does: no --fresh over the save just imported.
     options_.fresh = false;
-    StartGame();
+    StartGame(outcome);
 }
 
 int WindowFrontEnd::Run() {

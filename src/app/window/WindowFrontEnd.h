@@ -66,7 +66,7 @@ private:
     engine::Vector2 StartTapPoint() const;
     void UpdateLayout();
     void Draw();
-    void StartGame();
+    void StartGame(engine::ISaveHost::ImportOutcome afterImport = engine::ISaveHost::ImportOutcome::None);
     // After an imported save ended the run: a new run on the new store.
     void RestartIfAsked();
 

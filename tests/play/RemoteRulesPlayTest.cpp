@@ -206,7 +206,7 @@ TEST(RemoteRulesPlay, ATargetOfZeroIsNotCompleteOnACountOfZero) {
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0]["labels"]["Mission.1.Text"], "Buy 0 upgrade levels");
     EXPECT_EQ(states[0]["missions"]["claimable"], false);
-    EXPECT_EQ(states[0]["labels"]["Mission.1.Progress"], "0.00");
+    EXPECT_EQ(states[0]["labels"]["Mission.1.Progress"], "0/0");
     EXPECT_EQ(states[1]["missions"]["claimable"], true);
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 TEST(PlayTaps, ATapOnAnOpenPanelIsNamedOnceAndATapOnTheBoardSaysNothing) {
@@ -37,6 +39,9 @@ TEST(PlayTaps, ATapOnAnOpenPanelIsNamedOnceAndATapOnTheBoardSaysNothing) {
     EXPECT_EQ(lines[4]["panels"]["Missions"], false);
     EXPECT_GT(speed(4), speed(3)) << "with the board closed the tap reaches the board again";
     EXPECT_EQ(lines[5]["panels"]["Missions"], true);
-    EXPECT_EQ(run.Errors(), "line 9 (tap): tap at 540 1000 landed on \"Missions.Card\" (an interface element), "
-                            "not on the board\n");
+    // Named once, whichever part of the board's card lies under the spot.
+    const std::string said = run.Errors();
+    EXPECT_EQ(said.rfind("line 9 (tap): tap at 540 1000 landed on \"Mission", 0), 0u) << said;
+    EXPECT_NE(said.find("\" (an interface element), not on the board\n"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <ctime>
+#include <limits>
 #include <system_error>
 
 namespace engine {
@@ -211,7 +212,10 @@ PrefEntries SqlitePrefsBackend::LoadAll() {
             out.emplace_back(std::move(key), static_cast<std::int32_t>(selectAll_.ColumnInt(2)));
             break;
         case static_cast<int>(PrefKind::Float):
-            out.emplace_back(std::move(key), static_cast<float>(selectAll_.ColumnDouble(2)));
+            // SQLite stores a NaN as NULL; read as 0 it would change the entry.
+            out.emplace_back(std::move(key), selectAll_.ColumnType(2) == SQLITE_NULL
+                                                 ? std::numeric_limits<float>::quiet_NaN()
+                                                 : static_cast<float>(selectAll_.ColumnDouble(2)));
             break;
         case static_cast<int>(PrefKind::String):
             out.emplace_back(std::move(key), std::string(selectAll_.ColumnText(2)));

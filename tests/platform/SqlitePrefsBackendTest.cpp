@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -41,6 +43,9 @@ TEST(SqlitePrefsBackend, EveryTypeSurvivesAReopen) {
         auto prefs = OpenPrefs(dir.Path());
         prefs->SetInt("mapKey", -2147483647 - 1);
         prefs->SetFloat("coinM", 1.2345678f);
+        // SQLite keeps a NaN as NULL: an imported save that holds one must not read back 0.
+        prefs->SetFloat("DI0", std::numeric_limits<float>::quiet_NaN());
+        prefs->SetFloat("DK0", -std::numeric_limits<float>::infinity());
         prefs->SetString("appVersionKey", "等级 1.0");
         prefs->SetString("nul", withNul);
         prefs->SetString("empty", "");
@@ -49,6 +54,8 @@ TEST(SqlitePrefsBackend, EveryTypeSurvivesAReopen) {
     auto prefs = OpenPrefs(dir.Path());
     EXPECT_EQ(prefs->GetInt("mapKey"), -2147483647 - 1);
     EXPECT_EQ(prefs->GetFloat("coinM"), 1.2345678f);
+    EXPECT_TRUE(std::isnan(prefs->GetFloat("DI0")));
+    EXPECT_EQ(prefs->GetFloat("DK0"), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(prefs->GetString("appVersionKey"), "等级 1.0");
     EXPECT_EQ(prefs->GetString("nul"), withNul);
     EXPECT_TRUE(prefs->HasKey("empty"));

@@ -254,7 +254,9 @@ bool SqlitePrefsBackend::ApplyChanges(bool deleteAllFirst, std::span<const PrefC
         upsert_.BindInt(2, static_cast<int>(KindOf(*c.value)));
         if (const auto* i = std::get_if<std::int32_t>(c.value)) upsert_.BindInt(3, *i);
         else if (const auto* f = std::get_if<float>(c.value)) upsert_.BindDouble(3, *f);
-        else upsert_.BindText(3, std::get<std::string>(*c.value));
+        // As bytes: the value column's numeric affinity would turn a text that reads as a number
+        // ("3.4028236e38", "007") into that number, and it would read back as other text.
+        else upsert_.BindBlob(3, std::get<std::string>(*c.value));
         if (!Exec(upsert_)) return Fail("writing a key");
     }
     return true;

@@ -36,6 +36,9 @@ std::string ReadFile(const fs::path& p) {
 }
 } // namespace
 
+// Texts that SQLite would take for numbers and give back written otherwise.
+constexpr const char* kNumberTexts[] = {"3.4028236e38", "007", "1e400", "12345678901234567890", " 5", "2.50", "-0"};
+
 TEST(SqlitePrefsBackend, EveryTypeSurvivesAReopen) {
     TempDir dir;
     const std::string withNul("a\0b", 3);
@@ -49,6 +52,7 @@ TEST(SqlitePrefsBackend, EveryTypeSurvivesAReopen) {
         prefs->SetString("appVersionKey", "等级 1.0");
         prefs->SetString("nul", withNul);
         prefs->SetString("empty", "");
+        for (const char* number : kNumberTexts) prefs->SetString(number, number);
         ASSERT_TRUE(prefs->Commit());
     }
     auto prefs = OpenPrefs(dir.Path());
@@ -59,6 +63,8 @@ TEST(SqlitePrefsBackend, EveryTypeSurvivesAReopen) {
     EXPECT_EQ(prefs->GetString("appVersionKey"), "等级 1.0");
     EXPECT_EQ(prefs->GetString("nul"), withNul);
     EXPECT_TRUE(prefs->HasKey("empty"));
+    EXPECT_EQ(prefs->GetString("empty", "default"), "");
+    for (const char* number : kNumberTexts) EXPECT_EQ(prefs->GetString(number), number);
     EXPECT_EQ(prefs->GetInt("coinM", 9), 9);
 }
 

@@ -1,6 +1,7 @@
 // What the preference store costs the frame: a buffered write inside the frame, and the
 // end-of-frame commit of a few writes to the SQLite file (in a temporary folder). Each
 // benchmark also reports the heap allocations per iteration.
+#include "app/headless/PrefsJson.h"
 #include "platform/Prefs.h"
 #include "platform/SqlitePrefsBackend.h"
 
@@ -94,6 +95,21 @@ void BM_FrameOfFourWritesAndDurableCommit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameOfFourWritesAndDurableCommit)->Iterations(300);
+
+// The runner's `prefs` dump of a store swollen with keys the game never wrote: it must grow with
+// the store (n log n for the sort), not with its square. The goal: a million keys in about a second.
+void BM_PrefsDumpOfUnknownKeys(benchmark::State& state) {
+    engine::PrefEntries entries;
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        entries.emplace_back("junk" + std::to_string(i), static_cast<std::int32_t>(i));
+    for (auto _ : state) {
+        const std::string line = app::PrefsToJson(entries).dump();
+        benchmark::DoNotOptimize(line.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PrefsDumpOfUnknownKeys)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
 
 } // namespace
 

@@ -35,7 +35,7 @@ std::string CalcUtils::FormatNumber(LargeNumber value) {
     const int key = TruncateToInt(value.Log(1000.0));
     const int unitCount = static_cast<int>(units.size());
     const int n = key - unitCount;
-    if (key < 0 || n / 26 >= 26) {
+    if (key < 0 || key > kLastLetterGroup) {
         // Past ZZ (10^2043) there are no letters left: scientific form.
         return std::string(buf, value.WriteGeneral(buf));
     }

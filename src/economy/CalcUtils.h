@@ -6,6 +6,7 @@
 
 #include "economy/LargeNumber.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -15,6 +16,10 @@ public:
     static const int charA;
     // Groups 0 to 4 have their own letters; from units.size() on, groups are two letters.
     static const std::map<int, std::string> units;
+    // The last group with letters is ZZ (1000^680), so the largest power of ten the notation
+    // writes with letters is 10^2042 ("999.99ZZ"); past it there is only the scientific form.
+    static constexpr int kLastLetterGroup = 5 + 26 * 26 - 1;
+    static constexpr std::int64_t kLargestExponent = 3 * static_cast<std::int64_t>(kLastLetterGroup) + 2;
 
     // Below 10 (zero and negatives included): two decimals. Otherwise the value in groups of
     // 1000 with at most two decimals (halves to even) and the group's letters. The group is chosen

@@ -1,6 +1,7 @@
 #include "economy/CoinManager.h"
 
 #include "economy/RemoteData.h"
+#include "economy/StoredAmount.h"
 #include "frame/SceneController.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -124,7 +125,7 @@ LargeNumber CoinManager::ReadPair(std::string_view mantissaKey, std::string_view
         engine::Log::Error("The stored " + std::string(mantissaKey) + " is below zero; it reads as zero");
         return LargeNumber();
     }
-    return LargeNumber(static_cast<double>(mantissa), Store().GetInt(exponentKey, 0));
+    return StoredAmount::Read(mantissa, Store().GetInt(exponentKey, 0), exponentKey);
 }
 
 void CoinManager::WritePair(std::string_view mantissaKey, std::string_view exponentKey, const LargeNumber& value) {

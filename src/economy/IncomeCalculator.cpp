@@ -3,6 +3,7 @@
 #include "board/PastaManager.h"
 #include "economy/CalcUtils.h"
 #include "economy/CoinManager.h"
+#include "economy/StoredAmount.h"
 #include "frame/GameManager.h"
 #include "frame/SceneController.h"
 #include "platform/Engine.h"
@@ -138,7 +139,8 @@ void IncomeCalculator::LoadIncomeList() {
             incomeList.emplace_back();
             continue;
         }
-        incomeList.emplace_back(static_cast<double>(mantissas[i]), exponents[i]);
+        incomeList.push_back(
+            StoredAmount::Read(mantissas[i], exponents[i], exponentArrayKey, static_cast<long long>(i)));
     }
 }
 

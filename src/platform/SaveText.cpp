@@ -33,7 +33,7 @@ std::string Hex8(std::uint32_t v) {
     return buffer;
 }
 
-std::vector<std::uint8_t> Compress(const std::string& json) {
+std::vector<std::uint8_t> Compress(std::string_view json) {
     uLongf size = compressBound(static_cast<uLong>(json.size()));
     std::vector<std::uint8_t> out(size);
     if (compress2(out.data(), &size, reinterpret_cast<const Bytef*>(json.data()), static_cast<uLong>(json.size()),
@@ -220,8 +220,13 @@ std::string SaveText::Encode(PrefEntries entries) {
     for (const auto& [key, value] : entries) list.push_back(EntryToJson(key, value));
     Json doc = Json::object();
     doc["entries"] = std::move(list);
-    const std::string json = doc.dump(-1, ' ', false, Json::error_handler_t::replace);
-    std::string text = std::string(kPrefix) + std::to_string(kVersion) + ":" + Base64Encode(Compress(json));
+    return FromJson(doc.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+std::string SaveText::FromJson(std::string_view json) { return FromPacked(Compress(json)); }
+
+std::string SaveText::FromPacked(const std::vector<std::uint8_t>& packed) {
+    std::string text = std::string(kPrefix) + std::to_string(kVersion) + ":" + Base64Encode(packed);
     return text + ":" + Hex8(Crc32(text));
 }
 

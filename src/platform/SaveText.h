@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -38,6 +39,12 @@ public:
     static std::string Encode(PrefEntries entries);
     // Surrounding white space (a pasted line break) is ignored.
     static Decoded Decode(std::string_view text);
+
+    // The text around a JSON document, or around bytes taken for its packed form, with a good
+    // checksum whatever they hold: Encode's last steps, which the fuzzing of Decode uses to
+    // reach past the checksum.
+    static std::string FromJson(std::string_view json);
+    static std::string FromPacked(const std::vector<std::uint8_t>& packed);
 };
 
 } // namespace engine

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <ctime>
+#include <limits>
 #include <system_error>
 
 namespace engine {
@@ -211,7 +212,10 @@ PrefEntries SqlitePrefsBackend::LoadAll() {
             out.emplace_back(std::move(key), static_cast<std::int32_t>(selectAll_.ColumnInt(2)));
             break;
         case static_cast<int>(PrefKind::Float):
-            out.emplace_back(std::move(key), static_cast<float>(selectAll_.ColumnDouble(2)));
+            // SQLite stores a NaN as NULL; read as 0 it would change the entry.
+            out.emplace_back(std::move(key), selectAll_.ColumnType(2) == SQLITE_NULL
+                                                 ? std::numeric_limits<float>::quiet_NaN()
+                                                 : static_cast<float>(selectAll_.ColumnDouble(2)));
             break;
         case static_cast<int>(PrefKind::String):
             out.emplace_back(std::move(key), std::string(selectAll_.ColumnText(2)));
@@ -250,7 +254,9 @@ bool SqlitePrefsBackend::ApplyChanges(bool deleteAllFirst, std::span<const PrefC
         upsert_.BindInt(2, static_cast<int>(KindOf(*c.value)));
         if (const auto* i = std::get_if<std::int32_t>(c.value)) upsert_.BindInt(3, *i);
         else if (const auto* f = std::get_if<float>(c.value)) upsert_.BindDouble(3, *f);
-        else upsert_.BindText(3, std::get<std::string>(*c.value));
+        // As bytes: the value column's numeric affinity would turn a text that reads as a number
+        // ("3.4028236e38", "007") into that number, and it would read back as other text.
+        else upsert_.BindBlob(3, std::get<std::string>(*c.value));
         if (!Exec(upsert_)) return Fail("writing a key");
     }
     return true;

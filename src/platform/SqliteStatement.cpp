@@ -26,6 +26,11 @@ void SqliteStatement::BindText(int index, std::string_view text) {
     sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+void SqliteStatement::BindBlob(int index, std::string_view bytes) {
+    // Never a null pointer, which would bind NULL instead of an empty value.
+    sqlite3_bind_blob(stmt_, index, bytes.data() ? bytes.data() : "", static_cast<int>(bytes.size()), SQLITE_STATIC);
+}
+
 void SqliteStatement::BindInt(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
 
 void SqliteStatement::BindDouble(int index, double value) { sqlite3_bind_double(stmt_, index, value); }

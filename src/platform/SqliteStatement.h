@@ -25,6 +25,8 @@ public:
 
     // The bound text must stay alive until Reset (it is not copied).
     void BindText(int index, std::string_view text);
+    // The same bytes, kept as they are whatever the column's affinity (ColumnText reads them).
+    void BindBlob(int index, std::string_view bytes);
     void BindInt(int index, std::int64_t value);
     void BindDouble(int index, double value);
 

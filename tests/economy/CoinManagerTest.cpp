@@ -229,3 +229,38 @@ TEST_F(CoinManagerTest, ADamagedStoredMantissaReadsAsZeroWithAClearError) {
     wallet.TakeCoin(LargeNumber(3));
     EXPECT_EQ(wallet.TotalCoins(), LargeNumber(3));
 }
+
+// Balance and day's spend alike: an exponent past the notation's letters is held to the last
+// one they write, its mantissa kept and its key logged; the edges themselves are believed.
+TEST_F(CoinManagerTest, AStoredExponentPastTheLettersIsHeldToTheLargestTheyWrite) {
+    constexpr std::int64_t kLargest = CalcUtils::kLargestExponent;
+    struct Case { float mantissa; std::int32_t exponent; LargeNumber read; bool logged; };
+    const Case cases[] = {
+        {5.0f, 2042, LargeNumber(5.0, 2042), false},
+        {5.0f, -2042, LargeNumber(5.0, -2042), false},
+        {5.0f, 2043, LargeNumber(5.0, kLargest), true},
+        {1.1265527f, std::numeric_limits<std::int32_t>::max(), LargeNumber(double{1.1265527f}, kLargest), true},
+        {5.0f, 1000000, LargeNumber(5.0, kLargest), true},
+        {5.0f, std::numeric_limits<std::int32_t>::min(), LargeNumber(5.0, -kLargest), true},
+        // A float mantissa of up to 3.4e38 carries the amount on by as many places.
+        {3e38f, 2042, LargeNumber(double{3e38f} / 1e38, kLargest), true},
+        {3e38f, 2004, LargeNumber(double{3e38f}, 2004), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exponent);
+        prefs->DeleteAll();
+        prefs->SetFloat("coinM", c.mantissa);
+        prefs->SetInt("coinEXP", c.exponent);
+        prefs->SetFloat("SPENDM", c.mantissa);
+        prefs->SetInt("SPENDEXP", c.exponent);
+        engine::LogCapture log;
+        CoinManager& wallet = Wallet();
+        wallet.LoadMissionData();
+        EXPECT_EQ(wallet.TotalCoins(), c.read);
+        EXPECT_EQ(wallet.DailyTotalSpend(), c.read);
+        EXPECT_EQ(log.Contains("\"coinEXP\" holds " + std::to_string(c.exponent)), c.logged) << log.Text();
+        EXPECT_EQ(log.Contains("\"SPENDEXP\" holds " + std::to_string(c.exponent)), c.logged) << log.Text();
+        EXPECT_EQ(CalcUtils::FormatNumber(wallet.TotalCoins()).find('E'), std::string::npos);
+        engine.DestroyNow(wallet.gameObject());
+    }
+}

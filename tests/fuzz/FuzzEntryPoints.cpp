@@ -3,6 +3,7 @@
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/RunnerOptions.h"
 #include "app/headless/ScriptLine.h"
+#include "app/save/SaveMain.h"
 #include "content/BoardContent.h"
 #include "content/MissionContent.h"
 #include "economy/CalcUtils.h"
@@ -14,7 +15,9 @@
 #include "platform/MemoryPrefsBackend.h"
 #include "platform/Prefs.h"
 #include "platform/PrefsArray.h"
+#include "platform/SaveText.h"
 #include "platform/SqlitePrefsBackend.h"
+#include "platform/StoreBackups.h"
 
 #include <unistd.h>
 
@@ -199,11 +202,60 @@ void PrefsFile(std::string_view input) {
     EmptyScratchFolder();
 }
 
+namespace {
+
+// The command itself on one text, with the streams it would have from a terminal.
+int RunImport(const std::string& text, const std::filesystem::path& folder) {
+    std::istringstream in(text);
+    std::ostringstream out, err;
+    return app::RunSaveCommand({"import", "-", "--data", folder.string()}, in, out, err);
+}
+
+// A text the checks refuse never reaches the data folder; one they take replaces a game already
+// there with exactly its entries, the replaced game kept as a backup, and exports as it came.
+void ImportText(const std::string& text) {
+    const engine::SaveText::Decoded decoded = engine::SaveText::Decode(text);
+    const auto folder = ScratchFolder() / "data";
+    if (!decoded.entries) {
+        Require(RunImport(text, folder) == 1);
+        Require(!std::filesystem::exists(folder));
+        return;
+    }
+    const std::string encoded = engine::SaveText::Encode(*decoded.entries);
+    const auto again = engine::SaveText::Decode(encoded);
+    Require(again.entries && engine::SaveText::Encode(*again.entries) == encoded);
+
+    EmptyScratchFolder();
+    std::filesystem::create_directories(folder);
+    {
+        auto backend = engine::SqlitePrefsBackend::Open(folder / engine::SqlitePrefsBackend::kFileName);
+        Require(backend != nullptr);
+        engine::Prefs earlier(std::move(backend));
+        earlier.SetInt("coinEXP", 3);
+        Require(earlier.Commit(engine::CommitMode::Durable));
+    }
+    Require(RunImport(text, folder) == 0);
+    const auto store = engine::SqlitePrefsBackend::Open(folder / engine::SqlitePrefsBackend::kFileName);
+    Require(store && engine::SaveText::Encode(store->LoadAll()) == encoded);
+    const auto backups = engine::StoreBackups::FolderFor(folder / engine::SqlitePrefsBackend::kFileName);
+    Require(std::filesystem::is_directory(backups) && !std::filesystem::is_empty(backups));
+    EmptyScratchFolder();
+}
+
+} // namespace
+
+void SaveImport(std::string_view input) {
+    EmptyScratchFolder();
+    ImportText(std::string(input));
+    ImportText(engine::SaveText::FromPacked(std::vector<std::uint8_t>(input.begin(), input.end())));
+    ImportText(engine::SaveText::FromJson(input));
+}
+
 const Target* Targets(std::size_t& count) {
     static const Target targets[] = {
         {"notation", &Notation},         {"prefs_arrays", &PrefsArrays},   {"remote_config", &RemoteConfig},
         {"script_lines", &ScriptLines},  {"headless_script", &HeadlessScript}, {"board_content", &BoardContent},
-        {"mission_content", &MissionContent}, {"prefs_file", &PrefsFile},
+        {"mission_content", &MissionContent}, {"prefs_file", &PrefsFile},   {"save_import", &SaveImport},
     };
     count = std::size(targets);
     return targets;

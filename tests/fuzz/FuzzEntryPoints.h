@@ -31,6 +31,9 @@ void BoardContent(std::string_view input);
 void MissionContent(std::string_view input);
 // The preference store opened on a file of these bytes, read, written and committed.
 void PrefsFile(std::string_view input);
+// `extruder save import` of a text a player pasted: the bytes as the text itself, as its packed
+// data and as its JSON (both wrapped with a good checksum, so the fuzzer reaches past it).
+void SaveImport(std::string_view input);
 
 // Every target, for the replay and the fuzz script.
 const Target* Targets(std::size_t& count);

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -34,6 +36,9 @@ std::string ReadFile(const fs::path& p) {
 }
 } // namespace
 
+// Texts that SQLite would take for numbers and give back written otherwise.
+constexpr const char* kNumberTexts[] = {"3.4028236e38", "007", "1e400", "12345678901234567890", " 5", "2.50", "-0"};
+
 TEST(SqlitePrefsBackend, EveryTypeSurvivesAReopen) {
     TempDir dir;
     const std::string withNul("a\0b", 3);
@@ -41,17 +46,25 @@ TEST(SqlitePrefsBackend, EveryTypeSurvivesAReopen) {
         auto prefs = OpenPrefs(dir.Path());
         prefs->SetInt("mapKey", -2147483647 - 1);
         prefs->SetFloat("coinM", 1.2345678f);
+        // SQLite keeps a NaN as NULL: an imported save that holds one must not read back 0.
+        prefs->SetFloat("DI0", std::numeric_limits<float>::quiet_NaN());
+        prefs->SetFloat("DK0", -std::numeric_limits<float>::infinity());
         prefs->SetString("appVersionKey", "等级 1.0");
         prefs->SetString("nul", withNul);
         prefs->SetString("empty", "");
+        for (const char* number : kNumberTexts) prefs->SetString(number, number);
         ASSERT_TRUE(prefs->Commit());
     }
     auto prefs = OpenPrefs(dir.Path());
     EXPECT_EQ(prefs->GetInt("mapKey"), -2147483647 - 1);
     EXPECT_EQ(prefs->GetFloat("coinM"), 1.2345678f);
+    EXPECT_TRUE(std::isnan(prefs->GetFloat("DI0")));
+    EXPECT_EQ(prefs->GetFloat("DK0"), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(prefs->GetString("appVersionKey"), "等级 1.0");
     EXPECT_EQ(prefs->GetString("nul"), withNul);
     EXPECT_TRUE(prefs->HasKey("empty"));
+    EXPECT_EQ(prefs->GetString("empty", "default"), "");
+    for (const char* number : kNumberTexts) EXPECT_EQ(prefs->GetString(number), number);
     EXPECT_EQ(prefs->GetInt("coinM", 9), 9);
 }
 

@@ -4,6 +4,7 @@
 // not believe, and show only what a player could have reached.
 #include "PlayRun.h"
 
+#include "economy/CalcUtils.h"
 #include "economy/RemoteData.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,13 @@ std::vector<HostileCase> Cases() {
         {"BalanceInfinite", {{"coinM", kFloat, "1e999"}}, "coinM"},
         {"BalanceNaNText", {{"coinM", kString, "'NaN'"}}, "\"coinM\" holds a string"},
         {"BalanceExponentAsFloat", {{"coinEXP", kFloat, "3.5"}}, "\"coinEXP\" holds a float"},
-        {"BalanceExponentNegative", {{"coinM", kFloat, "5"}, {"coinEXP", kInt, "-2147483648"}}, ""},
+        {"BalanceExponentNegative", {{"coinM", kFloat, "5"}, {"coinEXP", kInt, "-2147483648"}},
+         "\"coinEXP\" holds -2147483648"},
+        {"BalanceExponentAtTheIntLimit", {{"coinM", kFloat, "1.1265527"}, {"coinEXP", kInt, "2147483647"}},
+         "\"coinEXP\" holds 2147483647"},
+        {"BalanceExponentAMillion", {{"coinM", kFloat, "5"}, {"coinEXP", kInt, "1000000"}}, "\"coinEXP\" holds 1000000"},
+        // The largest exponent the letters write, with a mantissa that carries it 38 places on.
+        {"BalanceMantissaPastTheLetters", {{"coinM", kFloat, "3e38"}, {"coinEXP", kInt, "2042"}}, "\"coinEXP\" holds 2042"},
         {"OlderBalanceNegative", {{"coin", kInt, "-100"}}, "\"coin\""},
         {"OlderBalanceAsText", {{"coin", kString, "'lots'"}}, "\"coin\" holds a string"},
         {"SpentNegative", {{"SPENDM", kFloat, "-7"}, {"SPENDEXP", kInt, "2"}}, ""},
@@ -58,6 +65,13 @@ std::vector<HostileCase> Cases() {
         {"IncomeWrongArrayKind", {{"totalIncomeMantis", kString, "'Af////8='"}}, "totalIncomeMantis"},
         {"IncomeNegativeEntry", {{"totalIncomeMantis", kString, "'AAAAgL8='"}}, "totalIncomeMantis"},
         {"IncomeAsInt", {{"totalIncomeMantis", kInt, "5"}}, "\"totalIncomeMantis\" holds an int"},
+        // Arrays of one 5 and of one exponent: 2147483647, 1000000, -2147483648.
+        {"IncomeExponentAtTheIntLimit", {{"totalIncomeMantis", kString, "'AAAAoEA='"}, {"totalIncomeExponent", kString, "'Af///38='"}},
+         "\"totalIncomeExponent\" entry 0 holds 2147483647"},
+        {"IncomeExponentAMillion", {{"totalIncomeMantis", kString, "'AAAAoEA='"}, {"totalIncomeExponent", kString, "'AUBCDwA='"}},
+         "\"totalIncomeExponent\" entry 0 holds 1000000"},
+        {"IncomeExponentNegative", {{"totalIncomeMantis", kString, "'AAAAoEA='"}, {"totalIncomeExponent", kString, "'AQAAAIA='"}},
+         "\"totalIncomeExponent\" entry 0 holds -2147483648"},
         {"KnifeSetHuge", {{"knifeKey", kInt, "99"}}, "knife set 99"},
         {"KnifeSetNegative", {{"knifeKey", kInt, "-1"}}, "knife set -1"},
         {"KnifeSetAsText", {{"knifeKey", kString, "'1'"}}, "\"knifeKey\" holds a string"},
@@ -129,6 +143,9 @@ void ExpectReachable(const nlohmann::json& state) {
     EXPECT_TRUE(state["started"].get<bool>());
     const double m = state["balance"]["m"].get<double>();
     EXPECT_TRUE(std::isfinite(m) && m >= 0.0) << state["balance"];
+    // Within the notation's letters: no play reaches the scientific form.
+    EXPECT_LE(std::abs(state["balance"]["e"].get<long long>()), CalcUtils::kLargestExponent) << state["balance"];
+    EXPECT_EQ(state["balance"]["text"].get<std::string>().find('E'), std::string::npos) << state["balance"];
     for (auto& [name, upgrade] : state["upgrades"].items()) EXPECT_GE(upgrade["level"].get<int>(), 0) << name;
     for (auto& [name, boost] : state["boosts"].items()) {
         const double left = boost["timeLeft"].get<double>();

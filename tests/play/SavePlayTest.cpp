@@ -126,6 +126,11 @@ TEST(PlaySave, ARefusedTextLeavesTheStoreAsItWas) {
         {"one character changed", changed, "checksum does not match"},
         {"truncated", text.substr(0, text.size() * 2 / 3), "cut short"},
         {"a newer version", newer, "newer version"},
+        {"far too long", text + std::string(17u << 20, 'A'), "far longer than any save"},
+        {"a zip bomb", engine::SaveText::FromJson(std::string(9u << 20, ' ')), "unpacks to more than 8 MiB"},
+        {"nested deeply",
+         engine::SaveText::FromJson("{\"entries\":" + std::string(10000, '[') + std::string(10000, ']') + "}"),
+         "nested too deeply"},
     };
     for (const Case& c : cases) {
         const fs::path file = scratch / "bad.txt";

@@ -37,7 +37,14 @@ nlohmann::ordered_json ToJson(const engine::PrefValue& value) {
 nlohmann::ordered_json PrefsToJson(engine::PrefEntries entries) {
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : entries) out[key] = ToJson(value);
+    // Appended in key order rather than set by key: the ordered object finds a key by walking
+    // every entry before it, which made the dump of a store of a million keys take hours.
+    auto& object = out.get_ref<nlohmann::ordered_json::object_t&>();
+    object.reserve(entries.size());
+    for (auto& [key, value] : entries) {
+        if (!object.empty() && object.back().first == key) continue; // a key listed twice shows once
+        object.emplace_back(std::move(key), ToJson(value));
+    }
     return out;
 }
 

@@ -95,10 +95,15 @@ std::optional<std::string> ReadText(const std::string& file, std::istream& in, s
         }
     }
     std::istream& source = file == "-" ? in : stream;
-    // One byte past the bound is enough to refuse a text that is too long.
-    std::string text(engine::SaveText::kMaxTextBytes + 1, '\0');
-    source.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(source.gcount()));
+    // Read in slices up to past the bound, which is enough to refuse a text that is too long:
+    // room for the whole bound up front would cost every import 16 MiB of zeros.
+    std::string text;
+    char slice[1 << 16];
+    while (text.size() <= engine::SaveText::kMaxTextBytes) {
+        source.read(slice, sizeof slice);
+        if (source.gcount() <= 0) break;
+        text.append(slice, static_cast<std::size_t>(source.gcount()));
+    }
     return text;
 }
 

@@ -1,0 +1,4 @@
+// libFuzzer target: see fuzz::SaveImport.
+#include "FuzzTargetMain.h"
+
+EXTRUDER_FUZZ_TARGET(fuzz::SaveImport)

@@ -1,10 +1,12 @@
 // The window's frame benchmark (--bench-frames N): the game played at the fixed step on the
-// given data folder with a tap a second over the board, every frame stepped, drawn and finished
+// given data folder with a tap a second over the board (a panel over it closed first), every frame stepped, drawn and finished
 // on the GPU, then the median and 95th-percentile frame time and the draw calls per frame.
 #include "app/window/DrawStats.h"
 #include "app/window/Gl.h"
 #include "app/window/Window.h"
 #include "app/window/WindowFrontEnd.h"
+#include "frame/ModalPanel.h"
+#include "platform/Input.h"
 #include "platform/FakeClock.h"
 #include "platform/ScriptedInputSource.h"
 
@@ -28,7 +30,12 @@ int WindowFrontEnd::RunBench() {
         if (!PumpEvents(false)) break;
         const std::uint64_t start = SDL_GetPerformanceCounter();
         UpdateLayout();
-        if (i % tapEvery == tapEvery / 2) scriptedPointer_->Tap(StartTapPoint());
+        // A panel that opened by itself (the missions board after a minute) is closed as a player
+        // would, with the back key, so the taps that follow reach the board.
+        if (i % tapEvery == tapEvery / 2) {
+            if (ModalPanel::AnyOpen()) engine::Input::QueueBack();
+            else scriptedPointer_->Tap(StartTapPoint());
+        }
         fakeClock_->Advance(step);
         game_->Frame(kFixedStep);
         AfterGameFrame(kFixedStep);

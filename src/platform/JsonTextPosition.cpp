@@ -7,9 +7,12 @@ namespace {
 // A byte that continues a UTF-8 sequence is not a character of its own.
 bool StartsACharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
-std::size_t Characters(std::string_view text) {
-    std::size_t n = 0;
-    for (char c : text) n += StartsACharacter(c) ? 1 : 0;
+// The column of the byte at offset, on the line that starts at lineStart. A byte-order mark
+// that opens the text is no column: editors do not show it.
+std::size_t Column(std::string_view text, std::size_t lineStart, std::size_t offset) {
+    if (lineStart == 0 && text.starts_with("\xEF\xBB\xBF") && offset >= 3) lineStart = 3;
+    std::size_t n = 1;
+    for (char c : text.substr(lineStart, offset - lineStart)) n += StartsACharacter(c) ? 1 : 0;
     return n;
 }
 
@@ -32,7 +35,7 @@ TextPosition JsonTextPosition::At(std::string_view text, std::size_t offset) {
     std::size_t line = 1;
     for (char c : before) line += c == '\n' ? 1 : 0;
     const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
-    return {line, Characters(before.substr(lineStart)) + 1};
+    return {line, Column(text, lineStart, offset)};
 }
 
 std::vector<JsonTextPosition::Member> JsonTextPosition::TopLevelMembers(std::string_view text) {
@@ -46,8 +49,7 @@ std::vector<JsonTextPosition::Member> JsonTextPosition::TopLevelMembers(std::str
         if (c == '"') {
             const std::size_t end = StringEnd(text, i);
             if (depth == 1 && expectKey) {
-                members.push_back({Unescaped(text.substr(i, end - i + 1)),
-                                   {line, Characters(text.substr(lineStart, i - lineStart)) + 1}});
+                members.push_back({Unescaped(text.substr(i, end - i + 1)), {line, Column(text, lineStart, i)}});
                 expectKey = false;
             }
             i = end;

@@ -11,6 +11,10 @@ TEST(JsonTextPosition, ColumnsCountCharactersOfTheLine) {
     EXPECT_EQ(at.column, 7u);
     EXPECT_EQ(JsonTextPosition::At(text, 0).column, 1u);
     EXPECT_EQ(JsonTextPosition::At(text, 999).column, 11u); // just after the last character
+    // A byte-order mark before the text takes no column.
+    const std::string marked = "\xEF\xBB\xBF{\"a\": 1}";
+    EXPECT_EQ(JsonTextPosition::TopLevelMembers(marked).at(0).position.column, 2u);
+    EXPECT_EQ(JsonTextPosition::At(marked, marked.find(':')).column, 5u);
 }
 
 TEST(JsonTextPosition, TopLevelKeysInTheirOrderWithRepeatsAndNothingNested) {

@@ -1,8 +1,11 @@
 #include "economy/RemoteData.h"
 
+#include "economy/CalcUtils.h"
 #include "platform/StaticResets.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <stdexcept>
 #include <string>
@@ -186,6 +189,25 @@ double ReadDecimal(std::string_view original, std::string_view number) {
     return value;
 }
 
+// Why the letters of text are not a group: named as written, with the group meant when only
+// the case is wrong ("AA" for "aa") and a word on exponents ("1e9"), which the notation lacks.
+std::string UnknownGroup(std::string_view text) {
+    std::string letters;
+    for (char c : text)
+        if (IsAsciiLetter(c)) letters += c;
+    std::string why = "unknown group letters \"" + letters + "\" (K, M, B, T, then aa to ag";
+    for (std::string_view g : kGroups) {
+        const bool sameButCase = !g.empty() && g.size() == letters.size() &&
+                                 std::equal(g.begin(), g.end(), letters.begin(), [](char a, char b) {
+                                     return std::tolower(static_cast<unsigned char>(a)) ==
+                                            std::tolower(static_cast<unsigned char>(b));
+                                 });
+        if (sameButCase) return why + "; write \"" + std::string(g) + "\")";
+    }
+    if (letters == "e" || letters == "E") return why + "; exponents are not read)";
+    return why + ")";
+}
+
 template <class Fn>
 void ForEachPiece(std::string_view text, Fn&& fn) {
     for (;;) {
@@ -254,7 +276,7 @@ LargeNumber RemoteData::ConvertStringToLargeNumber(std::string_view text) {
         while (!numberText.empty() && IsIn(group, numberText.back())) numberText.remove_suffix(1);
     }
     const int groupIndex = GroupIndex(group);
-    if (groupIndex < 0) Fail(text, "unknown group letters (K, M, B, T, then aa to ag)");
+    if (groupIndex < 0) Fail(text, UnknownGroup(text));
     return LargeNumber(ReadDecimal(text, numberText), 3 * static_cast<std::int64_t>(groupIndex));
 }
 
@@ -276,6 +298,20 @@ std::vector<int> RemoteData::ConvertStringToIntArray(std::string_view text) {
         values.push_back(value);
     });
     return values;
+}
+
+std::string RemoteData::ConvertLargeNumberToString(const LargeNumber& value) {
+    const bool negative = value < LargeNumber(0);
+    const LargeNumber size = negative ? -value : value;
+    // Below 10 the board shows two decimals; the file may write more.
+    if (!value.IsFinite() || size < LargeNumber(10)) return value.ToGeneralString();
+    std::string text = CalcUtils::FormatNumber(size);
+    std::size_t letters = 0;
+    while (letters < text.size() && IsAsciiLetter(text[text.size() - 1 - letters])) ++letters;
+    if (letters == 2)
+        for (std::size_t i = text.size() - 2; i < text.size(); ++i)
+            text[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+    return negative ? "-" + text : text;
 }
 
 namespace {

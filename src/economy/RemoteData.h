@@ -85,6 +85,9 @@ public:
     static std::vector<LargeNumber> ConvertStringToLargeNumberArray(std::string_view text);
     // "750000, 750000" -> {750000, 750000}; white space around each piece and a sign allowed.
     static std::vector<int> ConvertStringToIntArray(std::string_view text);
+    // Money as a configuration file must write it for the parser above to read it back: the
+    // board's notation to two decimals with the two-letter groups in lower case ("-5ad").
+    static std::string ConvertLargeNumberToString(const LargeNumber& value);
 
     // Puts every property back to its built-in default (tests, a fresh game in the same process).
     static void ResetStatics();

@@ -1,5 +1,7 @@
 #include "economy/RemoteKeyRules.h"
 
+#include "economy/RemoteData.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -160,7 +162,7 @@ std::optional<std::size_t> FirstOutside(const std::vector<Entry>& entries, const
     return std::nullopt;
 }
 
-std::string EntryText(const LargeNumber& v) { return v.ToGeneralString(); }
+std::string EntryText(const LargeNumber& v) { return RemoteData::ConvertLargeNumberToString(v); }
 std::string EntryText(int v) { return std::to_string(v); }
 } // namespace
 

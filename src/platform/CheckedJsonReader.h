@@ -2,11 +2,15 @@
 // Reads one JSON document from a file the game did not write itself (the remote configuration,
 // the content files, a save brought in from elsewhere) without letting the text end the process.
 // Every fault the JSON library can raise (bad syntax, a number beyond a double such as 1e999,
-// text that is not UTF-8) comes back as a message naming the source and the reason, and a
+// text that is not UTF-8) comes back once, as a message naming the source, the line and column
+// of the character where the text goes wrong (a trailing comma at the comma, a missing one at
+// the key it should come before, a number beyond a double at its first digit) and the reason; a
 // document nested deeper than the limit is refused before anything is built from it: building
 // and copying a tree walk it recursively, so 100,000 nested brackets would overflow the stack.
 //
 // Stateless; any part of the game may call it from the frame thread or a tool's main().
+
+#include "platform/JsonTextPosition.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +23,11 @@ namespace engine {
 
 struct CheckedJson {
     std::optional<nlohmann::json> document; // set when the text was read
-    std::string error;                      // "<source>: <reason>" otherwise, with the line and column where known
+    // Otherwise: "<source>: <what> at line L, column C: <detail>", and the parts of it for a
+    // caller that shows the position its own way.
+    std::string error;
+    std::string reason;     // "<what>: <detail>"
+    TextPosition position;  // not known for a file that cannot be read
 
     explicit operator bool() const { return document.has_value(); }
 };

@@ -99,12 +99,38 @@ std::optional<std::string> ToText(const nlohmann::json& v) {
     return std::nullopt;
 }
 
+// The served value as a number, when it is one or a text of one; a text beyond a double reads
+// as infinite. For telling a value too large for its key from one that is no number at all.
+std::optional<double> AsNumber(const nlohmann::json& v) {
+    if (v.is_number()) return v.get<double>();
+    if (!v.is_string()) return std::nullopt;
+    std::string_view text = Trim(v.get_ref<const std::string&>());
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || end != text.data() + text.size()) return std::nullopt;
+    if (error == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
+    return error == std::errc() ? std::optional<double>(value) : std::nullopt;
+}
+
+// What a getter reads, and the numbers its type holds (none for true or false).
 template <class T>
-T Served(const nlohmann::json* v, std::string_view key, T defaultValue, std::optional<T> (*convert)(const nlohmann::json&),
-         const char* typeName) {
+struct Reading {
+    std::optional<T> (*convert)(const nlohmann::json&);
+    const char* typeName; // "an integer"
+    double lowest = 0, highest = 0;
+    const char* holds = nullptr; // "a whole number from -2147483648 to 2147483647"
+};
+
+template <class T>
+T Served(const nlohmann::json* v, std::string_view key, T defaultValue, const Reading<T>& reading) {
     if (!v) return defaultValue;
-    if (auto value = convert(*v)) return *value;
-    Log::Warning("remote config: \"" + std::string(key) + "\" = " + Shown(*v) + " is not " + typeName +
+    if (auto value = reading.convert(*v)) return *value;
+    const auto number = reading.holds ? AsNumber(*v) : std::nullopt;
+    const bool beyond = number && !(*number >= reading.lowest && *number <= reading.highest);
+    Log::Warning("remote config: \"" + std::string(key) + "\" = " + Shown(*v) +
+                 (beyond ? std::string(" is beyond what the key holds (") + reading.holds + ")"
+                         : std::string(" is not ") + reading.typeName) +
                  "; using the built-in value");
     return defaultValue;
 }
@@ -168,19 +194,25 @@ const nlohmann::json* JsonRemoteConfig::Find(std::string_view key) const {
 }
 
 int JsonRemoteConfig::GetInt(std::string_view key, int defaultValue) const {
-    return Served<int>(Find(key), key, defaultValue, &ToInt, "an integer");
+    static const Reading<int> kInt{&ToInt, "an integer", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                   "a whole number from -2147483648 to 2147483647"};
+    return Served<int>(Find(key), key, defaultValue, kInt);
 }
 
 float JsonRemoteConfig::GetFloat(std::string_view key, float defaultValue) const {
-    return Served<float>(Find(key), key, defaultValue, &ToFloat, "a number");
+    static const Reading<float> kFloat{&ToFloat, "a number", -std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::max(), "a number of at most 3.4e38 either side of 0"};
+    return Served<float>(Find(key), key, defaultValue, kFloat);
 }
 
 bool JsonRemoteConfig::GetBool(std::string_view key, bool defaultValue) const {
-    return Served<bool>(Find(key), key, defaultValue, &ToBool, "true or false");
+    static const Reading<bool> kBool{&ToBool, "true or false"};
+    return Served<bool>(Find(key), key, defaultValue, kBool);
 }
 
 std::string JsonRemoteConfig::GetString(std::string_view key, std::string_view defaultValue) const {
-    return Served<std::string>(Find(key), key, std::string(defaultValue), &ToText, "a text");
+    static const Reading<std::string> kText{&ToText, "a text"};
+    return Served<std::string>(Find(key), key, std::string(defaultValue), kText);
 }
 
 } // namespace engine

@@ -7,8 +7,9 @@
 //
 // A file that is not valid JSON, not one object, or that the checked reader refuses (a number
 // beyond a double, nesting deeper than its limit) is logged as an error with its path and the
-// reason and serves nothing. A served value of the wrong type for a getter is logged as a warning and
-// the getter's default is returned.
+// reason and serves nothing. A served value of the wrong type for a getter, or a number beyond
+// what the getter's type holds (1e300 for an int, 1e39 for a float), is logged as a warning that
+// says which, and the getter's default is returned.
 
 #include "platform/IRemoteConfig.h"
 

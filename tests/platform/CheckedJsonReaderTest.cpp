@@ -22,10 +22,17 @@ TEST(CheckedJsonReader, EveryFaultOfTheTextComesBackAsAMessageNamingTheSource) {
         const char* reason;
     };
     const Case cases[] = {
-        {R"({"KnifeRotationPerSecond": 1e999})", "number overflow parsing '1e999'"},
+        {R"({"KnifeRotationPerSecond": 1e999})", "at line 1, column 28: number overflow parsing '1e999'"},
         {R"({"x": -1e400})", "number overflow"},
         {"{\"x\": " + Nested(100000) + "}", "nested deeper than 256 levels"},
         {"{\n  \"a\": 1,\n  \"b\": ]\n}", "not valid JSON at line 3, column 8"},
+        // Once, at the character that is wrong: the comma, not the bracket after it; the key a
+        // comma should come before; the first letter of a word that is no value.
+        {"{\n  \"a\": 1,\n}", "not valid JSON at line 2, column 9: a comma after the last member"},
+        {"[1, 2 , ]", "not valid JSON at line 1, column 7: a comma after the last entry"},
+        {"{\"a\": 1\n \"b\": 2}", "not valid JSON at line 2, column 2: a comma is missing before this key"},
+        {"{\"a\": [1 \"x\"]}", "not valid JSON at line 1, column 10: a comma is missing before this entry"},
+        {"{\"\u00e9\u00e9\": tru}", "not valid JSON at line 1, column 8: \"tru\" is not a value"},
         {"", "not valid JSON"},
         {"{\"x\": \"\xff\"}", "not valid JSON"},
         {"[1] [2]", "not valid JSON"},

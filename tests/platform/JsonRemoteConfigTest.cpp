@@ -42,6 +42,12 @@ TEST(JsonRemoteConfig, NumbersOutsideTheGettersRangeGiveTheDefault) {
     EXPECT_EQ(config.GetInt("big", 7), 7);
     EXPECT_EQ(config.GetInt("half", 7), 7);
     EXPECT_EQ(log.Count(LogLevel::Warning), 5);
+    // The reason is the size, not the type: 1e300 is whole, 2.5 is not.
+    for (const char* said : {"\"huge\" = 1e+300 is beyond what the key holds (a number of at most 3.4e38",
+                             "\"tiny\" = -1e+300 is beyond", "\"text\" = \"1e60\" is beyond",
+                             "\"big\" = 3000000000 is beyond what the key holds (a whole number from -2147483648",
+                             "\"half\" = 2.5 is not an integer"})
+        EXPECT_TRUE(log.Contains(said)) << said << "\n" << log.Text();
     EXPECT_FLOAT_EQ(config.GetFloat("big", 0), 3e9f);
 }
 

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <tuple>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +20,7 @@
 namespace app {
 namespace {
 using Severity = FindingSeverity;
+using Member = engine::JsonTextPosition::Member;
 
 // What the game's loader logged while it read one key, with the log's own words.
 struct LoaderLines {
@@ -50,7 +53,43 @@ LoaderLines Load(const nlohmann::json& document) {
     return said;
 }
 
-void AddKeyFindings(const std::string& key, const nlohmann::json& value, std::vector<ConfigFinding>& out) {
+// What the file serves and where each key stands: at its last occurrence, the one the game reads.
+struct Served {
+    const nlohmann::json& document;
+    std::map<std::string, engine::TextPosition> where;
+};
+
+std::string OnLine(const Served& served, const std::string& key) {
+    const auto it = served.where.find(key);
+    return it == served.where.end() || !it->second ? "" : " (line " + std::to_string(it->second.line) + ")";
+}
+
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return text;
+}
+
+// A key the game cannot read takes every key it reads after it down with it; those this file
+// serves are the ones a tuner loses, so they are named.
+std::string KeptBack(const std::string& key, const Served& served) {
+    const auto keys = RemoteData::Keys();
+    auto it = std::find_if(keys.begin(), keys.end(), [&key](const RemoteData::Key& k) { return k.name == key; });
+    std::vector<std::string> lost;
+    for (it = it == keys.end() ? it : it + 1; it != keys.end(); ++it) {
+        const std::string name(it->name);
+        if (served.document.contains(name) && !served.document[name].is_null())
+            lost.push_back("\"" + name + "\"" + OnLine(served, name));
+    }
+    const std::string text = "; the game keeps the built-in value of it and of every key it reads after it";
+    if (lost.empty()) return text + " (this file serves none of those)";
+    return text + ", so " + Listed(lost) + " of this file " + (lost.size() == 1 ? "keeps its" : "keep theirs") + " too";
+}
+
+void AddKeyFindings(const std::string& key, const nlohmann::json& value, const Served& served,
+                    std::vector<ConfigFinding>& out) {
     if (value.is_null()) {
         out.push_back({Severity::Warning, key, "null is not served: the key keeps its built-in value"});
         return;
@@ -62,8 +101,7 @@ void AddKeyFindings(const std::string& key, const nlohmann::json& value, std::ve
     }
     const LoaderLines said = Load(nlohmann::json{{key, value}});
     if (said.thrown)
-        out.push_back({Severity::Error, key, *said.thrown + "; the game keeps the built-in values of it and of "
-                                                            "every key read after it"});
+        out.push_back({Severity::Error, key, *said.thrown + KeptBack(key, served)});
     for (const std::string& line : said.lines) {
         // A short per-map array is filled from the built-in entries; anything else drops the key.
         const bool filled = line.find("built-in entries") != std::string::npos;
@@ -80,16 +118,7 @@ void AddKeyFindings(const std::string& key, const nlohmann::json& value, std::ve
     }
 }
 
-// As the file must write it: the two-letter groups in lower case ("5ad"), which alone are read.
-std::string Money(const LargeNumber& v) {
-    std::string text = CalcUtils::FormatNumber(v);
-    std::size_t letters = 0;
-    while (letters < text.size() && std::isalpha(static_cast<unsigned char>(text[text.size() - 1 - letters]))) ++letters;
-    if (letters == 2)
-        for (std::size_t i = text.size() - 2; i < text.size(); ++i)
-            text[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
-    return text;
-}
+std::string Money(const LargeNumber& v) { return RemoteData::ConvertLargeNumberToString(v); }
 
 // The three priced upgrades with the keys of their first prices, ceilings and growth factors.
 struct PriceKeys {
@@ -134,7 +163,7 @@ void AddPacingFindings(const nlohmann::json& document, std::vector<ConfigFinding
         if (served(u.base) || served(u.max)) {
             for (std::size_t i = 0; i < std::min(base.size(), max.size()); ++i) {
                 if (base[i] > max[i])
-                    out.push_back({Severity::Warning, u.base,
+                    out.push_back({Severity::Warning, served(u.base) ? u.base : u.max,
                                    "map " + std::to_string(i) + ": the first price " + Money(base[i]) +
                                        " is above the ceiling " + Money(max[i]) + " of " + u.max +
                                        "; every level costs the ceiling"});
@@ -189,6 +218,35 @@ void AddPlausibilityFindings(const nlohmann::json& document, std::vector<ConfigF
     }
 }
 
+// "line 7", or "line 7, column 30" where another of the places is on the same line.
+std::string Place(const engine::TextPosition& p, const std::vector<engine::TextPosition>& all) {
+    const bool shared = std::count_if(all.begin(), all.end(), [&p](const auto& q) { return q.line == p.line; }) > 1;
+    return "line " + std::to_string(p.line) + (shared ? ", column " + std::to_string(p.column) : "");
+}
+
+// A key written more than once: the reader keeps the last value without a word, so the earlier
+// ones are edits a tuner believes are served. One warning, where the key first stands.
+void AddRepeats(const ConfigCheck::Members& members, std::vector<ConfigFinding>& out) {
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<engine::TextPosition>> places;
+    for (const auto& m : members) {
+        auto& at = places[m.key];
+        if (at.empty()) order.push_back(m.key);
+        at.push_back(m.position);
+    }
+    for (const std::string& key : order) {
+        const auto& at = places[key];
+        if (at.size() < 2) continue;
+        std::vector<std::string> named;
+        for (const auto& p : at) named.push_back(Place(p, at));
+        const std::string times = at.size() == 2 ? "twice" : std::to_string(at.size()) + " times";
+        out.push_back({Severity::Warning, key,
+                       "given " + times + ", at " + Listed(named) + "; the game reads only the last one, at " +
+                           named.back(),
+                       at.front().line, at.front().column});
+    }
+}
+
 std::size_t EditDistance(std::string a, std::string b) {
     for (auto* s : {&a, &b})
         std::transform(s->begin(), s->end(), s->begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -220,33 +278,55 @@ int ConfigCheck::Result::Errors() const {
 
 int ConfigCheck::Result::Warnings() const { return static_cast<int>(findings.size()) - Errors(); }
 
-ConfigCheck::Result ConfigCheck::CheckDocument(const nlohmann::json& document) {
+ConfigCheck::Result ConfigCheck::CheckDocument(const nlohmann::json& document, const Members& members) {
     Result result;
     if (!document.is_object()) {
         result.findings.push_back({Severity::Error, "", "the file must be one JSON object of keys; the game serves nothing from it"});
         return result;
     }
+    Served served{document, {}};
+    for (const Member& m : members) served.where[m.key] = m.position;
+    AddRepeats(members, result.findings);
     // The values the game takes, judged together: a key it drops keeps its built-in value, and
     // must not take the keys after it down with it here.
     nlohmann::json taken = nlohmann::json::object();
     for (const auto& [key, value] : document.items()) {
         const int before = result.Errors();
-        AddKeyFindings(key, value, result.findings);
+        AddKeyFindings(key, value, served, result.findings);
         if (result.Errors() == before) taken[key] = value;
     }
     AddPacingFindings(taken, result.findings);
     AddPlausibilityFindings(taken, result.findings);
+    // Each finding stands where the key the game reads stands, and the report follows the file.
+    for (ConfigFinding& f : result.findings) {
+        const auto it = served.where.find(f.key);
+        if (f.line == 0 && it != served.where.end()) {
+            f.line = it->second.line;
+            f.column = it->second.column;
+        }
+    }
+    std::stable_sort(result.findings.begin(), result.findings.end(), [](const ConfigFinding& a, const ConfigFinding& b) {
+        return std::tie(a.line, a.column) < std::tie(b.line, b.column);
+    });
     return result;
 }
 
 ConfigCheck::Result ConfigCheck::CheckText(const std::string& text, const std::string& source) {
     const engine::CheckedJson read = engine::CheckedJsonReader::Parse(text, source);
+    Result result;
     if (!read) {
-        Result result;
-        result.findings.push_back({Severity::Error, "", read.error + "; the game serves nothing from it"});
+        result.findings.push_back({Severity::Error, "", read.reason + "; the game serves nothing from it",
+                                   read.position.line, read.position.column});
         return result;
     }
-    return CheckDocument(*read.document);
+    result = CheckDocument(*read.document, engine::JsonTextPosition::TopLevelMembers(text));
+    if (!read.document->is_object()) {
+        const auto start = text.find_first_not_of(" \t\r\n");
+        const engine::TextPosition at = engine::JsonTextPosition::At(text, start == std::string::npos ? 0 : start);
+        result.findings.front().line = at.line;
+        result.findings.front().column = at.column;
+    }
+    return result;
 }
 
 std::string ConfigCheck::NearestKey(const std::string& name) {

@@ -26,7 +26,10 @@ std::optional<std::string> ReadWhole(const std::string& file) {
 
 void PrintText(const std::string& file, const ConfigCheck::Result& r, std::ostream& out) {
     for (const ConfigFinding& f : r.findings) {
-        out << file << ": " << SeverityName(f.severity) << ": ";
+        // file:line:column: as compilers write it, so an editor can jump there.
+        out << file;
+        if (f.line > 0) out << ':' << f.line << ':' << f.column;
+        out << ": " << SeverityName(f.severity) << ": ";
         if (!f.key.empty()) out << '"' << f.key << "\": ";
         out << f.message << '\n';
     }
@@ -41,7 +44,11 @@ nlohmann::ordered_json ToJson(const std::string& file, const ConfigCheck::Result
     j["warnings"] = r.Warnings();
     j["findings"] = nlohmann::ordered_json::array();
     for (const ConfigFinding& f : r.findings)
-        j["findings"].push_back({{"severity", SeverityName(f.severity)}, {"key", f.key}, {"message", f.message}});
+        j["findings"].push_back({{"severity", SeverityName(f.severity)},
+                                 {"key", f.key},
+                                 {"line", f.line},
+                                 {"column", f.column},
+                                 {"message", f.message}});
     return j;
 }
 

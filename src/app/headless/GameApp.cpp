@@ -88,6 +88,7 @@ void GameApp::CreateServices() {
         p.prefs->DeleteAll();
         p.prefs->Commit(engine::CommitMode::Durable);
     }
+    if (settings_.storeOpened) settings_.storeOpened(*p.prefs);
     p.backups = std::make_unique<engine::StoreBackups>(
         engine::StoreBackups::FolderFor(settings_.dataFolder / engine::SqlitePrefsBackend::kFileName),
         settings_.backupsKept);

@@ -39,6 +39,8 @@ std::string NearestControl(const std::string& name) {
     std::vector<std::string> names;
     for (const engine::Selectable* control : engine::UIRegistry::Controls(true))
         names.push_back(control->gameObject().name());
+    // The first frames load the game's scenes: nothing is there to press yet.
+    if (names.empty()) return "; the game has no buttons yet (it loads in its first frames: advance a little first)";
     const std::string nearest = engine::NearestName::Likely(name, names);
     return nearest.empty() || nearest == name ? "" : "; did you mean " + nearest + "?";
 }

@@ -35,13 +35,13 @@ int WindowMain(int argc, const char* const* argv) {
         std::cout << WindowOptions::Usage();
         return exit_code::kDone;
     }
+    auto folder = PrepareRunFolders(options->remoteConfigFile, options->dataFolder);
+    if (!folder) return exit_code::kCouldNotRun;
     if (!HasDisplay()) {
         std::cerr << "extruder: no display to open the window on (DISPLAY is not set); "
                      "play without one with --headless\n";
         return exit_code::kCouldNotRun;
     }
-    auto folder = PrepareRunFolders(options->remoteConfigFile, options->dataFolder);
-    if (!folder) return exit_code::kCouldNotRun;
     // A window that cannot be made (no OpenGL 3.3) could not run; a stray exception later ends
     // the run with a message instead of an abort.
     std::unique_ptr<WindowFrontEnd> frontEnd;

@@ -47,8 +47,9 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::pa
     : options_(options), dataFolder_(std::move(dataFolder)) {
     const bool screenshot = options_.screenshotFile.has_value() || options_.benchFrames > 0;
     // The screenshot mode never waits for the display: its frames are steps, not real time.
+    lossWatch_ = std::make_unique<WindowLossWatch>();
     window_ = std::make_unique<Window>(WindowSettings{options_.width, options_.height, options_.vsync && !screenshot});
-    lossWatch_ = std::make_unique<WindowLossWatch>(window_->sdl());
+    lossWatch_->Watch(window_->sdl());
     imgui_ = std::make_unique<ImGuiLayer>(*window_);
     fonts_ = std::make_unique<UiFonts>();
     fonts_->Load(options_.fontFile);

@@ -32,15 +32,20 @@ int OnXError(Display* display, XErrorEvent* error) {
 
 } // namespace
 
-WindowLossWatch::WindowLossWatch(SDL_Window* window) {
+WindowLossWatch::WindowLossWatch() {
     lost = false;
+#if defined(EXTRUDER_WINDOW_HAS_X11)
+    watchedWindow = 0;
+    previous = XSetErrorHandler(&OnXError);
+    installed_ = true;
+#endif
+}
+
+void WindowLossWatch::Watch(SDL_Window* window) {
 #if defined(EXTRUDER_WINDOW_HAS_X11)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    watchedWindow = info.info.x11.window;
-    previous = XSetErrorHandler(&OnXError);
-    installed_ = true;
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) watchedWindow = info.info.x11.window;
 #else
     (void)window;
 #endif

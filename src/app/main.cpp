@@ -58,16 +58,23 @@ int RunWindow(int argc, char** argv) {
     return app::exit_code::kCouldNotRun;
 }
 
-int Help() {
+// The tools in short, then the window's own usage from the window program (which has its options).
+int Help(int argc, char** argv) {
     std::printf("Extruder, an idle pasta-cutting game.\n\n"
-                "  extruder [window options]         play in a window (extruder --size 540x960 --help)\n"
+                "  extruder [window options]         play in a window (the options below)\n"
                 "  extruder --headless [options]     the headless runner, driven by a script (extruder --headless --help)\n"
                 "  extruder sim ...                  the economy simulator (extruder sim --help)\n"
                 "  extruder config check|defaults    the remote configuration as the game reads it\n"
                 "  extruder save export|import       carry a save as one line of text\n"
                 "  extruder --version                the version and the commit it was built from\n\n"
-                "Exit codes: 0 done, 1 it ran and what it was given failed, 2 it could not run.\n");
-    return app::exit_code::kDone;
+                "Exit codes: 0 done, 1 it ran and what it was given failed, 2 it could not run.\n\n");
+    std::fflush(stdout);
+    const std::filesystem::path program = WindowProgramPath();
+    if (program.empty() || !std::filesystem::exists(program)) {
+        std::printf("This build has no window.\n");
+        return app::exit_code::kDone;
+    }
+    return RunWindow(argc, argv);
 }
 
 bool IsHelp(std::string_view a) { return a == "--help" || a == "-h"; }
@@ -85,7 +92,7 @@ int Version(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && IsHelp(argv[1])) return Help();
+    if (argc == 2 && IsHelp(argv[1])) return Help(argc, argv);
     if (argc >= 2 && (std::string_view(argv[1]) == "--version" || std::string_view(argv[1]) == "version"))
         return Version(argc, argv);
     if (app::IsToolCommand(argc, argv)) return app::ToolMain(argc, argv);

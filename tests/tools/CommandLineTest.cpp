@@ -2,6 +2,7 @@
 // the commit it was built from, an exit code means the same whichever command gives it, and the
 // runner points at what a typo meant.
 #include "ToolRun.h"
+#include "platform/BuildCommit.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,10 @@ void ExpectAll(ToolRun& run, const std::vector<Expectation>& cases, const std::s
     }
 }
 
-std::string SourceCommit() {
-    const std::string command = std::string("git -C '") + EXTRUDER_SOURCE_DIR + "' rev-parse --short=12 HEAD 2>/dev/null";
+// What git says `commit` is in the source tree ("commit"), or empty without git.
+std::string ObjectType(const std::string& commit) {
+    const std::string command =
+        std::string("git -C '") + EXTRUDER_SOURCE_DIR + "' cat-file -t '" + commit + "' 2>/dev/null";
     std::string out;
     if (FILE* p = popen(command.c_str(), "r")) {
         char buffer[64];
@@ -47,6 +50,7 @@ TEST(CommandLine, EveryCommandAnswersHelp) {
     ToolRun run;
     ExpectAll(run, {
                        {"--help", 0, "Exit codes: 0 done, 1"},
+                       {"--help", 0, "[--vsync on|off]"},
                        {"--headless --help", 0, "advance SECONDS"},
                        // Help wins over the rest of the line, a bad value included.
                        {"--headless --fresh --step 99 --help", 0, "usage: extruder --headless"},
@@ -69,8 +73,10 @@ TEST(CommandLine, TheVersionNamesTheCommitItWasBuiltFrom) {
         std::smatch m;
         ASSERT_TRUE(std::regex_match(run.Out(), m, std::regex(R"(extruder \d+\.\d+\.\d+ \(commit ([0-9a-f]{12}|unknown)(-dirty)?\)\n)")))
             << run.Out();
-        if (const std::string head = SourceCommit(); !head.empty()) {
-            EXPECT_EQ(m[1], head);
+        // The commit this build (the tests' own included) was made from, and one of the tree's.
+        EXPECT_EQ(m[1].str() + m[2].str(), engine::BuildCommit());
+        if (m[1] != "unknown" && !ObjectType("HEAD").empty()) {
+            EXPECT_EQ(ObjectType(m[1]), "commit");
         }
     }
 }

@@ -6,6 +6,14 @@
 namespace engine {
 namespace {
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+// A name typed short of a long one ("KnifeRotaton" for "KnifeRotationPerSecond") is measured
+// against the start of it, one off for what is left out.
+std::size_t Score(std::string_view typed, std::string_view candidate) {
+    const std::size_t whole = NearestName::Distance(typed, candidate);
+    if (candidate.size() <= typed.size()) return whole;
+    return std::min(whole, NearestName::Distance(typed, candidate.substr(0, typed.size())) + 1);
+}
 } // namespace
 
 std::size_t NearestName::Distance(std::string_view a, std::string_view b) {
@@ -27,7 +35,7 @@ std::string NearestName::Of(std::string_view typed, const std::vector<std::strin
     std::string best;
     std::size_t bestDistance = SIZE_MAX;
     for (const std::string& c : candidates) {
-        const std::size_t d = Distance(typed, c);
+        const std::size_t d = Score(typed, c);
         if (d < bestDistance) {
             bestDistance = d;
             best = c;
@@ -37,9 +45,10 @@ std::string NearestName::Of(std::string_view typed, const std::vector<std::strin
 }
 
 std::string NearestName::Likely(std::string_view typed, const std::vector<std::string>& candidates) {
+    if (typed.empty()) return {};
     std::string best = Of(typed, candidates);
     const std::size_t allowed = std::max<std::size_t>(typed.size() < 5 ? 1 : 2, typed.size() / 3);
-    if (best.empty() || Distance(typed, best) > allowed) return {};
+    if (best.empty() || Score(typed, best) > allowed) return {};
     return best;
 }
 

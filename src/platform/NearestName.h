@@ -1,7 +1,8 @@
 #pragma once
 // The known name nearest to a mistyped one, for "did you mean ...?" (a configuration key, a
 // runner command, an object name). Distance is the edit distance ignoring case, so "upgrade.cuont"
-// finds "Upgrade.Count".
+// finds "Upgrade.Count"; a name typed short of a long one is measured against its start, one off
+// for the rest, so "KnifeRotaton" finds "KnifeRotationPerSecond".
 
 #include <cstddef>
 #include <string>

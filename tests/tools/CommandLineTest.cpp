@@ -125,6 +125,9 @@ TEST(CommandLine, TheRunnerSuggestsTheNearestCommandOrName) {
          "line 2 (press Upgrade.Cuont): \"Upgrade.Cuont\": no such element; did you mean Upgrade.Count?"},
         {"advance 1\npress missions.open\n", "did you mean Missions.Open?"},
         {"advance 1\ntoggle Vibraton off\n", "did you mean Vibration?"},
+        {"remote KnifeRotaton 0.1\n",
+         "line 1 (remote KnifeRotaton 0.1): \"KnifeRotaton\" is no remote key the game reads; did you mean "
+         "KnifeRotationPerSecond? (served anyway)"},
         // Nothing is there to press before the first frames have loaded the game.
         {"press TapToPlay\n", "advance a little first"},
     };

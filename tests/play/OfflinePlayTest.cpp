@@ -177,4 +177,9 @@ TEST(PlayOffline, ConsecutiveRunsOnOneFolderAgreeWithTheClock) {
     EXPECT_FALSE(Open(run.Lines().back())) << "no time away was paid for";
     ASSERT_EQ(run.Run("advance 12\nstate\n", "--strict --step 0.25 --clock 2020-01-01T09:00:00"), 0) << run.Errors();
     EXPECT_NE(run.Errors().find("stands before the latest time the game has seen"), std::string::npos) << run.Errors();
+    // A latest time no run leaves (a year ahead) is a stored value, not where the clock goes on.
+    ASSERT_EQ(run.Run("pref lastSeenMax string 2099-01-01T00:00:00.000Z\nquit\n", "--strict"), 0) << run.Errors();
+    ASSERT_EQ(run.Run("advance 12\nstate\n", "--strict --step 0.25"), 0) << run.Errors();
+    EXPECT_NE(run.Errors().find("stands before the latest time the game has seen (2099-01-01"), std::string::npos)
+        << run.Errors();
 }

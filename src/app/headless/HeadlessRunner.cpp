@@ -39,13 +39,19 @@ engine::FakeClock DeviceClockAt(std::int64_t localSeconds) {
     return clock;
 }
 
+// Further ahead than any run leaves it, the store's latest time is no run's but a stored value
+// to be judged as one (a hostile store's year 9999).
+constexpr auto kMaxCatchUp = std::chrono::hours(24 * 30);
+
 // A run plays faster than the wall clock, so the run before may have left the store's latest
 // time seen ahead of the system time: the device clock goes on from there, as a phone's clock
 // would have, instead of standing "before the latest time the game has seen".
 void CatchUpWithStore(engine::FakeClock& clock, const engine::Prefs& prefs) {
     if (!prefs.HasKey(LastSeenMax::lastSeenMaxKey)) return;
     const auto latest = engine::ParseIsoUtc(prefs.GetString(LastSeenMax::lastSeenMaxKey));
-    if (latest && *latest > clock.UtcNow()) clock.Set(engine::DateTime(latest->TicksCount(), engine::DateKind::Utc));
+    const engine::DateTime now = clock.UtcNow();
+    if (latest && *latest > now && *latest <= now + std::chrono::duration_cast<engine::Ticks>(kMaxCatchUp))
+        clock.Set(engine::DateTime(latest->TicksCount(), engine::DateKind::Utc));
 }
 
 // "; did you mean advance?" for a command named nearly so; nothing when none is near.

@@ -12,8 +12,9 @@ SaveImportResult ImportSave(Prefs& prefs, StoreBackups& backups, const PrefEntri
         result.error = "the current game could not be saved first (see the log)";
         return result;
     }
-    result.backup = backups.Make(prefs.Backend());
-    if (!result.backup) {
+    const bool nothingToKeep = prefs.Backend().LoadAll().empty();
+    if (!nothingToKeep) result.backup = backups.Make(prefs.Backend());
+    if (!nothingToKeep && !result.backup) {
         result.error = "the current game could not be backed up first (see the log)";
         return result;
     }

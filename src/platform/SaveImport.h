@@ -16,11 +16,15 @@ class Prefs;
 class StoreBackups;
 
 struct SaveImportResult {
-    std::optional<std::filesystem::path> backup; // the copy of the game replaced; none on failure
-    std::string error;                           // why nothing was replaced
+    // The copy of the game replaced; none on failure, or when the store held nothing to keep.
+    std::optional<std::filesystem::path> backup;
+    std::string error; // why nothing was replaced; empty when the save was imported
+    bool imported() const { return error.empty(); }
 };
 
-// Nothing is replaced when the backup cannot be made or the store refuses the transaction.
+// Nothing is replaced when the backup cannot be made or the store refuses the transaction. An
+// empty store (a data folder no game has played in) is no game to keep: no backup is made, so
+// none of the kept backups is pushed out by an empty one.
 SaveImportResult ImportSave(Prefs& prefs, StoreBackups& backups, const PrefEntries& entries);
 
 } // namespace engine

@@ -18,8 +18,18 @@ namespace {
 
 const std::filesystem::path kFuzzFolder = std::filesystem::path(EXTRUDER_SOURCE_DIR) / "tests" / "fuzz";
 
+// The shipped content file a loader's fuzzing starts from besides its corpus (scripts/fuzz
+// copies it into the working corpus), read where it is instead of kept twice.
+struct ShippedSeed {
+    const char* target;
+    const char* contentFile;
+};
+constexpr ShippedSeed kShippedSeeds[] = {{"board_content", "boards.json"}, {"mission_content", "missions.json"}};
+
 std::vector<std::filesystem::path> InputsOf(const std::string& target) {
     std::vector<std::filesystem::path> files;
+    for (const ShippedSeed& seed : kShippedSeeds)
+        if (seed.target == target) files.push_back(std::filesystem::path(EXTRUDER_SOURCE_DIR) / "content" / seed.contentFile);
     for (const char* kind : {"corpus", "regressions"}) {
         const auto folder = kFuzzFolder / kind / target;
         if (!std::filesystem::is_directory(folder)) continue;

@@ -165,3 +165,21 @@ TEST(PlayOffline, TheReceiptNamesTheIncomeOfAllMaps) {
     EXPECT_EQ(Label(lines[0], "IncomePerSecond"), "100/秒") << "the HUD shows map 0's alone";
     EXPECT_EQ(receipt.find("× 100/s"), std::string::npos) << receipt;
 }
+
+// A run plays faster than the wall clock: two hours of play take seconds. The next run on the
+// folder goes on from the latest time the store has seen, so nothing warns, and no time away is
+// paid for; with --clock the tester says where the clock stands, and a clock behind is named.
+TEST(PlayOffline, ConsecutiveRunsOnOneFolderAgreeWithTheClock) {
+    PlayRun run;
+    ASSERT_EQ(run.Run(kHundredPerSecond + "advance 2h\n", "--fresh --strict --step 1"), 0) << run.Errors();
+    ASSERT_EQ(run.Run("advance 12\nstate\n", "--strict --step 0.25"), 0) << run.Errors();
+    EXPECT_EQ(run.Errors().find("stands before"), std::string::npos) << run.Errors();
+    EXPECT_FALSE(Open(run.Lines().back())) << "no time away was paid for";
+    ASSERT_EQ(run.Run("advance 12\nstate\n", "--strict --step 0.25 --clock 2020-01-01T09:00:00"), 0) << run.Errors();
+    EXPECT_NE(run.Errors().find("stands before the latest time the game has seen"), std::string::npos) << run.Errors();
+    // A latest time no run leaves (a year ahead) is a stored value, not where the clock goes on.
+    ASSERT_EQ(run.Run("pref lastSeenMax string 2099-01-01T00:00:00.000Z\nquit\n", "--strict"), 0) << run.Errors();
+    ASSERT_EQ(run.Run("advance 12\nstate\n", "--strict --step 0.25"), 0) << run.Errors();
+    EXPECT_NE(run.Errors().find("stands before the latest time the game has seen (2099-01-01"), std::string::npos)
+        << run.Errors();
+}

@@ -6,12 +6,15 @@
 //   remote-config/NAME.json   a remote configuration; NAME.expect: what the log must say
 //   content/FILE.NAME.json    replaces content/FILE.json; FILE.NAME.expect: what the message says
 //   scripts/NAME.txt          a runner script; its "# expect: TEXT" lines: what the log must say
+//
+// A case too large to keep (GeneratedCases) is written into the build folder when it runs.
 
 #include "../platform/TempDir.h"
 
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,12 +37,52 @@ inline std::string ReadText(const std::filesystem::path& p) {
     return s.str();
 }
 
-// The files of one folder with the given extension, in name order.
+// A JSON document nested 100 000 arrays deep (200 KB): what once overflowed the reader's stack.
+inline std::string DeepNesting() { return "{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}\n"; }
+
+// Cases too large to keep in the tree, written when the tests run. Each has its .expect file
+// committed under tests/regressions/KIND/.
+struct GeneratedCase {
+    const char* kind;
+    const char* file;
+    std::string (*text)();
+};
+inline const std::vector<GeneratedCase>& GeneratedCases() {
+    static const std::vector<GeneratedCase> cases = {
+        {"remote-config", "deep-nesting.json", DeepNesting},
+        {"content", "boards.deep-nesting.json", DeepNesting},
+    };
+    return cases;
+}
+
+// Writes a generated case beside a copy of its .expect in the build folder and returns its path.
+// Tests run side by side in processes of their own: each writes under a name of its own and
+// renames, so none reads another's half-written file.
+inline std::filesystem::path WriteGenerated(const GeneratedCase& c) {
+    const std::filesystem::path folder =
+        std::filesystem::path(EXTRUDER_TEST_BINARY_DIR) / "generated-regressions" / c.kind;
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / c.file;
+    const std::string pid = std::to_string(::getpid());
+    const auto expect = std::filesystem::path(c.file).replace_extension(".expect");
+    std::filesystem::copy_file(Folder(c.kind) / expect, folder / (expect.string() + "." + pid),
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::rename(folder / (expect.string() + "." + pid), folder / expect);
+    std::ofstream(file.string() + "." + pid, std::ios::binary) << c.text();
+    std::filesystem::rename(file.string() + "." + pid, file);
+    return file;
+}
+
+// The files of one folder with the given extension, and the generated cases of that kind, in
+// name order.
 inline std::vector<std::filesystem::path> Cases(const std::string& kind, const std::string& extension) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(Folder(kind)))
         if (entry.path().extension() == extension) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+    for (const GeneratedCase& c : GeneratedCases())
+        if (c.kind == kind && std::filesystem::path(c.file).extension() == extension) files.push_back(WriteGenerated(c));
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
     return files;
 }
 

@@ -209,12 +209,38 @@ TEST(PlaySave, TheSaveCommandSaysWhatIsWrong) {
     EXPECT_NE(usage.err.find("usage: extruder save export"), std::string::npos) << usage.err;
     EXPECT_EQ(Save("export --bogus", scratch).exitCode, 2);
     const Command none = Save("export --data " + Quote(scratch / "nothing-here"), scratch);
-    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(none.exitCode, 2);
     EXPECT_NE(none.err.find("no saved game"), std::string::npos) << none.err;
     const Command missing = Save("import " + Quote(scratch / "absent.txt") + " --data " + Quote(run.DataFolder()), scratch);
-    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
     EXPECT_FALSE(fs::exists(run.DataFolder())) << "a refused import makes nothing";
+}
+
+// A data folder no game has played in holds no game to keep: nothing is backed up, and the
+// command does not claim otherwise. The game then starts on the imported save.
+TEST(PlaySave, AnImportIntoAnEmptyFolderReplacesNoGame) {
+    PlayRun from, to;
+    ASSERT_EQ(from.Run(kSomePlay, "--fresh --strict"), 0) << from.Errors();
+    const fs::path scratch = from.DataFolder().parent_path();
+    const Command exported = Save("export --data " + Quote(from.DataFolder()), scratch);
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    std::ofstream(scratch / "save.txt") << exported.out;
+
+    const Command imported = Save("import " + Quote(scratch / "save.txt") + " --data " + Quote(to.DataFolder()), scratch);
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_NE(imported.out.find("there was no saved game there to replace"), std::string::npos) << imported.out;
+    EXPECT_EQ(imported.out.find("kept as"), std::string::npos) << imported.out;
+    EXPECT_TRUE(Backups(to.DataFolder()).empty());
+    ASSERT_EQ(to.Run("prefs\n", "--strict"), 0) << to.Errors();
+    EXPECT_EQ(to.Lines().back()["speedKey0"], 1) << to.Lines().back() << " (the speed level bought)";
+
+    // Into that folder again: now there is a game, and it is kept.
+    const std::size_t kept = Backups(to.DataFolder()).size(); // the run's own backup at quit
+    const Command again = Save("import " + Quote(scratch / "save.txt") + " --data " + Quote(to.DataFolder()), scratch);
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_NE(again.out.find("the game it replaced is kept as"), std::string::npos) << again.out;
+    EXPECT_EQ(Backups(to.DataFolder()).size(), kept + 1);
 }
 
 // The save button sits on the HUD: a panel over it, like the missions board, takes the taps there.

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real `extruder` with arguments (a shell word list) in a folder that lives as long as
-// the object; keeps the exit code, standard output and standard error.
+// the object; keeps the exit code, standard output and standard error. `environment` goes
+// before the command ("env -u DISPLAY").
 
 #include "../platform/TempDir.h"
 
@@ -13,10 +14,10 @@
 
 class ToolRun {
 public:
-    int Run(const std::string& arguments) {
+    int Run(const std::string& arguments, const std::string& environment = "") {
         const auto outFile = dir_.Path() / "out.txt";
         const auto errFile = dir_.Path() / "err.txt";
-        const std::string command = "cd '" + dir_.Path().string() + "' && '" + EXTRUDER_BINARY + "' " + arguments +
+        const std::string command = "cd '" + dir_.Path().string() + "' && " + environment + " '" + EXTRUDER_BINARY + "' " + arguments +
                                     " >'" + outFile.string() + "' 2>'" + errFile.string() + "'";
         const int status = std::system(command.c_str());
         out_ = Read(outFile);

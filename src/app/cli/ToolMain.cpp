@@ -42,7 +42,8 @@ int ToolMain(int argc, const char* const* argv) {
     save->prefix_command();
     save->footer("usage: extruder save export [--data DIR]\n"
                  "       extruder save import FILE [--data DIR] [--backups-kept N]   (FILE - reads standard input)\n"
-                 "Exit codes: 0 done, 1 the text was refused or the store is in use, 2 usage errors.");
+                 "Exit codes: 0 done, 1 the text was refused or the store would not take it, 2 could not run (a bad\n"
+                 "option, a file that cannot be read, no saved game to export, a store the running game holds).");
     save->callback([save, &run] {
         run = [save] { return RunSaveCommand(save->remaining(), std::cin, std::cout, std::cerr); };
     });

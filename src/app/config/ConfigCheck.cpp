@@ -7,6 +7,7 @@
 #include "platform/CheckedJsonReader.h"
 #include "platform/JsonRemoteConfig.h"
 #include "platform/Log.h"
+#include "platform/NearestName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -247,23 +248,6 @@ void AddRepeats(const ConfigCheck::Members& members, std::vector<ConfigFinding>&
     }
 }
 
-std::size_t EditDistance(std::string a, std::string b) {
-    for (auto* s : {&a, &b})
-        std::transform(s->begin(), s->end(), s->begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t up = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = up;
-        }
-    }
-    return row[b.size()];
-}
-
 nlohmann::ordered_json ShortestFloat(float v) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, v).ptr;
@@ -330,16 +314,9 @@ ConfigCheck::Result ConfigCheck::CheckText(const std::string& text, const std::s
 }
 
 std::string ConfigCheck::NearestKey(const std::string& name) {
-    std::string best;
-    std::size_t bestDistance = SIZE_MAX;
-    for (const RemoteKeyRule& rule : RemoteKeyRules::All()) {
-        const std::size_t d = EditDistance(name, std::string(rule.key));
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = rule.key;
-        }
-    }
-    return best;
+    std::vector<std::string> keys;
+    for (const RemoteKeyRule& rule : RemoteKeyRules::All()) keys.emplace_back(rule.key);
+    return engine::NearestName::Of(name, keys);
 }
 
 nlohmann::ordered_json ConfigCheck::Defaults() {

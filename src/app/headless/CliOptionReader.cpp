@@ -16,6 +16,15 @@ void CliOptionReader::Option(const std::string& name, ValueReader read) { entrie
 
 void CliOptionReader::Flag(const std::string& name, bool& set) { entries_.push_back({name, {}, &set}); }
 
+bool CliOptionReader::AsksForHelp(const std::vector<std::string>& args) const {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") return true;
+        const bool takesNext = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return !e.flag && e.name == args[i]; });
+        if (takesNext) ++i;
+    }
+    return false;
+}
+
 bool CliOptionReader::Parse(const std::vector<std::string>& args, std::string& error) const {
     // A switch takes no value; CLI11 would read "--fresh=no" as false.
     for (const std::string& a : args) {

@@ -19,6 +19,9 @@ public:
     void Option(const std::string& name, ValueReader read);
     void Flag(const std::string& name, bool& set);
 
+    // Whether --help or -h stands among the options (not as the value of one): help wins over
+    // any other fault of the line.
+    bool AsksForHelp(const std::vector<std::string>& args) const;
     // False, with the reason in error, at the first fault.
     bool Parse(const std::vector<std::string>& args, std::string& error) const;
 

@@ -88,6 +88,7 @@ void GameApp::CreateServices() {
         p.prefs->DeleteAll();
         p.prefs->Commit(engine::CommitMode::Durable);
     }
+    if (settings_.storeOpened) settings_.storeOpened(*p.prefs);
     p.backups = std::make_unique<engine::StoreBackups>(
         engine::StoreBackups::FolderFor(settings_.dataFolder / engine::SqlitePrefsBackend::kFileName),
         settings_.backupsKept);
@@ -216,9 +217,11 @@ void GameApp::FinishWithImport() {
     if (result.backup)
         engine::Log::Info("Imported a save of " + std::to_string(entries.size()) + " entries; the game it replaced is kept as " +
                           result.backup->string());
+    else if (result.imported())
+        engine::Log::Info("Imported a save of " + std::to_string(entries.size()) + " entries into an empty store");
     else
         engine::Log::Error("The save was not imported: " + result.error + "; the game is unchanged");
-    finishedImport_ = result.backup ? ImportOutcome::Imported : ImportOutcome::Failed;
+    finishedImport_ = result.imported() ? ImportOutcome::Imported : ImportOutcome::Failed;
     TearDown();
     restartRequested_ = true;
 }

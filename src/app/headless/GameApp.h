@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +80,9 @@ struct GameAppSettings {
     // The run the front end starts after an import (RestartRequested): how it went, which the
     // game tells the player.
     engine::ISaveHost::ImportOutcome afterImport = engine::ISaveHost::ImportOutcome::None;
+    // Called once the store is open (and emptied for freshStore), before anything of the game
+    // reads it or the clock: the runner sets its device clock from what the store has seen.
+    std::function<void(const engine::Prefs&)> storeOpened;
 };
 
 class GameApp final : public engine::ISaveHost {

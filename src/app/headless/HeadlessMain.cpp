@@ -1,5 +1,6 @@
 #include "app/headless/HeadlessMain.h"
 
+#include "app/cli/ExitCode.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/RunFolders.h"
 
@@ -13,16 +14,20 @@ int HeadlessMain(int argc, const char* const* argv) {
     auto options = RunnerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         std::cerr << "extruder: " << error << '\n' << RunnerOptions::Usage();
-        return 2;
+        return exit_code::kCouldNotRun;
+    }
+    if (options->help) {
+        std::cout << RunnerOptions::Usage() << '\n' << HeadlessRunner::CommandList();
+        return exit_code::kDone;
     }
     auto folder = PrepareRunFolders(options->remoteConfigFile, options->dataFolder);
-    if (!folder) return 2;
+    if (!folder) return exit_code::kCouldNotRun;
     std::ifstream file;
     if (options->scriptFile) {
         file.open(*options->scriptFile);
         if (!file) {
             std::cerr << "extruder: cannot read the script " << *options->scriptFile << '\n';
-            return 2;
+            return exit_code::kCouldNotRun;
         }
     }
     HeadlessRunner runner(*options, *folder, std::cout, std::cerr);

@@ -1,8 +1,12 @@
 #include "app/headless/HeadlessRunner.h"
 
+#include "boosts/LastSeenMax.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/FileClipboard.h"
+#include "platform/IsoUtcText.h"
+#include "platform/NearestName.h"
+#include "platform/Prefs.h"
 #include "platform/ScriptedInputSource.h"
 #include "platform/SystemClock.h"
 
@@ -35,7 +39,40 @@ engine::FakeClock DeviceClockAt(std::int64_t localSeconds) {
     return clock;
 }
 
+// Further ahead than any run leaves it, the store's latest time is no run's but a stored value
+// to be judged as one (a hostile store's year 9999).
+constexpr auto kMaxCatchUp = std::chrono::hours(24 * 30);
+
+// A run plays faster than the wall clock, so the run before may have left the store's latest
+// time seen ahead of the system time: the device clock goes on from there, as a phone's clock
+// would have, instead of standing "before the latest time the game has seen".
+void CatchUpWithStore(engine::FakeClock& clock, const engine::Prefs& prefs) {
+    if (!prefs.HasKey(LastSeenMax::lastSeenMaxKey)) return;
+    const auto latest = engine::ParseIsoUtc(prefs.GetString(LastSeenMax::lastSeenMaxKey));
+    const engine::DateTime now = clock.UtcNow();
+    if (latest && *latest > now && *latest <= now + std::chrono::duration_cast<engine::Ticks>(kMaxCatchUp))
+        clock.Set(engine::DateTime(latest->TicksCount(), engine::DateKind::Utc));
+}
+
+// "; did you mean advance?" for a command named nearly so; nothing when none is near.
+std::string NearestCommand(const std::string& typed, const std::vector<std::string>& names) {
+    const std::string nearest = engine::NearestName::Likely(typed, names);
+    return nearest.empty() ? "" : "; did you mean " + nearest + "?";
+}
+
 } // namespace
+
+std::string HeadlessRunner::NearestCommand(const std::string& typed) {
+    std::vector<std::string> names;
+    for (const Command& c : Commands()) names.emplace_back(c.name);
+    return app::NearestCommand(typed, names);
+}
+
+std::string HeadlessRunner::CommandList() {
+    std::string text = "Script commands, one a line ('#' starts a comment):\n";
+    for (const Command& c : Commands()) text += std::string("  ") + c.usage + "\n";
+    return text;
+}
 
 const std::vector<HeadlessRunner::Command>& HeadlessRunner::Commands() {
     static const std::vector<Command> commands = {
@@ -97,6 +134,10 @@ void HeadlessRunner::StartGame(bool fresh, engine::ISaveHost::ImportOutcome afte
     settings.backupEverySeconds = options_.backups.everySeconds;
     settings.backupsKept = options_.backups.kept;
     settings.eventLogLimitBytes = options_.eventLogLimit;
+    // Only the first start: after it the clock runs on with the frames (and a script's `clock`
+    // moves it back on purpose).
+    if (starts_ == 1 && !options_.clockStart)
+        settings.storeOpened = [this](const engine::Prefs& prefs) { CatchUpWithStore(clock_, prefs); };
     app_ = std::make_unique<GameApp>(settings);
     tapAt_.reset();
     tapHook_ = app_->Engine().AddPhaseHook(engine::FramePhase::Input, [this] { WarnIfTapCovered(); });
@@ -134,7 +175,7 @@ bool HeadlessRunner::Execute(const ScriptLine& line) {
     const auto& commands = Commands();
     auto it = std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return line.command == c.name; });
     if (it == commands.end()) {
-        Report(line, "unknown command");
+        Report(line, "unknown command" + NearestCommand(line.command));
         return !options_.strict;
     }
     if (line.args.size() < it->minArgs || line.args.size() > it->maxArgs) {

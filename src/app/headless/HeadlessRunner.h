@@ -58,6 +58,8 @@ public:
     bool Execute(const ScriptLine& line);
 
     int ErrorCount() const { return errors_; }
+    // The script's commands with their arguments, one a line, for --help.
+    static std::string CommandList();
     // Null once the game has quit.
     GameApp* App() { return app_.get(); }
     engine::FakeClock& Clock() { return clock_; }
@@ -73,6 +75,8 @@ private:
         const char* usage;
     };
     static const std::vector<Command>& Commands();
+    // "; did you mean NAME?" for a mistyped command, or nothing.
+    static std::string NearestCommand(const std::string& typed);
 
     void Report(const ScriptLine& line, const std::string& message);
     // One line on `err` when the tap going down now lands on an interface element, once per

@@ -3,9 +3,12 @@
 #include "app/headless/GameStateWriter.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/PrefsJson.h"
+#include "economy/RemoteData.h"
+#include "platform/NearestName.h"
 #include "platform/Prefs.h"
 #include "platform/RecordingReviewService.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -75,6 +78,15 @@ void HeadlessRunner::ReviewCommand(const Args& args) {
 
 void HeadlessRunner::Remote(const Args& args) {
     remoteValues_.emplace_back(args[0], JoinFrom(args, 1));
+    // A key the game never reads is served as a real service would, but a script means one it reads.
+    std::vector<std::string> keys;
+    for (const RemoteData::Key& key : RemoteData::Keys()) keys.emplace_back(key.name);
+    if (std::find(keys.begin(), keys.end(), args[0]) != keys.end()) return;
+    // As `config check` names it: the nearest key whatever the distance, the keys being long.
+    err_ << "line " << line_->number << " (" << line_->text << "): \"" << args[0]
+         << "\" is no remote key the game reads; did you mean " << engine::NearestName::Of(args[0], keys)
+         << "? (served anyway)\n";
+    err_.flush();
 }
 
 void HeadlessRunner::Pref(const Args& args) {

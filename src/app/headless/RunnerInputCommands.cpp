@@ -6,7 +6,9 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/NearestName.h"
 #include "platform/ScriptedInputSource.h"
+#include "platform/Selectable.h"
 #include "platform/UIRegistry.h"
 
 #include <ostream>
@@ -29,6 +31,18 @@ engine::Vector2 ReferencePoint(const std::string& x, const std::string& y) {
     if (p.x < 0 || p.x > 1080 || p.y < 0 || p.y > 1920)
         throw CommandError("the point (" + x + ", " + y + ") is off the screen (0..1080, 0..1920)");
     return engine::Input::ReferenceToScreen(p);
+}
+
+// "; did you mean Upgrade.Count?" when a button or toggle of the game (shown or not) is
+// named nearly so; nothing when none is near.
+std::string NearestControl(const std::string& name) {
+    std::vector<std::string> names;
+    for (const engine::Selectable* control : engine::UIRegistry::Controls(true))
+        names.push_back(control->gameObject().name());
+    // The first frames load the game's scenes: nothing is there to press yet.
+    if (names.empty()) return "; the game has no buttons yet (it loads in its first frames: advance a little first)";
+    const std::string nearest = engine::NearestName::Likely(name, names);
+    return nearest.empty() || nearest == name ? "" : "; did you mean " + nearest + "?";
 }
 
 } // namespace
@@ -102,6 +116,8 @@ void HeadlessRunner::RunFrameWithInput(const std::string& name, std::function<en
         engine::Subscription hook = Game().Engine().AddPhaseHook(engine::FramePhase::Input, [&] { result = act(); });
         RunFrames(1);
     }
+    if (result == engine::PressResult::Missing)
+        throw CommandError("\"" + name + "\": " + engine::UIRegistry::Describe(result) + NearestControl(name));
     if (result != engine::PressResult::Done)
         throw CommandError("\"" + name + "\": " + engine::UIRegistry::Describe(result));
 }

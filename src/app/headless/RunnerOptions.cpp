@@ -69,6 +69,10 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
         reader.Option(name, [&o, name = std::string(name)](const std::string& value, std::string& why) {
             return TakeValue(name, o, value, why);
         });
+    if (reader.AsksForHelp(args)) {
+        o.help = true;
+        return o;
+    }
     if (!reader.Parse(args, error)) return std::nullopt;
     return o;
 }
@@ -77,7 +81,9 @@ const char* RunnerOptions::Usage() {
     return "usage: extruder --headless [--script FILE] [--step SECONDS] [--strict] [--data DIR] [--fresh]\n"
            "                          [--remote-config FILE] [--seed N] [--clock ISO-8601] [--backup-every DURATION]\n"
            "                          [--backups-kept N] [--event-log-limit SIZE]\n"
-           "Reads one command a line from FILE or standard input; '#' starts a comment.\n";
+           "Reads one command a line from FILE or standard input; '#' starts a comment.\n"
+           "Exit codes: 0 done, 1 --strict stopped at a bad line, 2 could not run (a bad option, a file that\n"
+           "cannot be read, broken content, an unusable data folder).\n";
 }
 
 } // namespace app

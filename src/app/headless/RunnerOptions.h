@@ -29,6 +29,7 @@ struct RunnerOptions {
     std::optional<std::int64_t> clockStart;
     BackupOptions backups;
     std::uintmax_t eventLogLimit = 10u * 1024u * 1024u; // --event-log-limit
+    bool help = false; // --help or -h: print Usage() and run nothing
 
     // Nothing, with a message in error, for an unknown option, a missing value or a bad number.
     static std::optional<RunnerOptions> Parse(const std::vector<std::string>& args, std::string& error);

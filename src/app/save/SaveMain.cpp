@@ -1,5 +1,6 @@
 #include "app/save/SaveMain.h"
 
+#include "app/cli/ExitCode.h"
 #include "app/headless/OptionValue.h"
 #include "app/headless/ScriptLine.h"
 #include "platform/DataFolder.h"
@@ -21,9 +22,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: extruder save export [--data DIR]\n"
-    "       extruder save import FILE [--data DIR] [--backups-kept N]   (FILE - reads standard input)\n";
+    "       extruder save import FILE [--data DIR] [--backups-kept N]   (FILE - reads standard input)\n"
+    "Exit codes: 0 done, 1 the text was refused or the store would not take it, 2 could not run (a bad\n"
+    "option, a file that cannot be read, no saved game to export, a store the running game holds).\n";
 
 struct SaveOptions {
+    bool help = false;
     std::string action;
     std::string file;
     std::string dataFolder;
@@ -35,6 +39,10 @@ std::optional<SaveOptions> Parse(const std::vector<std::string>& args, std::stri
     std::vector<std::string> positional;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            return o;
+        }
         const std::size_t eq = a.find('=');
         const std::string name = a.substr(0, eq);
         std::string value;
@@ -76,10 +84,10 @@ int Export(const SaveOptions& o, std::ostream& out, std::ostream& err) {
     std::error_code ec;
     if (!fs::exists(folder / engine::SqlitePrefsBackend::kFileName, ec)) {
         err << "extruder: save export: there is no saved game in " << folder.string() << '\n';
-        return 1;
+        return exit_code::kCouldNotRun;
     }
     auto store = OpenStore(folder, err);
-    if (!store) return 1;
+    if (!store) return exit_code::kCouldNotRun;
     out << engine::SaveText::Encode(store->LoadAll()) << '\n';
     out.flush();
     return 0;
@@ -109,27 +117,28 @@ std::optional<std::string> ReadText(const std::string& file, std::istream& in, s
 
 int Import(const SaveOptions& o, std::istream& in, std::ostream& out, std::ostream& err) {
     auto text = ReadText(o.file, in, err);
-    if (!text) return 1;
+    if (!text) return exit_code::kCouldNotRun;
     const auto decoded = engine::SaveText::Decode(*text);
     if (!decoded.entries) {
         err << "extruder: save import: refused: " << decoded.error << "; the saved game is unchanged\n";
-        return 1;
+        return exit_code::kFailed;
     }
     const auto folder = engine::DataFolder::Prepare(o.dataFolder);
-    if (!folder) return 1;
+    if (!folder) return exit_code::kCouldNotRun;
     auto store = OpenStore(*folder, err);
-    if (!store) return 1;
+    if (!store) return exit_code::kCouldNotRun;
     engine::Prefs prefs(std::move(store));
     engine::StoreBackups backups(engine::StoreBackups::FolderFor(*folder / engine::SqlitePrefsBackend::kFileName),
                                  o.backupsKept);
     const auto result = engine::ImportSave(prefs, backups, *decoded.entries);
-    if (!result.backup) {
+    if (!result.imported()) {
         err << "extruder: save import: " << result.error << "; the saved game is unchanged\n";
-        return 1;
+        return exit_code::kFailed;
     }
-    out << "imported " << decoded.entries->size() << " entries into " << prefs.Backend().Describe()
-        << "; the game it replaced is kept as " << result.backup->string() << '\n';
-    return 0;
+    out << "imported " << decoded.entries->size() << " entries into " << prefs.Backend().Describe();
+    if (result.backup) out << "; the game it replaced is kept as " << result.backup->string() << '\n';
+    else out << "; there was no saved game there to replace\n";
+    return exit_code::kDone;
 }
 
 } // namespace
@@ -139,7 +148,11 @@ int RunSaveCommand(const std::vector<std::string>& args, std::istream& in, std::
     const auto options = Parse(args, error);
     if (!options) {
         err << "extruder: " << error << '\n' << kUsage;
-        return 2;
+        return exit_code::kCouldNotRun;
+    }
+    if (options->help) {
+        out << kUsage;
+        return exit_code::kDone;
     }
     return options->action == "export" ? Export(*options, out, err) : Import(*options, in, out, err);
 }

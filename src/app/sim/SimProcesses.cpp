@@ -1,6 +1,7 @@
 #include "app/sim/SimProcesses.h"
 
 #include "app/sim/SimBot.h"
+#include "platform/BuildCommit.h"
 #include "platform/Log.h"
 #include "platform/Version.h"
 
@@ -69,16 +70,16 @@ std::string ReadAll(const fs::path& p) {
     return s.str();
 }
 
-// The version and when this executable was built (its file's time, UTC), so that a report says
+// The version, the commit and when this executable was built (its file's time, UTC), so that a report says
 // which build played it.
 std::string BuildName() {
     struct stat file{};
-    if (stat("/proc/self/exe", &file) != 0) return engine::kAppVersion;
+    if (stat("/proc/self/exe", &file) != 0) return std::string(engine::kAppVersion) + " (commit " + engine::BuildCommit() + ")";
     std::tm parts{};
     gmtime_r(&file.st_mtime, &parts);
     char text[64];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &parts);
-    return std::string(engine::kAppVersion) + " built " + text;
+    return std::string(engine::kAppVersion) + " (commit " + engine::BuildCommit() + ") built " + text;
 }
 
 } // namespace

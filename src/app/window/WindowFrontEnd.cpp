@@ -13,6 +13,7 @@
 #include "app/window/UiDrawer.h"
 #include "app/window/UiFonts.h"
 #include "app/window/Window.h"
+#include "app/window/WindowLossWatch.h"
 #include "platform/Camera.h"
 #include "platform/CountingHaptics.h"
 #include "platform/DebugConsole.h"
@@ -46,7 +47,9 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::pa
     : options_(options), dataFolder_(std::move(dataFolder)) {
     const bool screenshot = options_.screenshotFile.has_value() || options_.benchFrames > 0;
     // The screenshot mode never waits for the display: its frames are steps, not real time.
+    lossWatch_ = std::make_unique<WindowLossWatch>();
     window_ = std::make_unique<Window>(WindowSettings{options_.width, options_.height, options_.vsync && !screenshot});
+    lossWatch_->Watch(window_->sdl());
     imgui_ = std::make_unique<ImGuiLayer>(*window_);
     fonts_ = std::make_unique<UiFonts>();
     fonts_->Load(options_.fontFile);
@@ -193,7 +196,7 @@ bool WindowFrontEnd::PumpEvents(bool interactive) {
         rumble_->Handle(event);
     }
     pointer_->SetPressesBlocked(imgui_->WantsMouse());
-    return open;
+    return open && !WindowLossWatch::Lost();
 }
 
 engine::Vector2 WindowFrontEnd::StartTapPoint() const {

@@ -5,8 +5,8 @@
 // the screenshot mode steps it at a fixed 1/60 s on a device clock that moves with the frames,
 // starts play with one tap over the board, and writes a PNG after the set time.
 //
-// Closing the window ends the run in order (focus loss, quit hooks, store committed), as does
-// the end of the screenshot mode.
+// Closing the window ends the run in order (focus loss, quit hooks, store committed, backup), as
+// do the end of the screenshot mode and the window being destroyed from outside.
 
 #include "app/headless/GameApp.h"
 #include "app/window/BoardFraming.h"
@@ -35,6 +35,7 @@ class SdlInputSource;
 class UiDrawer;
 class UiFonts;
 class Window;
+class WindowLossWatch;
 
 class WindowFrontEnd {
 public:
@@ -72,6 +73,9 @@ private:
 
     WindowOptions options_;
     std::filesystem::path dataFolder_;
+    // Declared before the window so that it outlives it: destroying a window the X server has
+    // already lost raises one more error to catch.
+    std::unique_ptr<WindowLossWatch> lossWatch_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<ImGuiLayer> imgui_;
     std::unique_ptr<UiFonts> fonts_;

@@ -1,31 +1,61 @@
 #include "app/window/WindowMain.h"
 
-#include "app/window/WindowFrontEnd.h"
+#include "app/cli/ExitCode.h"
 #include "app/headless/RunFolders.h"
+#include "app/window/WindowFrontEnd.h"
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
 
 namespace app {
+namespace {
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// Without a display SDL finds no video device it can use and the game would play on with no
+// window at all; a chosen SDL_VIDEODRIVER is the player's own business.
+bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"); }
+
+} // namespace
 
 int WindowMain(int argc, const char* const* argv) {
-    // Set up: options and data folder.
+    // Set up: options, the display, the data folder.
     std::string error;
     auto options = WindowOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         std::cerr << "extruder: " << error << '\n' << WindowOptions::Usage();
-        return 2;
+        return exit_code::kCouldNotRun;
+    }
+    if (options->help) {
+        std::cout << WindowOptions::Usage();
+        return exit_code::kDone;
     }
     auto folder = PrepareRunFolders(options->remoteConfigFile, options->dataFolder);
-    if (!folder) return 2;
-    // Play until closed; a failure to open the window or a stray exception ends with a message
-    // instead of an abort.
+    if (!folder) return exit_code::kCouldNotRun;
+    if (!HasDisplay()) {
+        std::cerr << "extruder: no display to open the window on (DISPLAY is not set); "
+                     "play without one with --headless\n";
+        return exit_code::kCouldNotRun;
+    }
+    // A window that cannot be made (no OpenGL 3.3) could not run; a stray exception later ends
+    // the run with a message instead of an abort.
+    std::unique_ptr<WindowFrontEnd> frontEnd;
     try {
-        WindowFrontEnd frontEnd(*options, *folder);
-        return frontEnd.Run();
+        frontEnd = std::make_unique<WindowFrontEnd>(*options, *folder);
     } catch (const std::exception& e) {
         std::cerr << "extruder: " << e.what() << '\n';
-        return 1;
+        return exit_code::kCouldNotRun;
+    }
+    try {
+        return frontEnd->Run();
+    } catch (const std::exception& e) {
+        std::cerr << "extruder: " << e.what() << '\n';
+        return exit_code::kFailed;
     }
 }
 

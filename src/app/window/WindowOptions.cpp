@@ -104,6 +104,10 @@ std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>
             afterGiven = afterGiven || name == "--after";
             return TakeValue(name, value, o, why);
         });
+    if (reader.AsksForHelp(args)) {
+        o.help = true;
+        return o;
+    }
     if (!reader.Parse(args, error)) return std::nullopt;
     if (o.screenshotFile.has_value() != afterGiven) {
         error = "--screenshot FILE and --after SECONDS go together";
@@ -118,7 +122,9 @@ const char* WindowOptions::Usage() {
            "                [--backup-every DURATION] [--backups-kept N] [--event-log-limit SIZE]\n"
            "                [--bench-frames N]\n"
            "                [--ad-countdown SECONDS] [--print-layout]\n"
-           "       extruder --headless ...   (see README.md)\n";
+           "       extruder --headless ...   (extruder --headless --help)\n"
+           "Exit codes: 0 closed in order, 1 the screenshot could not be written, 2 could not run (a bad\n"
+           "option, broken content, an unusable data folder, no display or no OpenGL 3.3).\n";
 }
 
 } // namespace app

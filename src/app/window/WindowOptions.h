@@ -41,6 +41,7 @@ struct WindowOptions {
     double adCountdown = 5.0;
     // Print the interface's layout to standard output whenever it changes (LayoutPrinter).
     bool printLayout = false;
+    bool help = false; // --help or -h: print Usage() and open nothing
 
     // Nothing, with a message in error, for an unknown option, a missing value or a bad value.
     static std::optional<WindowOptions> Parse(const std::vector<std::string>& args, std::string& error);

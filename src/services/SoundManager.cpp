@@ -65,7 +65,7 @@ float SoundManager::NextPitch(float spread) {
     if (spread <= 0) return 1.0f;
     // A fixed walk over the scale that rarely repeats a step twice in a row.
     const unsigned step = pitchStep++;
-    const int semitones = kScale[(step * 5u + step / 6u) % kScale.size()];
+    const int semitones = kScale[(step * 5u + step / 6u * 2u) % kScale.size()];
     return std::exp2(static_cast<float>(semitones) * spread / 12.0f);
 }
 

@@ -70,6 +70,7 @@ float SoundManager::NextPitch(float spread) {
 }
 
 bool SoundManager::Play(SoundEffect effect) {
+    requested.Invoke(effect);
     Load();
     engine::IAudio* audio = engine::Services::audio;
     if (!audio || !soundOn || soundVolume == 0) return false;
@@ -127,6 +128,7 @@ void SoundManager::SetMusicVolume(float volume) {
 }
 
 void SoundManager::ResetStatics() {
+    requested.Clear();
     loaded = false;
     soundOn = true;
     soundVolume = defaultSoundVolume;

@@ -12,6 +12,7 @@
 // was. Pitches come from a sequence of their own, never from the game's random numbers, so
 // sound never changes what the game draws. Class-level state for the whole run; frame thread.
 
+#include "platform/Event.h"
 #include "services/SoundEffect.h"
 
 #include <array>
@@ -33,6 +34,9 @@ public:
     // Plays `effect` unless its gate is shut, the voices are full (busy effects) or sound is off.
     // Returns whether it played.
     static bool Play(SoundEffect effect);
+    // Every request, before the pacing and whether sound is on or not: the interface answers the
+    // same moments with movement (coins flying to the balance, the new map's celebration).
+    static inline engine::Event<SoundEffect> requested;
     // Sets the music as the settings say (the main scene calls it when it starts).
     static void StartMusic();
 

@@ -1,0 +1,45 @@
+// The interface's answers to big moments, over the panels and under the ad screens: the coins a
+// payout sends to the balance and the confetti of a new map ("Feel", with its pieces in
+// "Feel.Coins" and "Feel.Confetti"), and the balance's count-up on the "Balance" label. Nothing
+// here catches the pointer.
+#include "content/BalanceCountUp.h"
+#include "content/FlyingSprites.h"
+#include "content/MainSceneParts.h"
+#include "content/PayoutFeel.h"
+#include "content/UiBuilder.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+
+namespace content {
+
+namespace {
+constexpr int kFeelOrder = 90; // over the panels (up to 65), under the ad screens (100)
+
+engine::GameObject* FindChild(engine::GameObject& parent, const std::string& name) {
+    for (const auto& child : parent.children())
+        if (child->name() == name) return child.get();
+    return nullptr;
+}
+
+FlyingSprites& MakeSprites(engine::GameObject& canvas, const std::string& name, int count, const char* sprite) {
+    engine::GameObject& holder = canvas.CreateChild(name);
+    holder.AddComponent<engine::RectTransform>().StretchToParent();
+    auto& sprites = holder.AddComponent<FlyingSprites>();
+    sprites.MakePieces(count, sprite);
+    return sprites;
+}
+} // namespace
+
+void BuildFeel(MainSceneRoots& roots) {
+    engine::GameObject& canvas = MakeCanvas(roots.canvas, "Feel", kFeelOrder);
+    auto& feel = canvas.AddComponent<PayoutFeel>();
+    feel.coins = &MakeSprites(canvas, "Feel.Coins", PayoutFeel::kCoins * 2, "badge");
+    feel.confetti = &MakeSprites(canvas, "Feel.Confetti", PayoutFeel::kConfetti, "");
+    if (engine::GameObject* balance = FindChild(roots.canvas, "Balance")) {
+        feel.balance = balance->GetComponent<engine::RectTransform>();
+        balance->AddComponent<BalanceCountUp>().label = balance->GetComponent<engine::Text>();
+    }
+}
+
+} // namespace content

@@ -1,0 +1,43 @@
+#pragma once
+// The interface's answer to a big payout and to a new map. A mission claimed, the offline
+// earnings claimed or an advertisement's reward send a spray of coins from the middle of the
+// screen to the balance (about a third of a second, each coin a little after the one before);
+// buying the next map throws a burst of confetti over the board while the switch begins. It
+// listens to the game's answers (SoundManager::requested), so it plays whether sound is on or
+// not, and nothing plays under reduced motion. Sits on the overlay canvas that holds the pieces.
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Object.h"
+#include "services/SoundEffect.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace content {
+
+class FlyingSprites;
+
+class PayoutFeel : public engine::Component {
+public:
+    static constexpr int kCoins = 10;
+    static constexpr int kConfetti = 36;
+
+    engine::Ref<FlyingSprites> coins;
+    engine::Ref<FlyingSprites> confetti;
+    engine::Ref<engine::RectTransform> balance;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Answer(SoundEffect effect);
+    void SprayCoins();
+    void ThrowConfetti();
+
+    engine::Subscription listener_;
+    unsigned throws_ = 0; // varies each burst without the game's random numbers
+};
+
+} // namespace content

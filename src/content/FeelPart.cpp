@@ -1,7 +1,8 @@
-// The interface's answers to big moments, over the panels and under the ad screens: the coins a
-// payout sends to the balance and the confetti of a new map ("Feel", with its pieces in
-// "Feel.Coins" and "Feel.Confetti"), and the balance's count-up on the "Balance" label. Nothing
-// here catches the pointer.
+// The interface's answers to big moments: the coins a payout sends to the balance ("Feel.Coins"
+// on the "Feel" canvas, over the panels and under the ad screens), the confetti of a new map
+// ("Feel.Confetti" on "Feel.Celebration", over the board and under the panels, so it never hides
+// the new map card's button), and the balance's count-up on the "Balance" label. Nothing here
+// catches the pointer.
 #include "content/BalanceCountUp.h"
 #include "content/FlyingSprites.h"
 #include "content/MainSceneParts.h"
@@ -14,7 +15,8 @@
 namespace content {
 
 namespace {
-constexpr int kFeelOrder = 90; // over the panels (up to 65), under the ad screens (100)
+constexpr int kFeelOrder = 90;        // over the panels (up to 65), under the ad screens (100)
+constexpr int kCelebrationOrder = 35; // over the HUD, the start screen and the banner (30), under the panels (40 and up)
 
 engine::GameObject* FindChild(engine::GameObject& parent, const std::string& name) {
     for (const auto& child : parent.children())
@@ -35,7 +37,8 @@ void BuildFeel(MainSceneRoots& roots) {
     engine::GameObject& canvas = MakeCanvas(roots.canvas, "Feel", kFeelOrder);
     auto& feel = canvas.AddComponent<PayoutFeel>();
     feel.coins = &MakeSprites(canvas, "Feel.Coins", PayoutFeel::kCoins * 2, "badge");
-    feel.confetti = &MakeSprites(canvas, "Feel.Confetti", PayoutFeel::kConfetti, "");
+    engine::GameObject& celebration = MakeCanvas(roots.canvas, "Feel.Celebration", kCelebrationOrder);
+    feel.confetti = &MakeSprites(celebration, "Feel.Confetti", PayoutFeel::kConfetti, "");
     if (engine::GameObject* balance = FindChild(roots.canvas, "Balance")) {
         feel.balance = balance->GetComponent<engine::RectTransform>();
         balance->AddComponent<BalanceCountUp>().label = balance->GetComponent<engine::Text>();

@@ -34,7 +34,7 @@ void PayoutFeel::Answer(SoundEffect effect) {
 
 void PayoutFeel::SprayCoins() {
     FlyingSprites* sprites = coins.Get();
-    const engine::RectTransform* own = GetComponent<engine::RectTransform>();
+    const engine::RectTransform* own = sprites ? sprites->GetComponent<engine::RectTransform>() : nullptr;
     if (!sprites || !own || !balance) return;
     const engine::Rect area = own->canvasRect();
     const engine::Vector2 target = balance->canvasRect().center();
@@ -58,7 +58,7 @@ void PayoutFeel::SprayCoins() {
 
 void PayoutFeel::ThrowConfetti() {
     FlyingSprites* sprites = confetti.Get();
-    const engine::RectTransform* own = GetComponent<engine::RectTransform>();
+    const engine::RectTransform* own = sprites ? sprites->GetComponent<engine::RectTransform>() : nullptr;
     if (!sprites || !own) return;
     const engine::Rect area = own->canvasRect();
     const engine::Vector2 from{area.width * 0.5f, area.height * 0.5f};

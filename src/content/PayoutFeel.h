@@ -4,7 +4,8 @@
 // screen to the balance (about a third of a second, each coin a little after the one before);
 // buying the next map throws a burst of confetti over the board while the switch begins. It
 // listens to the game's answers (SoundManager::requested), so it plays whether sound is on or
-// not, and nothing plays under reduced motion. Sits on the overlay canvas that holds the pieces.
+// not, and nothing plays under reduced motion. Sits on the coins' overlay canvas; each set of
+// pieces flies in its own holder's reference units.
 
 #include "platform/Component.h"
 #include "platform/Event.h"

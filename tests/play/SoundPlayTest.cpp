@@ -92,3 +92,37 @@ TEST(PlaySound, TheOfflineClaimSounds) {
         << run.Errors();
     EXPECT_EQ(Sound(run.Lines().back(), "offline"), 1);
 }
+
+// The interface's movements (the purchase pop, the counting balance, the coins, the confetti)
+// change nothing the game pays or stores: ten minutes of purchases, claims, an offline claim and a
+// few new maps end the same with Reduce motion on and off.
+TEST(PlaySound, ReducedMotionChangesNothingThatIsPaidOrStored) {
+    std::string script = "pref coinM float 9\npref coinEXP int 12\npref unlockKey0 int 20\nadvance 2\npress TapToPlay\n"
+                         "advance 2\n";
+    for (int minute = 0; minute < 10; ++minute) {
+        for (const char* upgrade : {"Count", "Speed", "Income"}) script += std::string("press Upgrade.") + upgrade + "\n";
+        script += "tap\nadvance 20\npress Boost.AutoClick\nadvance 20\n";
+        if (minute == 4) script += "restart\nclock +2h\nadvance 12\npress Offline.GetOnly\nadvance 1\n";
+        script += "press NextMap\nadvance 20\nback\n";
+    }
+    script += "state\nprefs\n";
+    std::vector<nlohmann::json> ends;
+    for (const char* reduce : {"0", "1"}) {
+        PlayRun run;
+        run.Run(std::string("pref reduceMotion int ") + reduce + "\n" + script,
+                "--fresh --seed 3 --clock 2027-01-04T09:00:00 --step 0.05");
+        auto lines = run.Lines();
+        ASSERT_EQ(lines.size(), 2u) << run.Errors();
+        lines[0]["buttons"].erase("Settings.ReduceMotion");
+        lines[1].erase("reduceMotion");
+        ends.push_back(lines[0]);
+        ends.push_back(lines[1]);
+    }
+    // Counted since the restart: purchases, an advertisement's boost, the offline claim.
+    EXPECT_GT(ends[0]["sounds"]["purchase"].get<int>(), 5) << "the script bought nothing";
+    EXPECT_GT(ends[0]["sounds"]["adReward"].get<int>(), 0);
+    EXPECT_EQ(ends[0]["sounds"]["offline"], 1);
+    EXPECT_GT(ends[0]["map"].get<int>(), 0) << "no new map was bought";
+    EXPECT_EQ(ends[0], ends[2]);
+    EXPECT_EQ(ends[1], ends[3]);
+}

@@ -10,6 +10,7 @@
 #include "platform/Time.h"
 #include "platform/TweenEase.h"
 #include "services/MotionSettings.h"
+#include "services/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,13 @@ PurchaseFeel& AddPurchaseFeel(engine::GameObject& face, const std::string& name)
     plus.color = kGold;
     plus.outline = 0.08f;
     plus.gameObject().SetActive(false);
-    engine::Image& badge = MakePanel(face, name + ".Max", {0.5f, 0.41f}, {230, 84}, {}, kGold);
+    // Beside the face, over its price, so the finished button's dimming does not reach the badge.
+    engine::GameObject& holder = face.parent() ? *face.parent() : face;
+    const engine::RectTransform* faceRect = face.GetComponent<engine::RectTransform>();
+    const engine::Vector2 anchor = faceRect ? faceRect->anchorMin : engine::Vector2{0.5f, 0.5f};
+    const float below = faceRect ? faceRect->sizeDelta.y * (0.41f - 0.5f) : 0.0f;
+    engine::Image& badge = MakePanel(holder, name + ".Max", anchor, {230, 84},
+                                     {faceRect ? faceRect->anchoredPosition.x : 0.0f, below}, kGold);
     badge.sprite = "notice"; // a rounded plate
     badge.raycastTarget = false;
     MakeLabel(badge.gameObject(), name + ".Max.Caption", {0.5f, 0.5f}, {230, 84}, {}, "MAX", 56).color = kBadgeInk;
@@ -41,18 +48,26 @@ PurchaseFeel& AddPurchaseFeel(engine::GameObject& face, const std::string& name)
 
 void PurchaseFeel::Awake() { upgrade = GetComponent<UI_Purchasable>(); }
 
+void PurchaseFeel::OnEnable() {
+    listener_ = SoundManager::requested.Subscribe([this](SoundEffect effect) {
+        if (effect == SoundEffect::Purchase || effect == SoundEffect::LevelMax) purchaseHeard = true;
+    });
+}
+
+void PurchaseFeel::OnDisable() { listener_.Reset(); }
+
 void PurchaseFeel::LateUpdate() {
     const UI_Purchasable* u = upgrade.Get();
     if (!u) return;
     const int level = u->ShownLevel();
     const bool max = u->State() == UI_Purchasable::ButtonState::Max;
     if (auto* badge = maxBadge.Get(); badge && badge->activeSelf() != max) badge->SetActive(max);
-    // A level that rises on the same board is a purchase; a map switch starts from 0.
-    const bool bought = lastLevel > 0 && level > 0 && (level > lastLevel || (max && !lastMax));
+    const bool bought = purchaseHeard && lastLevel > 0 && level > 0 && (level > lastLevel || (max && !lastMax));
+    purchaseHeard = false;
     if (bought) {
         fromPrice = toPrice;
         toPrice = u->Price();
-        Answer();
+        Answer(std::max(1, level - lastLevel));
     } else if (age < 0) {
         toPrice = u->Price();
     }
@@ -64,10 +79,13 @@ void PurchaseFeel::LateUpdate() {
     else Animate(age);
 }
 
-void PurchaseFeel::Answer() {
+void PurchaseFeel::Answer(int levels) {
     if (MotionSettings::ReduceMotion()) return;
     age = 0;
-    if (auto* plus = plusOne.Get()) plus->gameObject().SetActive(true);
+    if (auto* plus = plusOne.Get()) {
+        plus->text = "+" + std::to_string(levels);
+        plus->gameObject().SetActive(true);
+    }
     Animate(0);
 }
 

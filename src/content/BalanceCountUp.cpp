@@ -37,6 +37,7 @@ void BalanceCountUp::LateUpdate() {
         from = shownValue;
         age = 0;
         armed = 0;
+        onCountStarted.Invoke();
     }
     armed = armed > dt ? armed - dt : 0;
     if (age >= 0) age += dt;

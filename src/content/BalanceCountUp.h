@@ -26,6 +26,8 @@ public:
     static constexpr float kArmedSeconds = 0.25f;
 
     engine::Ref<engine::Text> label;
+    // A count begins: a payout has added money (the coins fly to the balance then).
+    engine::Event<> onCountStarted;
 
     void Awake() override;
     void OnEnable() override;

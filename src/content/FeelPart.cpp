@@ -41,7 +41,9 @@ void BuildFeel(MainSceneRoots& roots) {
     feel.confetti = &MakeSprites(celebration, "Feel.Confetti", PayoutFeel::kConfetti, "");
     if (engine::GameObject* balance = FindChild(roots.canvas, "Balance")) {
         feel.balance = balance->GetComponent<engine::RectTransform>();
-        balance->AddComponent<BalanceCountUp>().label = balance->GetComponent<engine::Text>();
+        auto& countUp = balance->AddComponent<BalanceCountUp>();
+        countUp.label = balance->GetComponent<engine::Text>();
+        feel.countUp = &countUp;
     }
 }
 

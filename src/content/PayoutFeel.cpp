@@ -1,5 +1,6 @@
 #include "content/PayoutFeel.h"
 
+#include "content/BalanceCountUp.h"
 #include "content/FlyingSprites.h"
 #include "platform/RectTransform.h"
 #include "services/MotionSettings.h"
@@ -21,15 +22,16 @@ float Spread(unsigned i) { return std::fmod(static_cast<float>(i) * 0.6180339887
 
 void PayoutFeel::OnEnable() {
     listener_ = SoundManager::requested.Subscribe([this](SoundEffect effect) { Answer(effect); });
+    if (auto* count = countUp.Get()) countListener_ = count->onCountStarted.Subscribe([this] { SprayCoins(); });
 }
 
-void PayoutFeel::OnDisable() { listener_.Reset(); }
+void PayoutFeel::OnDisable() {
+    listener_.Reset();
+    countListener_.Reset();
+}
 
 void PayoutFeel::Answer(SoundEffect effect) {
-    if (MotionSettings::ReduceMotion()) return;
-    if (effect == SoundEffect::MissionClaim || effect == SoundEffect::OfflineClaim || effect == SoundEffect::AdReward)
-        SprayCoins();
-    if (effect == SoundEffect::NewMap) ThrowConfetti();
+    if (effect == SoundEffect::NewMap && !MotionSettings::ReduceMotion()) ThrowConfetti();
 }
 
 void PayoutFeel::SprayCoins() {

@@ -1,10 +1,10 @@
 #pragma once
-// The interface's answer to a big payout and to a new map. A mission claimed, the offline
-// earnings claimed or an advertisement's reward send a spray of coins from the middle of the
-// screen to the balance (about a third of a second, each coin a little after the one before);
-// buying the next map throws a burst of confetti over the board while the switch begins. It
-// listens to the game's answers (SoundManager::requested), so it plays whether sound is on or
-// not, and nothing plays under reduced motion. Sits on the coins' overlay canvas; each set of
+// The interface's answer to a big payout and to a new map. Money a mission, the offline
+// earnings or an advertisement pays (the balance's count-up starting) sends a spray of coins from
+// the middle of the screen to the balance (about a third of a second, each coin a little after
+// the one before); buying the next map throws a burst of confetti over the board while the
+// switch begins. It follows the game's answers (SoundManager::requested), so it plays whether
+// sound is on or not, and nothing plays under reduced motion. Sits on the coins' overlay canvas; each set of
 // pieces flies in its own holder's reference units.
 
 #include "platform/Component.h"
@@ -18,6 +18,7 @@ class RectTransform;
 
 namespace content {
 
+class BalanceCountUp;
 class FlyingSprites;
 
 class PayoutFeel : public engine::Component {
@@ -28,6 +29,7 @@ public:
     engine::Ref<FlyingSprites> coins;
     engine::Ref<FlyingSprites> confetti;
     engine::Ref<engine::RectTransform> balance;
+    engine::Ref<BalanceCountUp> countUp;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -38,6 +40,7 @@ private:
     void ThrowConfetti();
 
     engine::Subscription listener_;
+    engine::Subscription countListener_;
     unsigned throws_ = 0; // varies each burst without the game's random numbers
 };
 

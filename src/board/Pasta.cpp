@@ -8,6 +8,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/TweenService.h"
 #include "services/HapticManager.h"
+#include "services/SoundManager.h"
 
 #include <algorithm>
 
@@ -147,6 +148,7 @@ void Pasta::Cut() {
         }
     }
     hapticRoutine = StartTask(HapticManager::CallHaptic(VibrationType::Light));
+    SoundManager::Play(isGolden ? SoundEffect::GoldenCut : SoundEffect::Cut);
     if (coinManager) coinManager->TakeCoin(pay);
     if (auto* counter = PastaManager->Counter()) counter->IncreaseCount(isGolden);
 }

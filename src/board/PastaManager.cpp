@@ -21,6 +21,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/TweenService.h"
+#include "services/SoundManager.h"
 
 #include <bit>
 
@@ -183,6 +184,7 @@ void PastaManager::Update() {
     }
     // The ray cast over the interface is the costly part, so it is asked only when a press began.
     if (PressBegan() && !IsOverUI()) {
+        SoundManager::Play(SoundEffect::Tap);
         TapBoost(tapBoostSpeed);
         resetTimer = duration;
     }

@@ -17,6 +17,7 @@
 #include "platform/IsoUtcText.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "services/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,5 +130,6 @@ void OfflineEarning::Give(const LargeNumber& amount) {
     paid = true;
     if (!coinManager) coinManager = engine::Engine::Current().FindFirst<CoinManager>();
     if (coinManager) coinManager->TakeCoin(amount);
+    SoundManager::Play(SoundEffect::OfflineClaim);
     gameObject().SetActive(false);
 }

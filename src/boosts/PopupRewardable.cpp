@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "services/AdManager.h"
+#include "services/SoundManager.h"
 
 void PopupRewardable::Awake() {
     canvas = GetComponent<engine::Canvas>();
@@ -32,6 +33,7 @@ bool PopupRewardable::IsOpen() const {
 }
 
 void PopupRewardable::OpenPanel() {
+    SoundManager::Play(SoundEffect::OfferOpen);
     AdjustImages();
     if (auto* c = canvas.Get()) c->SetEnabled(true);
 }

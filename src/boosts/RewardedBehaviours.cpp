@@ -18,6 +18,7 @@
 #include "platform/Text.h"
 #include "services/AdManager.h"
 #include "services/DebugOptions.h"
+#include "services/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,10 @@ void RewardedBehaviours::Awake() {
 
 void RewardedBehaviours::OnEnable() {
     if (auto* b = button.Get()) clickSubscription = b->onClick.Subscribe([this] { ShowRewarded(); });
-    if (auto* t = timer.Get()) timerEndSubscription = t->onTimerEnd.Subscribe([this] { EndReward(); });
+    if (auto* t = timer.Get()) timerEndSubscription = t->onTimerEnd.Subscribe([this] {
+        SoundManager::Play(SoundEffect::BoostEnd);
+        EndReward();
+    });
     ICustomAwakeUser::SubscribeToList(this);
     ICustomStartUser::SubscribeToList(this);
     ICustomDisableUser::SubscribeToList(this);
@@ -122,6 +126,7 @@ void RewardedBehaviours::ShowRewarded() {
 void RewardedBehaviours::RewardedWatched() { RewardedWatched(0.0f); }
 
 void RewardedBehaviours::RewardedWatched(float extraTime) {
+    SoundManager::Play(SoundEffect::BoostStart);
     GiveReward(GetButtonDuration() + extraTime);
     DailyCount::Increment(dailyRewardedCount);
     SaveMissionData();

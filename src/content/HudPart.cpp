@@ -14,8 +14,10 @@ void BuildHud(MainSceneRoots& roots) {
     engine::Text& counter =
         MakeLabel(roots.canvas, "LevelCounter", {0.5f, 1.0f}, {480, 90}, {0, -70}, Mirel::UI::LevelCounterUI::CounterText(0), 56);
     counter.gameObject().AddComponent<Mirel::UI::LevelCounterUI>().currentLevelText = &counter;
+    counter.outline = 0.06f; // readable over the pieces flying behind it
 
     engine::Text& income = MakeLabel(roots.canvas, "IncomePerSecond", {0.5f, 1.0f}, {520, 80}, {0, -265}, "0.00/秒", 44);
+    income.outline = 0.07f;
     income.gameObject().AddComponent<IncomeCalculator>();
 }
 

@@ -48,6 +48,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildSky(roots);
     BuildOffers(roots);
     BuildMissions(roots);
+    BuildFeel(roots);
     // Last: it places what every part above has built.
     BuildScreenLayout(roots);
 }

@@ -63,5 +63,7 @@ void BuildOffers(MainSceneRoots& roots);
 // The daily mission board ("Missions", rows "Mission.<row>") and its button "Missions.Open" with
 // the badge "Missions.Badge"; content/missions.json.
 void BuildMissions(MainSceneRoots& roots);
+// The coins of a big payout, the new map's confetti and the balance's count-up (FeelPart.cpp).
+void BuildFeel(MainSceneRoots& roots);
 
 } // namespace content

@@ -3,6 +3,7 @@
 // controller on a root object of its own (it moves that object out of the scene to survive scene
 // loads, so it must not take the managers with it), and the vibration switch on the interface.
 #include "content/MainSceneParts.h"
+#include "content/RefusedPressSound.h"
 #include "boosts/DateManager.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -39,6 +40,7 @@ void BuildServices(MainSceneRoots& roots) {
     roots.managers.CreateChild("RateUs").AddComponent<RateUs>();
     roots.scene.CreateObject("AppAnalytics").AddComponent<ControllerAppAnalytics>();
     BuildVibrationSwitch(roots.canvas);
+    roots.managers.CreateChild("RefusedPressSound").AddComponent<RefusedPressSound>();
 }
 
 } // namespace content

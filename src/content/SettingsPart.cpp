@@ -1,6 +1,7 @@
 // The settings panel: a button under the vibration switch ("Settings.Open") opens "Settings",
-// a card with Export ("Settings.Export"), Import ("Settings.Import"), Close ("Settings.Close")
-// and a status line ("Settings.Status"). Import asks first on a card of its own over it
+// a card with the sound and motion rows (SoundSettingsRows.h) over Export ("Settings.Export"),
+// Import ("Settings.Import"), Close ("Settings.Close") and a status line ("Settings.Status").
+// Import asks first on a card of its own over it
 // ("ImportConfirm" with "ImportConfirm.Replace" and "ImportConfirm.Cancel", its question in
 // "ImportConfirm.Text"). A shade ("Settings.Shade") covers the game behind the open panel and
 // keeps taps off the board. The new run on an imported save says so in "Settings.Notice" (its
@@ -11,10 +12,12 @@
 #include "frame/ModalPanel.h"
 #include "content/MainSceneParts.h"
 #include "content/SettingsPanel.h"
+#include "content/SoundSettingsRows.h"
 #include "content/UiBuilder.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/RectTransform.h"
 #include "platform/Text.h"
 
 #include <functional>
@@ -28,6 +31,9 @@ constexpr int kSettingsOrder = 60;
 constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr Color kCard{0.98f, 0.95f, 0.88f, 1.0f};
 constexpr engine::Vector2 kCardSize{900, 900};
+// The sound and motion rows sit above the saved game's, on the same card.
+constexpr engine::Vector2 kSoundAreaSize{900, 600};
+constexpr engine::Vector2 kSettingsCardSize{kCardSize.x, kCardSize.y + kSoundAreaSize.y};
 constexpr Color kInk{0.2f, 0.15f, 0.1f, 1};
 constexpr Color kAction{0.30f, 0.55f, 0.95f, 1.0f};
 constexpr Color kDanger{0.85f, 0.35f, 0.25f, 1.0f};
@@ -71,14 +77,19 @@ void BuildSettings(MainSceneRoots& roots) {
     engine::GameObject& shade = MakeFullPanel(canvas, "Settings.Shade", kShade).gameObject();
     shade.SetActive(false);
     settings.shade = &shade;
-    engine::GameObject& card = MakePanel(canvas, "Settings", {0.5f, 0.5f}, kCardSize, {}, kCard).gameObject();
-    Wrapped(MakeLabel(card, "Settings.Title", {0.5f, 0.88f}, {800, 120}, {}, "Your saved game", 60));
-    OnPress(MakeButton(card, "Settings.Export", {0.5f, 0.68f}, {640, 140}, {}, "Copy save to clipboard", kAction),
+    engine::GameObject& card = MakePanel(canvas, "Settings", {0.5f, 0.5f}, kSettingsCardSize, {}, kCard).gameObject();
+    engine::GameObject& save = card.CreateChild("Settings.SaveArea");
+    save.AddComponent<engine::RectTransform>().SetBox({0.5f, 0.0f}, kCardSize, {0, kCardSize.y / 2});
+    engine::GameObject& soundArea = card.CreateChild("Settings.SoundArea");
+    soundArea.AddComponent<engine::RectTransform>().SetBox({0.5f, 1.0f}, kSoundAreaSize, {0, -kSoundAreaSize.y / 2});
+    BuildSoundSettingsRows(soundArea, canvas);
+    Wrapped(MakeLabel(save, "Settings.Title", {0.5f, 0.88f}, {800, 120}, {}, "Your saved game", 60));
+    OnPress(MakeButton(save, "Settings.Export", {0.5f, 0.68f}, {640, 140}, {}, "Copy save to clipboard", kAction),
             settings, &SettingsPanel::Export);
-    OnPress(MakeButton(card, "Settings.Import", {0.5f, 0.5f}, {640, 140}, {}, "Import save from clipboard", kAction),
+    OnPress(MakeButton(save, "Settings.Import", {0.5f, 0.5f}, {640, 140}, {}, "Import save from clipboard", kAction),
             settings, &SettingsPanel::Import);
-    settings.status = &Wrapped(MakeLabel(card, "Settings.Status", {0.5f, 0.3f}, {820, 180}, {}, "", 34));
-    engine::Button& close = MakeButton(card, "Settings.Close", {0.5f, 0.1f}, {400, 120}, {}, "Close", kQuiet);
+    settings.status = &Wrapped(MakeLabel(save, "Settings.Status", {0.5f, 0.3f}, {820, 180}, {}, "", 34));
+    engine::Button& close = MakeButton(save, "Settings.Close", {0.5f, 0.1f}, {400, 120}, {}, "Close", kQuiet);
     OnPress(close, settings, &SettingsPanel::Close);
     card.AddComponent<ModalPanel>().closeButton = &close;
     card.AddComponent<PanelFit>();

@@ -9,6 +9,7 @@
 #include "content/DailyCountKeys.h"
 #include "content/MainSceneParts.h"
 #include "content/PressPulse.h"
+#include "content/PurchaseFeel.h"
 #include "content/UiBuilder.h"
 #include "economy/UI_Income.h"
 #include "economy/UI_Speed.h"
@@ -68,6 +69,7 @@ void AddUpgrade(engine::GameObject& panel, const UpgradeSlot& slot, RewardedType
     upgrade.moneyText = &price;
     upgrade.freeText = &free;
     upgrade.keyData = key;
+    AddPurchaseFeel(face, name);
 }
 
 // A label over a band of its parent: from `low` to `high` (fractions), inset at the sides.

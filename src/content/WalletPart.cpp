@@ -18,6 +18,7 @@ void BuildWallet(MainSceneRoots& roots) {
     auto& text = balance.AddComponent<engine::Text>("0.00");
     text.fontSize = 72;
     text.raycastTarget = false; // a tap on the balance is a tap on the board
+    text.outline = 0.06f;       // readable over the pieces flying behind it
     auto& label = balance.AddComponent<CoinTween>();
     label.coinText = &text;
     label.targetPos = &rect;

@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "services/SoundManager.h"
 
 using Mirel::Managers::SceneController;
 
@@ -124,6 +125,7 @@ void UI_NextLevel::CheckPurchaseAndBuy() {
     // A switch under way would refuse to move: paying now would buy a map without going there.
     if (controller->SwitchInProgress()) return;
     if (!wallet->SpendCoin(nextLevelCost)) return;
+    SoundManager::Play(SoundEffect::NewMap);
     CloseButton();
     controller->OpenNextMap();
 }

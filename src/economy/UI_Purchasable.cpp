@@ -18,6 +18,7 @@
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/HapticManager.h"
+#include "services/SoundManager.h"
 
 #include <string>
 
@@ -145,6 +146,7 @@ void UI_Purchasable::Purchase(bool purchasedWithMoney) {
         DailyCount::Increment(dailyUpgradeCount);
         SaveMissionData();
     }
+    SoundManager::Play(IsAtMaxLevel() ? SoundEffect::LevelMax : SoundEffect::Purchase);
     SetMoneyUI();
 }
 

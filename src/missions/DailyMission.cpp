@@ -9,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "services/SoundManager.h"
 
 #include <string>
 
@@ -76,5 +77,6 @@ void DailyMission::GiveRewardAndClaim() {
     if (DailyRewardGiver* giver = dailyRewardGiver.Get()) giver->GiveReward();
     else engine::Log::Error("DailyMission: row " + gameObject().name() + " has no reward");
     SetClaimStatus(true);
+    SoundManager::Play(SoundEffect::MissionClaim);
     onClaim.Invoke();
 }

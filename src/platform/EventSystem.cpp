@@ -95,7 +95,9 @@ void EventSystem::ProcessPointerEvents(const std::vector<PointerEvent>& events) 
             if (it == pressed_.end()) break;
             Ref<Selectable> target = std::move(it->control);
             pressed_.erase(it);
-            if (target && ControlAt(e.position) == target.Get()) target->Click();
+            if (!target || ControlAt(e.position) != target.Get()) break;
+            if (target->IsInteractable()) target->ClickAt(e.position);
+            else onRefusedPress.Invoke(*target.Get());
             break;
         }
         case PointerEventType::Cancel:

@@ -56,6 +56,10 @@ public:
     // Handles one frame's pointer events (called from the input phase; public for tests).
     void ProcessPointerEvents(const std::vector<PointerEvent>& events);
 
+    // A press that came up over the control it went down on while that control could not be
+    // pressed (an upgrade the player cannot afford): the game answers it with a sound.
+    Event<Selectable&> onRefusedPress;
+
 private:
     static inline std::vector<EventSystem*> enabled_; // in enabling order; the last is current
     Subscription inputHook_;

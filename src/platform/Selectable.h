@@ -5,6 +5,7 @@
 // below it (the event system looks up from the hit graphic to the nearest control).
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 #include <functional>
 #include <string_view>
@@ -21,6 +22,11 @@ public:
 
     // What a completed press (down and up over it) does; nothing when not interactable.
     virtual void Click() = 0;
+    // The same press released at a screen point (the pointer's); most controls ignore where.
+    virtual void ClickAt(Vector2 screenPoint) {
+        (void)screenPoint;
+        Click();
+    }
 
 protected:
     // Runs the listeners of `what`; a throwing listener is logged with this control's name (the

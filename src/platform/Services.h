@@ -16,6 +16,7 @@ class IAppAnalytics;
 class IAttribution;
 class ISocialSdk;
 class IHaptics;
+class IAudio;
 class IReviewService;
 class IDebugConsole;
 class IClipboard;
@@ -32,6 +33,7 @@ struct Services {
     static inline IAttribution* attribution = nullptr;
     static inline ISocialSdk* social = nullptr;
     static inline IHaptics* haptics = nullptr;
+    static inline IAudio* audio = nullptr;
     static inline IReviewService* review = nullptr;
     static inline IDebugConsole* debugConsole = nullptr;
     static inline IClipboard* clipboard = nullptr;
@@ -48,6 +50,7 @@ struct Services {
         attribution = nullptr;
         social = nullptr;
         haptics = nullptr;
+        audio = nullptr;
         review = nullptr;
         debugConsole = nullptr;
         clipboard = nullptr;

@@ -23,6 +23,14 @@ public:
     std::string text;
     int fontSize = 40;
     TextAlignment alignment = TextAlignment::MiddleCenter;
+    // What the window draws in place of `text` while a number counts up to it (empty: `text`).
+    // The game, the runner and the tests read `text`, the value itself.
+    std::string shown;
+    // A dark rim this fraction of the font size wide, so the text stays readable over anything
+    // that passes behind it (0: none).
+    float outline = 0;
+
+    const std::string& Drawn() const { return shown.empty() ? text : shown; }
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "platform/StaticResets.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "platform/Slider.h"
 #include "platform/Toggle.h"
 
 #include <limits>
@@ -100,6 +101,16 @@ PressResult UIRegistry::SetToggle(std::string_view name, bool on) {
     if (r == PressResult::Done) {
         LastPress() = Time::unscaledTime();
         t->SetIsOn(on);
+    }
+    return r;
+}
+
+PressResult UIRegistry::SetSlider(std::string_view name, float value) {
+    Slider* slider = FindForPress<Slider>(name);
+    PressResult r = Check(slider);
+    if (r == PressResult::Done) {
+        LastPress() = Time::unscaledTime();
+        slider->SetValue(value);
     }
     return r;
 }

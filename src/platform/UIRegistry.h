@@ -1,6 +1,6 @@
 #pragma once
 // Finds interface elements by their object name, for the headless runner (press NAME, toggle
-// NAME on|off, the state's "labels" and "buttons"), the window's HUD and tests. Every button,
+// NAME on|off, slider NAME VALUE, the state's "labels" and "buttons"), the window's HUD and tests. Every button,
 // toggle and label the game shows sits on an object named for it ("Upgrade.Count", "Balance").
 // Searches run over the loaded scenes in hierarchy order and, unless asked otherwise, only
 // objects active in the hierarchy; the first match of a name wins.
@@ -14,6 +14,7 @@ class Button;
 class Component;
 class Graphic;
 class Selectable;
+class Slider;
 class Text;
 class Toggle;
 
@@ -41,6 +42,8 @@ public:
     static PressResult Press(std::string_view name);
     // Sets the toggle named `name` as a player flipping it (notifies only on a change).
     static PressResult SetToggle(std::string_view name, bool on);
+    // Sets the slider named `name` (0..1) as a player dragging it there.
+    static PressResult SetSlider(std::string_view name, float value);
     // The unscaled time of the last successful Press or SetToggle (minus infinity before any):
     // a press by name is a click to whatever waits for the player's hands to be still.
     static double LastPressTime();

@@ -7,6 +7,7 @@
 #include "platform/StaticResets.h"
 #include "platform/Time.h"
 #include "services/AnalyticsManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 const bool registered = engine::StaticResets::Add(&AdManager::ResetStatics);
@@ -102,6 +103,7 @@ void AdManager::OnFakeRewardedResult(FakeRewardedCallback result) {
 }
 
 void AdManager::PayOut() {
+    SoundManager::Play(SoundEffect::AdReward);
     _interstitialCD = static_cast<double>(RemoteData::InterstitialFrequencyAfterRewarded);
     RewardedSuccessEvent.Invoke(currentRewardedType);
 }

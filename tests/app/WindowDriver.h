@@ -88,14 +88,16 @@ public:
 
     // Starts the window with these options after --data and --print-layout, and waits until the
     // start screen shows with the loading bar gone. Empty when it came up; else why not ("skip: ..."
-    // when this build or machine has no window to give).
-    std::string Start(const std::vector<std::string>& options, const std::string& screen = "1920x1080x24") {
+    // when this build or machine has no window to give). `environment` adds variables ("NAME=value").
+    std::string Start(const std::vector<std::string>& options, const std::string& screen = "1920x1080x24",
+                      const std::vector<std::string>& environment = {}) {
         display = std::make_unique<XvfbDisplay>(screen);
         if (display->Name().empty()) return "Xvfb did not start";
         std::vector<std::string> args = {EXTRUDER_BINARY, "--data", data().string(), "--print-layout"};
         args.insert(args.end(), options.begin(), options.end());
-        window = std::make_unique<SpawnedProcess>(
-            SpawnedProcess::Options{args, {"DISPLAY=" + display->Name()}, layoutFile, errFile});
+        std::vector<std::string> env = {"DISPLAY=" + display->Name()};
+        env.insert(env.end(), environment.begin(), environment.end());
+        window = std::make_unique<SpawnedProcess>(SpawnedProcess::Options{args, env, layoutFile, errFile});
         if (!window->Started()) return "the window did not start";
         if (!WaitFor("TapToPlay", true)) {
             if (ReadFile(errFile).find("has no window") != std::string::npos) return "skip: this build has no window";

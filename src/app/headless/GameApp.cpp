@@ -3,6 +3,7 @@
 #include "content/GameScenes.h"
 #include "content/PhysicsLayers.h"
 #include "economy/RemoteData.h"
+#include "platform/CountingAudio.h"
 #include "platform/CountingHaptics.h"
 #include "platform/DebugConsole.h"
 #include "platform/Engine.h"
@@ -43,6 +44,7 @@ struct GameApp::Parts {
     std::unique_ptr<engine::JsonRemoteConfig> remoteConfig;
     std::unique_ptr<engine::HouseAdService> ads;
     std::unique_ptr<engine::CountingHaptics> haptics;
+    std::unique_ptr<engine::CountingAudio> audio;
     std::unique_ptr<engine::RecordingReviewService> review;
     std::unique_ptr<engine::DebugConsole> debugConsole;
     std::unique_ptr<engine::Random> random;
@@ -101,6 +103,7 @@ void GameApp::CreateServices() {
 
     p.ads = std::make_unique<engine::HouseAdService>(settings_.adMode, settings_.adPolicy);
     p.haptics = std::make_unique<engine::CountingHaptics>();
+    p.audio = std::make_unique<engine::CountingAudio>();
     p.review = std::make_unique<engine::RecordingReviewService>(p.eventLog);
     p.review->SetRequestOutcome(settings_.reviewRequestOutcome);
     p.review->SetLaunchOutcome(settings_.reviewLaunchOutcome);
@@ -123,6 +126,7 @@ void GameApp::PublishServices() {
     Services::attribution = p.attribution.get();
     Services::social = p.social.get();
     Services::haptics = p.haptics.get();
+    Services::audio = p.audio.get();
     Services::review = p.review.get();
     Services::debugConsole = p.debugConsole.get();
     Services::clipboard = settings_.clipboard;
@@ -257,6 +261,7 @@ engine::Engine& GameApp::Engine() { return *parts_->engine; }
 engine::Prefs& GameApp::Prefs() { return *parts_->prefs; }
 engine::HouseAdService& GameApp::Ads() { return *parts_->ads; }
 engine::CountingHaptics& GameApp::Haptics() { return *parts_->haptics; }
+engine::CountingAudio& GameApp::Audio() { return *parts_->audio; }
 engine::DebugConsole& GameApp::DebugConsole() { return *parts_->debugConsole; }
 engine::RecordingReviewService& GameApp::Review() { return *parts_->review; }
 engine::EventLog& GameApp::EventLog() { return *parts_->eventLog; }

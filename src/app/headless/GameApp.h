@@ -1,6 +1,6 @@
 #pragma once
 // One run of the game, from launch to quit or crash, shared by both front ends. It creates the
-// platform services (store, event log and the services writing to it, house ads, haptics,
+// platform services (store, event log and the services writing to it, house ads, haptics, sound,
 // review, debug console, random, remote configuration), fills engine::Services, makes the engine
 // with the tween service, physics and the interface's event system, hooks the per-frame service
 // work into the frame, and loads the boot scene. The front end drives it with Frame() and ends
@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace engine {
+class CountingAudio;
 class CountingHaptics;
 class DebugConsole;
 class Engine;
@@ -121,6 +122,8 @@ public:
     engine::Prefs& Prefs();
     engine::HouseAdService& Ads();
     engine::CountingHaptics& Haptics();
+    // Counts the sounds the game plays; the window hands them on to its mixer.
+    engine::CountingAudio& Audio();
     engine::DebugConsole& DebugConsole();
     engine::RecordingReviewService& Review();
     engine::EventLog& EventLog();

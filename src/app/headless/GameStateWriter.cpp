@@ -15,6 +15,7 @@ StateJson WriteGameState(GameApp& app) {
     WriteMissionsState(app, state);
     WriteMoneyState(app, state);
     WriteHapticsState(app, state);
+    WriteSoundsState(app, state);
     return state;
 }
 

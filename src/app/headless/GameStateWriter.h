@@ -50,5 +50,8 @@ void WriteMissionsState(GameApp& app, StateJson& state);
 void WriteMoneyState(GameApp& app, StateJson& state);
 // "haptics": {"light": n, "success": n}, played since this start.
 void WriteHapticsState(GameApp& app, StateJson& state);
+// "sounds": {effect: n} for every effect, the ones played since this start after the game's
+// pacing (with sound switched off nothing plays and nothing is counted).
+void WriteSoundsState(GameApp& app, StateJson& state);
 
 } // namespace app

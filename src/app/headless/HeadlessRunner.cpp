@@ -82,6 +82,7 @@ const std::vector<HeadlessRunner::Command>& HeadlessRunner::Commands() {
         {"drag", &HeadlessRunner::Drag, 5, 5, "drag X1 Y1 X2 Y2 SECONDS"},
         {"press", &HeadlessRunner::Press, 1, 1, "press NAME"},
         {"toggle", &HeadlessRunner::Toggle, 2, 2, "toggle NAME on|off"},
+        {"slider", &HeadlessRunner::Slider, 2, 2, "slider NAME VALUE"},
         {"back", &HeadlessRunner::Back, 0, 0, "back"},
         {"ads", &HeadlessRunner::AdsCommand, 2, 3,
          "ads rewarded watch|skip|fail|unavailable [DURATION], ads interstitial ready|unready, or ads screens on|off"},

@@ -100,6 +100,7 @@ private:
     void Drag(const Args& args);
     void Press(const Args& args);
     void Toggle(const Args& args);
+    void Slider(const Args& args);
     // The back key, as Esc or a phone's back button (RunnerBackCommand.cpp).
     void Back(const Args& args);
     // Device and store (RunnerDeviceCommands.cpp).

@@ -11,6 +11,7 @@
 #include "platform/Selectable.h"
 #include "platform/UIRegistry.h"
 
+#include <charconv>
 #include <ostream>
 
 namespace app {
@@ -108,6 +109,16 @@ void HeadlessRunner::Toggle(const Args& args) {
     if (!on) throw CommandError("the value must be on or off, not \"" + args[1] + "\"");
     const std::string name = args[0];
     RunFrameWithInput(name, [name, value = *on] { return engine::UIRegistry::SetToggle(name, value); });
+}
+
+void HeadlessRunner::Slider(const Args& args) {
+    float value = 0;
+    const std::string& text = args[1];
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !(value >= 0.0f && value <= 1.0f))
+        throw CommandError("the value must be a number from 0 to 1, not \"" + text + "\"");
+    const std::string name = args[0];
+    RunFrameWithInput(name, [name, value] { return engine::UIRegistry::SetSlider(name, value); });
 }
 
 void HeadlessRunner::RunFrameWithInput(const std::string& name, std::function<engine::PressResult()> act) {

@@ -1,6 +1,7 @@
 #include "app/headless/GameStateWriter.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
+#include "platform/Slider.h"
 #include "platform/Toggle.h"
 #include "platform/UIRegistry.h"
 
@@ -22,6 +23,7 @@ void WriteInterfaceState(GameApp&, StateJson& state) {
         if (buttons.contains(name) && (buttons[name]["active"] || !active)) continue;
         StateJson entry = {{"active", active}, {"interactable", control->interactable}};
         if (auto* toggle = dynamic_cast<engine::Toggle*>(control)) entry["on"] = toggle->isOn();
+        if (auto* slider = dynamic_cast<engine::Slider*>(control)) entry["value"] = slider->value();
         buttons[name] = std::move(entry);
     }
     state["labels"] = std::move(labels);

@@ -2,6 +2,7 @@
 #include "app/window/UiDrawer.h"
 
 #include "app/window/SpriteMarks.h"
+#include "app/window/TextOutline.h"
 #include "app/window/UiFonts.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -204,7 +205,7 @@ void UiDrawer::DrawImage(ImDrawList& list, const engine::Image& image, const Box
 }
 
 void UiDrawer::DrawText(ImDrawList& list, const engine::Text& text, const Box& b, unsigned colour) {
-    if (!fonts_.label() || text.text.empty()) return;
+    if (!fonts_.label() || text.Drawn().empty()) return;
     const engine::RectTransform* rt = text.rectTransform();
     const engine::Vector2 units = rt->rectSize();
     // Points per reference unit, including every scale above (the balance's pulse grows its text).
@@ -213,7 +214,7 @@ void UiDrawer::DrawText(ImDrawList& list, const engine::Text& text, const Box& b
     if (size < 1.0f) return;
     ImFont* font = fonts_.LabelFor(size / pointsPerPixel_);
     const float width = b.right - b.left;
-    const auto lines = WrapLines(*font, size, text.text, width);
+    const auto lines = WrapLines(*font, size, text.Drawn(), width);
     const float lineHeight = size;
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     float y = b.top + (b.bottom - b.top - blockHeight) * VerticalFactor(text.alignment);
@@ -221,7 +222,9 @@ void UiDrawer::DrawText(ImDrawList& list, const engine::Text& text, const Box& b
     for (std::string_view line : lines) {
         const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.data(), line.data() + line.size());
         const float x = b.left + (width - extent.x) * hx;
-        list.AddText(font, size, ImVec2(std::round(x), std::round(y)), colour, line.data(), line.data() + line.size());
+        const ImVec2 at(std::round(x), std::round(y));
+        if (text.outline > 0) TextOutline::Draw(list, *font, size, at, line, size * text.outline, colour);
+        list.AddText(font, size, at, colour, line.data(), line.data() + line.size());
         y += lineHeight;
     }
 }

@@ -6,6 +6,7 @@
 #include "app/window/Gl.h"
 #include "app/window/ImGuiLayer.h"
 #include "app/window/LayoutPrinter.h"
+#include "app/window/MixerAudio.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SdlClipboard.h"
@@ -15,6 +16,7 @@
 #include "app/window/Window.h"
 #include "app/window/WindowLossWatch.h"
 #include "platform/Camera.h"
+#include "platform/CountingAudio.h"
 #include "platform/CountingHaptics.h"
 #include "platform/DebugConsole.h"
 #include "platform/Engine.h"
@@ -58,6 +60,7 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::pa
     scene_ = std::make_unique<SceneRenderer>();
     pointer_ = std::make_unique<SdlInputSource>();
     rumble_ = std::make_unique<ControllerRumble>();
+    audio_ = std::make_unique<MixerAudio>();
     clipboard_ = std::make_unique<SdlClipboard>();
     if (options_.printLayout) layoutPrinter_ = std::make_unique<LayoutPrinter>(std::cout);
     UpdateLayout();
@@ -105,6 +108,7 @@ void WindowFrontEnd::StartGame(engine::ISaveHost::ImportOutcome afterImport) {
     game_->Haptics().SetRumbleHook([rumble = rumble_.get()](engine::HapticKind kind, float strength, std::uint32_t ms) {
         rumble->Rumble(kind, strength, ms);
     });
+    game_->Audio().SetOutput(audio_.get());
 }
 
 void WindowFrontEnd::RestartIfAsked() {

@@ -29,6 +29,7 @@ class ControllerRumble;
 class DebugConsoleOverlay;
 class ImGuiLayer;
 class LayoutPrinter;
+class MixerAudio;
 class SceneRenderer;
 class SdlClipboard;
 class SdlInputSource;
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<SdlInputSource> pointer_;
     std::unique_ptr<ControllerRumble> rumble_;
+    std::unique_ptr<MixerAudio> audio_;
     std::unique_ptr<SdlClipboard> clipboard_;
     std::unique_ptr<engine::ScriptedInputSource> scriptedPointer_;
     std::unique_ptr<engine::IClock> systemClock_;

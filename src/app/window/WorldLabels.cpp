@@ -1,5 +1,6 @@
 #include "app/window/WorldLabels.h"
 
+#include "app/window/TextOutline.h"
 #include "app/window/UiFonts.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -83,6 +84,7 @@ void WorldLabels::Draw(ImDrawList& list, const UiFonts& fonts, const Screen& scr
         else kept.push_back(&l);
     }
     const ImVec4 clip = Bounds(screen, view);
+    keepOut_.Collect(screen.viewport, screen.drawableHeight, screen.pointsPerPixel);
     list.PushClipRect(ImVec2(clip.x, clip.y), ImVec2(clip.z, clip.w), true);
     for (const Label* l : kept) {
         const std::string* shown = l->text;
@@ -90,14 +92,15 @@ void WorldLabels::Draw(ImDrawList& list, const UiFonts& fonts, const Screen& scr
             scratch_ = *l->text + " \xC3\x97" + std::to_string(l->merged);
             shown = &scratch_;
         }
-        ImFont* font = fonts.LabelFor(l->size / screen.pointsPerPixel);
-        const ImVec2 extent = font->CalcTextSizeA(l->size, FLT_MAX, 0.0f, shown->data(), shown->data() + shown->size());
+        // What lands together pays together: the label grows with the amount it stands for.
+        const float size = l->size * (1.0f + 0.18f * std::log2(static_cast<float>(std::min(l->merged, 16))));
+        ImFont* font = fonts.LabelFor(size / screen.pointsPerPixel);
+        const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, shown->data(), shown->data() + shown->size());
+        if (keepOut_.Covers(l->x, l->y, extent.x, extent.y)) continue;
         const ImVec2 origin(std::round(l->x - extent.x * 0.5f), std::round(l->y - extent.y * 0.5f));
-        const float shadow = std::max(1.0f, l->size * 0.06f);
-        list.AddText(font, l->size, ImVec2(origin.x + shadow, origin.y + shadow),
-                     ImGui::ColorConvertFloat4ToU32(ImVec4(0, 0, 0, 0.5f * l->alpha)), shown->data(),
-                     shown->data() + shown->size());
-        list.AddText(font, l->size, origin, l->colour, shown->data(), shown->data() + shown->size());
+        const std::string_view line(*shown);
+        TextOutline::Draw(list, *font, size, origin, line, std::max(1.0f, size * 0.07f), l->colour);
+        list.AddText(font, size, origin, l->colour, shown->data(), shown->data() + shown->size());
     }
     list.PopClipRect();
 }

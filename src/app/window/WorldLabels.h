@@ -3,10 +3,12 @@
 // interface, seen from the fitted board view. A late, boosted board cuts dozens of pieces a
 // second and their pop-ups pile up on the same few spots; a label that would land on one already
 // drawn with the same text is merged into it ("7.68AC ×3") instead of drawn on top, so the
-// picture stays readable while the game pays exactly as before. Labels are kept inside the
-// board's area, off the HUD.
+// picture stays readable while the game pays exactly as before; a merged label grows with what
+// it stands for, and every label has a dark rim. Labels are kept inside the board's area and off
+// the HUD's numbers.
 
 #include "app/window/BoardFraming.h"
+#include "app/window/HudKeepOut.h"
 #include "app/window/Viewport.h"
 
 #include <string>
@@ -39,6 +41,7 @@ private:
     std::vector<Label> labels_;
     std::vector<Label*> kept_; // kept between frames, so a steady frame allocates nothing
     std::string scratch_;
+    HudKeepOut keepOut_;
 };
 
 } // namespace app

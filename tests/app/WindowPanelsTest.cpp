@@ -36,6 +36,14 @@ bool Belongs(const std::string& name, const Panel& p) {
 
 struct WindowPanelsTest : ::testing::TestWithParam<std::pair<int, int>>, WindowDriver {
     // The panel is on screen whole with its button, and nothing drawn after it covers the button.
+    // Clicks `button` until `p` shows (three times at the most: a slow build may drop a click).
+    void OpenBy(const std::string& button, const Panel& p) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            ASSERT_TRUE(Click(button) || Find(p.card)) << button << " is not on screen";
+            if (WaitFor(p.card, true, 6s)) return;
+        }
+        FAIL() << button << " did not open " << p.card;
+    }
     void ExpectFits(const Panel& p) {
         ASSERT_TRUE(WaitFor(p.card, true)) << p.card << " never opened; layout " << Layout().dump();
         ASSERT_TRUE(WaitFor(p.close, true, 2s)) << p.close << " is not shown";
@@ -98,23 +106,23 @@ TEST_P(WindowPanelsTest, EveryPanelFitsTheWindowAndClosesWithItsButtonOrEsc) {
     ASSERT_TRUE(Click("TapToPlay"));
     ASSERT_TRUE(WaitFor("TapToPlay", false));
     const Panel missions{"Missions.Card", "Missions.Close", {"Missions.", "Mission."}};
-    ASSERT_TRUE(Click("Missions.Open"));
+    OpenBy("Missions.Open", missions);
     ExpectFits(missions);
     ExpectClosedBy(missions);
 
     const Panel settings{"Settings", "Settings.Close", {"Settings."}};
-    ASSERT_TRUE(Click("Settings.Open"));
+    OpenBy("Settings.Open", settings);
     ExpectFits(settings);
     ASSERT_TRUE(Click("Settings.Export"));
-    ASSERT_TRUE(Click("Settings.Import"));
     const Panel confirm{"ImportConfirm", "ImportConfirm.Cancel", {"ImportConfirm"}};
+    OpenBy("Settings.Import", confirm);
     ExpectFits(confirm);
     ExpectClosedBy(confirm);
     ExpectClosedBy(settings, true);
 
     ASSERT_TRUE(WaitFor("NextMap", true)) << "the next map is not offered";
-    ASSERT_TRUE(Click("NextMap"));
     const Panel win{"WinPanel", "WinPanel.Next", {"WinPanel"}};
+    OpenBy("NextMap", win);
     ExpectFits(win);
     ExpectClosedBy(win);
 
@@ -122,11 +130,11 @@ TEST_P(WindowPanelsTest, EveryPanelFitsTheWindowAndClosesWithItsButtonOrEsc) {
     // The switch has ended once the way back is offered; the upgrade panel then slides in.
     ASSERT_TRUE(WaitFor("Transition.Previous", true)) << "the new map was not reached";
     std::this_thread::sleep_for(1500ms);
-    ASSERT_TRUE(Click("Upgrade.Count"));
     const Panel firstTime{"FirstTime.AutoClick.Card", "FirstTime.AutoClick.Close", {"FirstTime.AutoClick"}};
+    OpenBy("Upgrade.Count", firstTime);
     ExpectFits(firstTime);
-    ASSERT_TRUE(Click("FirstTime.AutoClick.Get"));
     const Panel rewarded{"FakeRewarded.Screen", "Ad.Skip", {"FakeRewarded", "Ad."}};
+    OpenBy("FirstTime.AutoClick.Get", rewarded);
     ExpectFits(rewarded);
     ExpectClosedBy(rewarded, true);
 
@@ -139,11 +147,20 @@ TEST_P(WindowPanelsTest, EveryPanelFitsTheWindowAndClosesWithItsButtonOrEsc) {
     ExpectClosedBy(extended, true);
 }
 
+// Under the sanitizers every frame costs several times more, and what they look for does not depend
+// on the window's shape: that build plays the portrait phone and the landscape window only.
+#ifdef EXTRUDER_SANITIZED
+INSTANTIATE_TEST_SUITE_P(TwoShapes, WindowPanelsTest, ::testing::Values(std::pair{540, 960}, std::pair{1280, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+#else
 INSTANTIATE_TEST_SUITE_P(SixShapes, WindowPanelsTest,
                          ::testing::Values(std::pair{400, 400}, std::pair{400, 900}, std::pair{540, 960},
                                            std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{3840, 2160}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
+#endif
 
 } // namespace

@@ -333,7 +333,9 @@ TEST(Sim, ASessionPlanIsReportedByDayDeviceTimeAndMap) {
     };
     // Map 1 comes after 20 minutes of play: in the third session, which starts at 17:00.
     EXPECT_NE(line("map 1 ", "Milestones in device time").find("day 1, session 3 (17:"), std::string::npos) << table;
-    EXPECT_NE(line("day 1 ", "Reached by the end").find("map 1 "), std::string::npos) << table;
+    const std::string dayOne = line("day 1 ", "Reached by the end");
+    EXPECT_TRUE(dayOne.find("map 1 ") != std::string::npos || dayOne.find("map 2 ") != std::string::npos)
+        << "past map 0 in the four sessions of day 1\n" << table;
     EXPECT_NE(line("day 1 ", "Reached by the end").find("0:40:00 played"), std::string::npos) << table;
     // Map 0: entered at the start; every upgrade at its top, then a wait for the next map.
     const std::string map0 = line("0 ", "Pacing per map: cheapest");

@@ -219,11 +219,10 @@ void SimBot::PlaySession(double until, const std::function<void(double)>& progre
         const double now = PlayerSeconds();
         if (now >= nextDecision) {
             waitHint_ = kDecisionSeconds;
-            const int pressesBefore = presses_;
             Decide();
-            // After a purchase, or with a panel waiting to open, the player stops tapping for a
-            // moment to look at the screen: the panels that open by themselves wait for that.
-            if (tapGap >= 0 && (presses_ > pressesBefore || panelsWaiting_))
+            // With a panel waiting to open (a first-time offer after a cap, the board after its
+            // minute), the player stops tapping for a moment: such panels wait for that.
+            if (tapGap >= 0 && panelsWaiting_)
                 Do("advance " + std::to_string(PanelQueue::kQuietAfterPress + 2 * step));
             const double longest = request_.bot == "ads" ? kLongestWaitForAds : kLongestWait;
             // A reaction under a second is waited for as it is; anything else at the usual pace.

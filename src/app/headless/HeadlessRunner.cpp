@@ -3,6 +3,8 @@
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/FileClipboard.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/TweenService.h"
 #include "platform/ScriptedInputSource.h"
 #include "platform/SystemClock.h"
 
@@ -98,6 +100,10 @@ void HeadlessRunner::StartGame(bool fresh, engine::ISaveHost::ImportOutcome afte
     settings.backupsKept = options_.backups.kept;
     settings.eventLogLimitBytes = options_.eventLogLimit;
     app_ = std::make_unique<GameApp>(settings);
+    // Nothing is drawn here: how a falling piece turns, and the way of a look-only tween to its
+    // end, are never read.
+    engine::PhysicsWorld::Current().turnsUnseen = true;
+    engine::TweenService::Current().drawsNothing = true;
     tapAt_.reset();
     tapHook_ = app_->Engine().AddPhaseHook(engine::FramePhase::Input, [this] { WarnIfTapCovered(); });
 }

@@ -31,6 +31,7 @@ void MoneyEffect::EffectStart(const std::string& moneyValue) {
         .Join(grow)
         .Insert(kShrinkAt * duration, tweens.Scale(t, 0.0f, kGrowSeconds))
         .SetLink(gameObject()) // so the callback never outlives the pop-up
+        .SetLookOnly()         // it only shows; what counts is when it is back in its pool
         .OnComplete([this] { ReturnToPool(); });
 }
 

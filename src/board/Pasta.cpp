@@ -71,6 +71,8 @@ void Pasta::Initialize(engine::Vector3 pos, engine::Quaternion rot, float amount
     // motion ends.
     const bool falls = rBody && !rBody->isKinematic;
     watchFloor = falls || !(lowestBeforeCut - kFloorClearance >= kFloor);
+    // Until the cut only a picture reads where the piece is on its way out; the cut reads its end.
+    if (!watchFloor) pastaTween.SetLookOnly();
 }
 
 void Pasta::MovePasta() {

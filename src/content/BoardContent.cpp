@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 namespace {
@@ -226,7 +227,20 @@ BoardContentLoad BoardContent::LoadFile(const std::string& path) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), path);
+    // A start reads the file more than once (the check before anything runs, the cameras, the
+    // boards): the same text from the same path is parsed once. Reading is cheap; parsing is
+    // a quarter of a start.
+    static std::mutex lastLock;
+    static std::string lastPath, lastText;
+    static BoardContentLoad last;
+    std::string read = std::move(text).str();
+    std::lock_guard lock(lastLock);
+    if (read != lastText || path != lastPath || (!last.content && last.error.empty())) {
+        last = Parse(read, path);
+        lastPath = path;
+        lastText = std::move(read);
+    }
+    return last;
 }
 
 std::string BoardContent::DefaultPath() {

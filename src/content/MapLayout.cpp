@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 namespace content {
@@ -36,10 +37,20 @@ std::vector<RingCamera> BuiltInCameras() {
 } // namespace
 
 float MapLayout::ParseSpacing(std::string_view json, const std::string& source) {
+    // Read at the start's check and again for the cameras: the same text gives the same spacing.
+    static std::mutex lastLock;
+    static std::string lastSource, lastJson;
+    static float lastSpacing = 0;
+    std::lock_guard lock(lastLock);
+    if (lastSpacing > 0 && json == lastJson && source == lastSource) return lastSpacing;
     engine::CheckedJson read = engine::CheckedJsonReader::Parse(json, source);
     if (!read) throw BoardContentError(read.error);
     // Boards reach 7.37 units from their centre: closer maps would overlap.
-    return BoardContentReader(*read.document, source).Field("mapSpacing").FloatIn(20, 10000);
+    lastSpacing = 0; // until this text's spacing is known
+    lastSpacing = BoardContentReader(*read.document, source).Field("mapSpacing").FloatIn(20, 10000);
+    lastSource = source;
+    lastJson = json;
+    return lastSpacing;
 }
 
 std::string MapLayout::DefaultPath() {

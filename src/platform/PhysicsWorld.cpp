@@ -65,6 +65,9 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     set(meets_[a], b);
     set(meets_[b], a);
     ++meetsVersion_;
+    lonelyLayers_ = 0;
+    for (int layer = 0; layer < GameObject::kLayerCount; ++layer)
+        if (meets_[layer] == 0) lonelyLayers_ |= 1u << layer;
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
@@ -76,7 +79,7 @@ void PhysicsWorld::Step(float dt) {
     previousSerial_ = serial_;
     serial_ = ++stepSerials;
     // Integration calls no game code, so the list cannot change under it.
-    Rigidbody::IntegrateAll(dt, gravity);
+    Rigidbody::IntegrateAll(dt, gravity, turnsUnseen ? lonelyLayers_ : 0);
     exits_.clear();
     // The board's caps stand still step after step, with the pieces on a layer of their own: the
     // same entries make the same sweep and the same pairs as last step, and nothing parts. The

@@ -40,6 +40,10 @@ public:
     static bool HasCurrent();
 
     Vector3 gravity = {0, -9.81f, 0};
+    // Set by a front end that draws nothing (the headless runner): a dynamic body on a layer
+    // that meets none moves and falls as always but is not turned, as nothing can meet it and
+    // nothing reads how it stands (see Rigidbody::IntegrateAll). A window leaves it off.
+    bool turnsUnseen = false;
 
     // One step of dt seconds; the phase hook calls it with Time::deltaTime.
     void Step(float dt);
@@ -89,6 +93,7 @@ private:
     Subscription hook_;
     // Bit b of a layer's mask: it meets layer b.
     std::array<std::uint32_t, GameObject::kLayerCount> meets_;
+    std::uint32_t lonelyLayers_ = 0; // a bit for each layer that meets none
     PhysicsWorld* previous_ = nullptr;
     using PairKey = std::pair<const Collider*, const Collider*>;
     struct PairHash {

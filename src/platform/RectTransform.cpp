@@ -149,7 +149,14 @@ void RectTransform::SetBox(Vector2 anchor, Vector2 size, Vector2 position) {
     anchoredPosition = position;
 }
 
-Vector2 RectTransform::rectSize() const { return FrameOf(gameObject()).local.size(); }
+Vector2 RectTransform::rectSize() const {
+    // Anchored at one point (a card in the middle of its panel), the element's size is its
+    // sizeDelta whatever its parents are: asked every frame by the panels that keep their cards
+    // on the screen, without the walk up to the canvas. A root canvas's own rectangle is the
+    // screen's, whatever it says.
+    if (anchorMin == anchorMax && !RootCanvasOn(gameObject())) return (anchorMax - anchorMin) + sizeDelta;
+    return FrameOf(gameObject()).local.size();
+}
 
 Rect RectTransform::canvasRect() const { return ToCanvas(FrameOf(gameObject())); }
 

@@ -1,5 +1,6 @@
 #include "platform/Rigidbody.h"
 
+#include "platform/GameObject.h"
 #include "platform/Transform.h"
 
 #if defined(__SSE2__)
@@ -115,10 +116,19 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode 
     AddTorque(Vector3::Cross(worldPoint - transform().position(), force), mode);
 }
 
-void Rigidbody::IntegrateAll(float dt, const Vector3& gravity) {
+bool Rigidbody::WillTurn(std::uint32_t unturnedLayers) const {
+    if (unturnedLayers == 0) return true;
+    const GameObject& go = gameObject();
+    return (unturnedLayers >> go.layer() & 1u) == 0 || !transform().LocalIsWorld() || !go.children().empty();
+}
+
+void Rigidbody::IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unturnedLayers) {
     // Speed reads and writes only its own body, and runs no game code: neither the list nor
     // what Place reads of the other bodies changes between the two passes.
-    for (Rigidbody* body : enabledBodies) body->Accelerate(dt, gravity);
+    for (Rigidbody* body : enabledBodies) {
+        if (!body->isKinematic) body->turns_ = body->WillTurn(unturnedLayers);
+        body->Accelerate(dt, gravity);
+    }
     if (dt <= 0) return; // as Accelerate tells, a step that is not a number included
     for (Rigidbody* body : enabledBodies)
         if (!body->isKinematic) body->Place(dt);
@@ -132,6 +142,7 @@ void Rigidbody::Speed(float dt, const Vector3& gravity) {
     pendingTorque_ = {};
     if (drag > 0) velocity = velocity * (1.0f / (1.0f + drag * dt));
     if (angularDrag > 0) angularVelocity = angularVelocity * (1.0f / (1.0f + angularDrag * dt));
+    if (!turns_) return;
 #if defined(__SSE2__)
     _mm_storeu_ps(&stepTurn_.x, Spin(angularVelocity, dt));
 #else
@@ -142,6 +153,10 @@ void Rigidbody::Speed(float dt, const Vector3& gravity) {
 void Rigidbody::Place(float dt) {
     Transform& t = transform();
     const Vector3 position = t.position() + velocity * dt;
+    if (!turns_) { // a root object: see WillTurn
+        t.localPosition = position;
+        return;
+    }
     if (t.LocalIsWorld()) {
         // The pieces' case: world and local values are one.
 #if defined(__SSE2__)

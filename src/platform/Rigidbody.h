@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -38,13 +39,16 @@ public:
 
     // One step of dt seconds under `gravity`.
     void Integrate(float dt, const Vector3& gravity) {
+        turns_ = true;
         if (Accelerate(dt, gravity)) Place(dt);
     }
     // Every enabled body one step, as Integrate on each in turn would: called by the physics
     // world. The velocities and turns of all come first, then the moves: a move is short, so the
     // square roots and divisions of the next bodies' turns overlap with its own, where one whole
-    // body at a time waited on each.
-    static void IntegrateAll(float dt, const Vector3& gravity);
+    // body at a time waited on each. A dynamic body on a layer of `unturnedLayers` (a bit per
+    // layer), on a root object without children, moves but keeps the rotation it has: its
+    // velocities change as always, and the turn that nothing reads is not worked out.
+    static void IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unturnedLayers = 0);
 
     // The enabled bodies on active objects.
     static const std::vector<Rigidbody*>& Enabled();
@@ -71,7 +75,11 @@ private:
     // Moves and turns the transform by the step Speed worked out.
     void Place(float dt);
 
+    // Whether the step turns the body (see IntegrateAll); stepTurn_ is worked out only then.
+    bool WillTurn(std::uint32_t unturnedLayers) const;
+
     Quaternion stepTurn_; // from Speed, for Place
+    bool turns_ = true;
 
     Vector3 pendingForce_;  // as acceleration, for the next step
     Vector3 pendingTorque_; // as angular acceleration, for the next step

@@ -99,6 +99,43 @@ std::optional<fs::path> StoreBackups::Make(IPrefsBackend& store) {
     return final;
 }
 
+std::optional<fs::path> StoreBackups::MakeUnlessUnchanged(IPrefsBackend& store) {
+    const std::vector<Backup> all = List();
+    if (!all.empty() && Holds(all.front().file, store.LoadAll())) return all.front().file;
+    return Make(store);
+}
+
+bool StoreBackups::Holds(const fs::path& file, PrefEntries entries) {
+    sqlite3* db = nullptr;
+    PrefEntries held;
+    bool read = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
+    if (read) {
+        SqliteStatement rows;
+        read = rows.Prepare(db, "SELECT key, kind, value FROM prefs") == SQLITE_OK;
+        int rc = SQLITE_DONE;
+        while (read && (rc = rows.Step()) == SQLITE_ROW) {
+            std::string key(rows.ColumnText(0));
+            // Read as the store reads its own entries, so that equal entries compare equal.
+            switch (rows.ColumnInt(1)) {
+            case static_cast<int>(PrefKind::Int):
+                held.emplace_back(std::move(key), static_cast<std::int32_t>(rows.ColumnInt(2)));
+                break;
+            case static_cast<int>(PrefKind::Float):
+                held.emplace_back(std::move(key), static_cast<float>(rows.ColumnDouble(2)));
+                break;
+            case static_cast<int>(PrefKind::String): held.emplace_back(std::move(key), std::string(rows.ColumnText(2))); break;
+            default: read = false; // an entry the store would not read: not the same store
+            }
+        }
+        read = read && rc == SQLITE_DONE;
+    }
+    sqlite3_close(db);
+    if (!read || held.size() != entries.size()) return false;
+    std::sort(held.begin(), held.end());
+    std::sort(entries.begin(), entries.end());
+    return held == entries;
+}
+
 std::vector<StoreBackups::Backup> StoreBackups::List() const {
     std::vector<Backup> out;
     std::error_code ec;

@@ -6,6 +6,8 @@
 // of the final form always holds a whole copy. Owned by whoever backs up (the game app, the
 // save import); frame thread only.
 
+#include "platform/IPrefsBackend.h"
+
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -13,8 +15,6 @@
 #include <vector>
 
 namespace engine {
-
-class IPrefsBackend;
 
 class StoreBackups {
 public:
@@ -36,6 +36,10 @@ public:
     // any temporary left by a killed backup. Nothing, with the failure logged, when the copy
     // cannot be made; the older backups are then left as they are.
     std::optional<std::filesystem::path> Make(IPrefsBackend& store);
+    // As Make, but when the newest backup already holds every entry the store holds, and
+    // nothing else, no copy is made and that backup is named: a quit straight after a timed
+    // backup, or a start that wrote nothing, adds no copy and waits on no disk.
+    std::optional<std::filesystem::path> MakeUnlessUnchanged(IPrefsBackend& store);
     // Whole backups, newest first.
     std::vector<Backup> List() const;
     // The newest backup that opens and passes the integrity check; damaged ones are logged and
@@ -52,6 +56,8 @@ private:
     std::filesystem::path NewName(Clock::time_point now) const;
     void RemoveStaleTemporaries() const;
     void Prune() const;
+    // Whether `file` holds exactly `entries` (in any order); false when it cannot be read.
+    static bool Holds(const std::filesystem::path& file, PrefEntries entries);
 
     std::filesystem::path folder_;
     int kept_;

@@ -43,6 +43,11 @@ Tween& Tween::SetUpdate(bool independentOfTimeScale) {
     return *this;
 }
 
+Tween& Tween::SetLookOnly(bool lookOnly) {
+    if (TweenRecord* r = Record()) r->lookOnly = lookOnly;
+    return *this;
+}
+
 Tween& Tween::SetTimeScale(float scale) {
     if (TweenRecord* r = Record()) r->timeScale = scale > 0 ? scale : 0; // NaN too
     return *this;

@@ -67,6 +67,10 @@ public:
     Tween& From(Vector3 from);
     // The end value becomes start + the given change (read when the tween starts).
     Tween& SetRelative(bool relative = true);
+    // What the tween moves only shows (a pop-up's flight, a piece coming out of its cap): under
+    // a service that draws nothing (TweenService::drawsNothing), a tween that plays once with
+    // nothing to call but its end writes its value only at its end, where it ends as always.
+    Tween& SetLookOnly(bool lookOnly = true);
 
     // --- callbacks (run on the frame thread, from the tweens phase; they may create and kill
     // tweens, this one included; an exception is logged and the frame goes on) ---

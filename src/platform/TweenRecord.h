@@ -72,6 +72,7 @@ struct alignas(64) TweenRecord {
     bool hasLink = false;
     bool hasCallbackItems = false; // sequence only: its timeline holds callbacks
     bool targetLost = false;       // in a sequence: its target was seen gone (it never comes back)
+    bool lookOnly = false;         // Tween::SetLookOnly
     bool hasOnUpdate = false;      // whether onUpdate (onStepComplete) is set, read without
     bool hasOnStepComplete = false; // reaching the callbacks themselves
     TweenKind kind = TweenKind::Getter;

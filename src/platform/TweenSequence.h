@@ -39,6 +39,7 @@ public:
     TweenSequence& SetDelay(float s) { Tween::SetDelay(s); return *this; }
     TweenSequence& SetUpdate(bool independent) { Tween::SetUpdate(independent); return *this; }
     TweenSequence& SetTimeScale(float s) { Tween::SetTimeScale(s); return *this; }
+    TweenSequence& SetLookOnly(bool lookOnly = true) { Tween::SetLookOnly(lookOnly); return *this; }
     TweenSequence& SetLink(GameObject& go, LinkBehaviour b = LinkBehaviour::KillOnDestroy) { Tween::SetLink(go, b); return *this; }
     TweenSequence& SetTarget(const void* target) { Tween::SetTarget(target); return *this; }
     TweenSequence& OnStart(Callback cb) { Tween::OnStart(std::move(cb)); return *this; }

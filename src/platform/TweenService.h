@@ -67,6 +67,10 @@ public:
     Ease defaultEase() const { return defaultEase_; }
     void SetDefaultEase(Ease e) { defaultEase_ = e == Ease::Unset ? Ease::OutQuad : e; }
 
+    // Set by a front end that draws nothing (the headless runner): the tweens set look-only
+    // write their values only at their ends (Tween::SetLookOnly). A window leaves it off.
+    bool drawsNothing = false;
+
     // One step of every tween: scaledDt for ordinary tweens, unscaledDt for those set to ignore
     // the time scale. The engine hook calls it; tests may call it directly.
     void Update(float scaledDt, float unscaledDt);

@@ -72,6 +72,9 @@ constexpr int kMaxLoopsPerStep = 64;
 [[gnu::always_inline]] inline void TweenService::PlayOnceQuietly(TweenRecord& r, float dt) {
     const double total = r.duration;
     r.elapsed = std::min(r.elapsed + dt, total);
+    // Short of its end, a look-only tween that nothing draws has nothing to do: its value is
+    // worked out from its time alone, so writing it at the end gives what every frame would.
+    if (r.lookOnly && drawsNothing && r.elapsed < total) return;
     r.ApplyFirstPlay(TweenEase::Evaluate(r.ease, ProgressAt(r, r.elapsed, 0)));
     if (!r.alive) return;
     r.completedLoops = r.duration <= 0 || r.elapsed >= total ? 1 : 0;
@@ -127,6 +130,9 @@ void TweenService::Advance(TweenRecord& r, float dt) {
         // A pop-up's timeline: as below, with the timeline of a single play applied straight away.
         const double total = r.duration;
         r.elapsed = std::min(r.elapsed + dt, total);
+        // As PlayOnceQuietly: the timeline's tweens start and end at its end, as a long frame
+        // would play them.
+        if (r.lookOnly && drawsNothing && r.elapsed < total) return;
         ApplyTweens(r, TweenEase::Evaluate(r.ease, ProgressAt(r, r.elapsed, 0)) * r.duration, true);
         FinishStep(r, total);
         return;

@@ -232,3 +232,32 @@ TEST_F(PhysicsRigidbodyFixture, AllBodiesInTwoPassesMoveAsEachOneWholeInTurn) {
     }
     EXPECT_NE(oneByOne[1].rotation, Quaternion::Identity()); // the one below did turn
 }
+
+// A run that draws nothing leaves unturned the dynamic bodies on a layer that meets none: they
+// move, fall and slow down bit for bit as turning ones do. A body on another layer, or one whose
+// object has a child (which its turn would carry), still turns.
+TEST_F(PhysicsRigidbodyFixture, BodiesOnALayerThatMeetsNoneMoveAsAlwaysWithoutTurning) {
+    constexpr int kLonely = 5;
+    auto make = [this](const std::string& name, int layer, bool child) {
+        GameObject& go = scene->CreateObject(name);
+        go.SetLayer(layer);
+        if (child) go.CreateChild(name + ".child");
+        Rigidbody& r = go.AddComponent<Rigidbody>();
+        r.velocity = {1, 4, 0};
+        r.angularVelocity = {0.3f, 2, -1};
+        r.drag = 0.2f;
+        return &r;
+    };
+    Rigidbody* unturned = make("lonely", kLonely, false);
+    Rigidbody* turned = make("other", 0, false);
+    Rigidbody* carrying = make("carrying", kLonely, true);
+    for (int i = 0; i < 30; ++i) Rigidbody::IntegrateAll(1.0f / 60, physics.gravity, 1u << kLonely);
+    using Bits3 = std::array<std::uint32_t, 3>;
+    for (Rigidbody* r : {turned, carrying}) {
+        EXPECT_EQ(std::bit_cast<Bits3>(unturned->transform().position()), std::bit_cast<Bits3>(r->transform().position()));
+        EXPECT_EQ(std::bit_cast<Bits3>(unturned->velocity), std::bit_cast<Bits3>(r->velocity));
+        EXPECT_EQ(std::bit_cast<Bits3>(unturned->angularVelocity), std::bit_cast<Bits3>(r->angularVelocity));
+        EXPECT_NE(r->transform().rotation(), Quaternion::Identity()) << r->gameObject().name();
+    }
+    EXPECT_EQ(unturned->transform().rotation(), Quaternion::Identity());
+}

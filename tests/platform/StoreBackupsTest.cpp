@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -81,6 +82,44 @@ TEST(StoreBackups, OnlyTheNewestStayAndEachHoldsItsMoment) {
             EXPECT_LE(list[i].made, list[i - 1].made);
         }
     }
+}
+
+// The quit's backup: a store that holds what the newest backup holds adds no copy; any change of
+// a value, its type, a new or a deleted key does.
+TEST(StoreBackups, UnlessUnchangedCopiesOnlyAStoreThatDiffersFromTheNewestBackup) {
+    TempDir dir;
+    auto prefs = OpenStore(dir.Path());
+    StoreBackups backups(StoreBackups::FolderFor(StoreIn(dir.Path())), 10);
+    prefs->SetInt("level", 3);
+    prefs->SetFloat("coin", 1.25f);
+    prefs->SetString("name", "pasta");
+    ASSERT_TRUE(prefs->Commit());
+    const auto first = backups.MakeUnlessUnchanged(prefs->Backend());
+    ASSERT_TRUE(first) << "no backup yet: one is made";
+    EXPECT_EQ(backups.MakeUnlessUnchanged(prefs->Backend()), first);
+    EXPECT_EQ(backups.List().size(), 1u);
+
+    const std::vector<std::function<void(Prefs&)>> changes = {
+        [](Prefs& p) { p.SetInt("level", 4); },
+        [](Prefs& p) { p.SetFloat("coin", 1.5f); },
+        [](Prefs& p) { p.SetFloat("level", 4.0f); }, // the same number as another type
+        [](Prefs& p) { p.SetString("other", ""); },
+        [](Prefs& p) { p.DeleteKey("name"); },
+    };
+    std::size_t count = 1;
+    for (const auto& change : changes) {
+        change(*prefs);
+        ASSERT_TRUE(prefs->Commit());
+        const auto made = backups.MakeUnlessUnchanged(prefs->Backend());
+        ASSERT_TRUE(made);
+        EXPECT_EQ(backups.List().size(), ++count) << "change " << count - 1 << " made no backup";
+        EXPECT_EQ(backups.MakeUnlessUnchanged(prefs->Backend()), made) << "nothing changed since";
+        EXPECT_EQ(backups.List().size(), count);
+    }
+    // A damaged newest backup holds nothing the store can be compared with: a new one is made.
+    WriteFile(backups.List().front().file, "not a store");
+    ASSERT_TRUE(backups.MakeUnlessUnchanged(prefs->Backend()));
+    EXPECT_EQ(backups.List().size(), count + 1);
 }
 
 TEST(StoreBackups, ADamagedStoreStartsFromTheNewestGoodBackupAndIsKept) {

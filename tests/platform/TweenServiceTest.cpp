@@ -335,3 +335,50 @@ TEST_F(TweenFixture, ARecycledRecordKeepsNothingOfTheTweenBefore) {
     EXPECT_FALSE(fresh.IsActive());
     EXPECT_EQ(oldCalls, 1);
 }
+
+// Under a service that draws nothing, a look-only tween or sequence writes nothing on its way
+// past its first step and ends on the frame it always does with the values it always has; a look-only tween with
+// something to call on the way plays every frame.
+TEST_F(TweenFixture, LookOnlyTweensThatNothingDrawsWriteOnlyTheirEnds) {
+    struct Run {
+        Transform* moved;
+        Transform* popped;
+        Transform* called;
+        int ended = 0;
+        int updates = 0;
+    };
+    auto start = [this](const std::string& tag, bool lookOnly) {
+        Run run{&scene->CreateObject("moved" + tag).transform(), &scene->CreateObject("popped" + tag).transform(),
+                &scene->CreateObject("called" + tag).transform()};
+        auto* r = new Run(run); // kept by the callbacks below for the test's length
+        tweens.Move(*run.moved, {3, -2, 1}, 0.5f).SetEase(Ease::Linear).SetLookOnly(lookOnly).OnComplete([r] { ++r->ended; });
+        auto grow = tweens.Scale(*run.popped, 0.75f, 0.2f);
+        grow.From(Vector3::Zero());
+        tweens.CreateSequence()
+            .Append(tweens.MoveZ(*run.popped, -1.0f, 0.7f))
+            .Join(grow)
+            .Insert(0.5f, tweens.Scale(*run.popped, 0.0f, 0.2f))
+            .SetLookOnly(lookOnly)
+            .OnComplete([r] { ++r->ended; });
+        tweens.MoveX(*run.called, 2.0f, 0.5f).SetLookOnly(lookOnly).OnUpdate([r] { ++r->updates; });
+        return std::unique_ptr<Run>(r);
+    };
+    const auto seen = start("Seen", false);
+    tweens.drawsNothing = true;
+    const auto unseen = start("Unseen", true);
+    Frames(1, 1.0f / 60); // the first step starts the tweens, and writes as always
+    const Vector3 firstStep = unseen->moved->position();
+    Frames(9, 1.0f / 60);
+    EXPECT_EQ(unseen->moved->position(), firstStep) << "nothing written on the way";
+    EXPECT_NE(seen->moved->position(), firstStep);
+    EXPECT_EQ(unseen->called->position(), seen->called->position()) << "with OnUpdate it plays every frame";
+    for (int frame = 10; frame < 60; ++frame) {
+        Frames(1, 1.0f / 60);
+        ASSERT_EQ(unseen->ended, seen->ended) << "frame " << frame;
+    }
+    EXPECT_EQ(seen->ended, 2);
+    EXPECT_EQ(unseen->moved->position(), seen->moved->position());
+    EXPECT_EQ(unseen->popped->position(), seen->popped->position());
+    EXPECT_EQ(Vector3(unseen->popped->localScale), Vector3(seen->popped->localScale));
+    EXPECT_EQ(unseen->updates, seen->updates);
+}

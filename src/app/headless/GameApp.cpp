@@ -207,7 +207,7 @@ void GameApp::EndInOrder() {
 void GameApp::Quit() {
     if (ended_) return;
     EndInOrder();
-    parts_->backups->Make(parts_->prefs->Backend());
+    parts_->backups->MakeUnlessUnchanged(parts_->prefs->Backend());
     TearDown();
 }
 

@@ -6,9 +6,11 @@
 #include "platform/FileClipboard.h"
 #include "platform/IsoUtcText.h"
 #include "platform/NearestName.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/Prefs.h"
 #include "platform/ScriptedInputSource.h"
 #include "platform/SystemClock.h"
+#include "platform/TweenService.h"
 
 #include <chrono>
 #include <cmath>
@@ -140,6 +142,10 @@ void HeadlessRunner::StartGame(bool fresh, engine::ISaveHost::ImportOutcome afte
     if (starts_ == 1 && !options_.clockStart)
         settings.storeOpened = [this](const engine::Prefs& prefs) { CatchUpWithStore(clock_, prefs); };
     app_ = std::make_unique<GameApp>(settings);
+    // Nothing is drawn here: how a falling piece turns, and the way of a look-only tween to its
+    // end, are never read.
+    engine::PhysicsWorld::Current().turnsUnseen = true;
+    engine::TweenService::Current().drawsNothing = true;
     tapAt_.reset();
     tapHook_ = app_->Engine().AddPhaseHook(engine::FramePhase::Input, [this] { WarnIfTapCovered(); });
 }

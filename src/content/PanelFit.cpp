@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
+#include "platform/Screen.h"
 #include "platform/Transform.h"
 
 #include <algorithm>
@@ -10,9 +11,21 @@
 
 namespace content {
 
-void PanelFit::OnEnable() { Fit(); }
+void PanelFit::OnEnable() {
+    seen_ = {};
+    Fit();
+}
 
-void PanelFit::Update() { Fit(); }
+// Every frame asks only whether the screen or the card has changed since the last fitting: the
+// cards stand in the scene all game long, and a full fitting walks up to the canvas.
+void PanelFit::Update() {
+    const auto* rt = GetComponent<engine::RectTransform>();
+    if (!rt) return;
+    const Seen now{engine::Screen::width(), engine::Screen::height(), rt->sizeDelta, rt->anchoredPosition};
+    if (now == seen_) return;
+    seen_ = now;
+    Fit();
+}
 
 void PanelFit::Fit() {
     const auto* rt = GetComponent<engine::RectTransform>();

@@ -3,9 +3,11 @@
 // that is too short or too narrow for one (a landscape window, a small square one), the card is
 // scaled down about its centre until it fits with a margin, buttons and all, and it goes back up
 // to its authored size, never beyond, when there is room again. The card is worked out again
-// whenever it is shown and at every frame, so a turned or resized screen never cuts it off.
+// whenever it is enabled and whenever the screen or the card's own box changes, so a turned or
+// resized screen never cuts it off.
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace content {
 
@@ -17,6 +19,18 @@ public:
     void OnEnable() override;
     void Update() override;
     void Fit();
+
+private:
+    // What the last fitting was worked out from.
+    struct Seen {
+        int screenWidth = 0, screenHeight = 0;
+        engine::Vector2 size, position;
+        bool operator==(const Seen& o) const {
+            return screenWidth == o.screenWidth && screenHeight == o.screenHeight && size.x == o.size.x &&
+                   size.y == o.size.y && position.x == o.position.x && position.y == o.position.y;
+        }
+    };
+    Seen seen_;
 };
 
 } // namespace content

@@ -1,8 +1,8 @@
 #include "boosts/OfflineReceipt.h"
 
 #include "economy/CalcUtils.h"
+#include "platform/StdCompat.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 

@@ -10,12 +10,13 @@ const types = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".
                ".data": "application/octet-stream", ".txt": "text/plain"};
 
 // Resolves to {server, url, sent}; sent counts the bytes of every response body.
-function serve(folder, port = 0) {
+function serve(site, port = 0) {
+  const folder = path.resolve(site);
   const stats = {bytes: 0, files: {}};
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
     const file = path.join(folder, name === "/" ? "index.html" : name);
-    if (!file.startsWith(path.resolve(folder)) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404);
       res.end("not found");
       return;

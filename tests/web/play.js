@@ -1,19 +1,21 @@
 // The browser version played on a phone-sized page with touch: serve build-web/ on 127.0.0.1,
 // tap "Tap to play" and the board where the page says they are, earn and buy a cap, reload and
 // find it kept, export the save (clipboard and downloaded file) and import it on a fresh
-// profile. Screenshots go to the folder given.
+// profile, and (given the desktop's program) into the desktop's store too. Screenshots go to the
+// folder given.
 //
-//   node tests/web/play.js BUILD_WEB NODE_MODULES SCREENSHOT_DIR
+//   node tests/web/play.js BUILD_WEB NODE_MODULES SCREENSHOT_DIR [EXTRUDER_BINARY]
 //
 // Exit codes: 0 passed, 1 failed, 77 skipped (build-web/ or the browser's driver not there).
 "use strict";
 const assert = require("assert");
+const childProcess = require("child_process");
 const fs = require("fs");
 const path = require("path");
 const {serve} = require("./serve.js");
 const web = require("./browser.js");
 
-const [site, modules, shots] = process.argv.slice(2);
+const [site, modules, shots, extruder] = process.argv.slice(2);
 const skip = (why) => {
   console.log("SKIP: " + why);
   process.exit(77);
@@ -55,6 +57,17 @@ const waitForGame = (page) => page.waitForFunction(() => {
   }
 }, {timeout: 20000});
 
+// The browser's save line, imported by the desktop's `extruder save import`, gives the desktop
+// game the same level.
+function importOnDesktop(text, level) {
+  const data = fs.mkdtempSync(path.join(require("os").tmpdir(), "extruder-web-desktop-"));
+  childProcess.execFileSync(extruder, ["save", "import", "-", "--data", data], {input: text + "\n"});
+  const out = childProcess.execFileSync(extruder, ["--headless", "--data", data], {input: "advance 2\nstate\n"});
+  const lines = out.toString().trim().split("\n");
+  assert.strictEqual(JSON.parse(lines[lines.length - 1]).upgrades.Count.level, level,
+                     "the desktop reads the browser's save");
+}
+
 // The store reaches IndexedDB within a second of the frame that changed it.
 const waitForSync = (page) => page.evaluate(() => new Promise((resolve) => {
   const seen = Module.extruderSyncs || 0;
@@ -65,7 +78,7 @@ const waitForSync = (page) => page.evaluate(() => new Promise((resolve) => {
 async function main() {
   const puppeteer = web.puppeteerFrom(modules);
   const {server, url} = await serve(site);
-  const first = await web.launch(puppeteer);
+  let first = await web.launch(puppeteer);
   let second = null;
   const pages = [];
   try {
@@ -105,6 +118,18 @@ async function main() {
     assert.strictEqual(await page.evaluate(() => navigator.clipboard.readText()), saved,
                        "the clipboard holds the same text");
     await page.screenshot({path: path.join(shots, "web-3-exported.png")});
+    if (extruder) {
+      step("the desktop imports the browser's save");
+      importOnDesktop(saved, level);
+    }
+
+    step("close the browser and start it again on the same profile: the cap is kept");
+    await first.browser.close();
+    first = await web.launch(puppeteer, first.userDataDir);
+    const again = await web.openPage(first.browser, url);
+    pages.push(again);
+    await waitForGame(again);
+    assert.strictEqual(await capsUpgrade(again), level, "the cap's level survives a browser restart");
 
     step("import it on a fresh profile, through the clipboard");
     second = await web.launch(puppeteer);
@@ -133,7 +158,7 @@ async function main() {
     assert.deepStrictEqual(errors, [], "the page logs no errors");
     console.log("PASS: screenshots in " + shots);
   } catch (e) {
-    for (const [i, p] of pages.entries()) await p.screenshot({path: path.join(shots, `web-failed-${i}.png`)});
+    for (const [i, p] of pages.entries()) await p.screenshot({path: path.join(shots, `web-failed-${i}.png`)}).catch(() => {});
     for (const p of pages) console.error("page log:\n  " + p.extruderLog.join("\n  "));
     throw e;
   } finally {

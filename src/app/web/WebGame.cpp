@@ -15,6 +15,7 @@ namespace {
 
 // The font cut down at build time to the glyphs the game shows (scripts/web-font).
 constexpr const char* kFontFile = "/fonts/extruder-ui.ttf";
+constexpr std::uintmax_t kEventLogLimitBytes = 1024 * 1024;
 
 EM_JS(void, ExtruderPublishLayout, (const char* json), {
     try {
@@ -34,6 +35,8 @@ WindowOptions PageOptions() {
     options.vsync = false;
     options.fps = 0;
     options.printLayout = true;
+    // The event log is copied whole to IndexedDB whenever it grows; it starts afresh sooner here.
+    options.eventLogLimit = kEventLogLimitBytes;
     double width = 0, height = 0;
     if (emscripten_get_element_css_size("#canvas", &width, &height) == EMSCRIPTEN_RESULT_SUCCESS && width > 0 &&
         height > 0) {

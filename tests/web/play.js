@@ -49,13 +49,15 @@ async function startAndBuyCap(page) {
 }
 
 // The game has read its store (before that its upgrades read level 0).
-const waitForGame = (page) => page.waitForFunction(() => {
+// With a level, until the cap upgrade stands there (an imported save restarts the game).
+const waitForGame = (page, level = 0) => page.waitForFunction((l) => {
   try {
-    return window.extruderLayout && window.extruder.state().upgrades.Count.level > 0;
+    const now = window.extruder.state().upgrades.Count.level;
+    return window.extruderLayout && now > 0 && (l === 0 || now === l);
   } catch (e) {
     return false;
   }
-}, {timeout: 20000});
+}, {timeout: 40000}, level);
 
 // The browser's save line, imported by the desktop's `extruder save import`, gives the desktop
 // game the same level.
@@ -94,6 +96,11 @@ async function main() {
 
     step("tap to play, tap the board, buy a cap");
     const level = await startAndBuyCap(page);
+    // Every haptic the game played (cuts, the purchase) reached navigator.vibrate.
+    const haptics = (await web.state(page)).haptics;
+    assert.ok(haptics.success >= 1, "the purchase plays the success haptic");
+    assert.strictEqual(await page.evaluate(() => Module.extruderVibrations), haptics.light + haptics.success,
+                       "each haptic vibrates the phone");
     await web.nextFrames(page, 10);
     await page.screenshot({path: path.join(shots, "web-2-cap-bought.png")});
 
@@ -144,8 +151,7 @@ async function main() {
     await web.touchObject(fresh, "Settings.Open");
     await web.touchObject(fresh, "Settings.Import");
     await web.touchObject(fresh, "ImportConfirm.Replace");
-    await fresh.waitForFunction((l) => window.extruder.state().upgrades &&
-                                       window.extruder.state().upgrades.Count.level === l, {timeout: 20000}, level);
+    await waitForGame(fresh, level);
     await web.nextFrames(fresh, 10);
     await fresh.screenshot({path: path.join(shots, "web-4-imported.png")});
 

@@ -1,6 +1,7 @@
 #include "boosts/OfflineReceipt.h"
 
 #include "economy/CalcUtils.h"
+#include "platform/StdCompat.h"
 
 #include <algorithm>
 #include <charconv>

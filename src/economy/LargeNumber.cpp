@@ -1,6 +1,7 @@
 #include "economy/LargeNumber.h"
 
-#include <charconv>
+#include "platform/StdCompat.h"
+
 #include <cstring>
 
 // Written as literals so the compiler rounds each one correctly; no pow() anywhere.

@@ -10,7 +10,8 @@
 //
 // A plain value type, copied freely; the wallet persists it as its mantissa and exponent.
 
-#include <bit>
+#include "platform/StdCompat.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

@@ -2,6 +2,9 @@
 
 #include "platform/IClock.h"
 
+#include <limits>
+#include <ratio>
+
 namespace engine {
 namespace {
 using namespace std::chrono;
@@ -10,6 +13,25 @@ constexpr std::uint64_t kUtcBit = std::uint64_t{1} << 62;
 constexpr std::uint64_t kLocalBit = std::uint64_t{1} << 63;
 // Days from 0001-01-01 to 1970-01-01.
 constexpr std::int64_t kEpochDays = DateTime::kUnixEpochTicks / DateTime::kTicksPerDay;
+
+// How many ticks either side of 1970 a clock counting `maxCount` units of `Period` reaches, as
+// far as ticks go: a clock of nanoseconds (the desktop's) reaches about 292 years, one of
+// microseconds (the browser's) further than ticks themselves.
+template <class Period> constexpr std::int64_t ClockReachInTicks(std::int64_t maxCount) {
+    using TicksPerUnit = std::ratio_divide<Period, Ticks::period>;
+    static_assert(TicksPerUnit::num == 1 || TicksPerUnit::den == 1, "a clock unit of a whole number of ticks, or the reverse");
+    if constexpr (TicksPerUnit::den == 1) {
+        constexpr std::int64_t perUnit = TicksPerUnit::num;
+        return maxCount > std::numeric_limits<std::int64_t>::max() / perUnit ? std::numeric_limits<std::int64_t>::max()
+                                                                             : maxCount * perUnit;
+    } else {
+        return maxCount / TicksPerUnit::den;
+    }
+}
+static_assert(ClockReachInTicks<std::nano>(std::numeric_limits<std::int64_t>::max()) ==
+              std::numeric_limits<std::int64_t>::max() / 100);
+static_assert(ClockReachInTicks<std::micro>(std::numeric_limits<std::int64_t>::max()) ==
+              std::numeric_limits<std::int64_t>::max());
 } // namespace
 
 DateTime DateTime::FromTimePoint(system_clock::time_point utc) {
@@ -17,10 +39,9 @@ DateTime DateTime::FromTimePoint(system_clock::time_point utc) {
 }
 
 system_clock::time_point DateTime::ToTimePoint() const {
-    // The system clock counts nanoseconds, about 292 years either side of 1970: a date outside
-    // (year 1 is what an absent stored date reads as) stops at the nearest end instead of
-    // overflowing.
-    constexpr std::int64_t kMax = duration_cast<Ticks>(system_clock::duration::max()).count();
+    // A date outside the system clock's range (year 1 is what an absent stored date reads as)
+    // stops at the nearest end instead of overflowing.
+    constexpr std::int64_t kMax = ClockReachInTicks<system_clock::period>(system_clock::duration::max().count());
     constexpr std::int64_t kMin = -kMax;
     const std::int64_t since = ticks_ - kUnixEpochTicks;
     const std::int64_t clamped = since > kMax ? kMax : since < kMin ? kMin : since;

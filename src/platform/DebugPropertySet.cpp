@@ -1,7 +1,8 @@
 #include "platform/DebugPropertySet.h"
 
+#include "platform/StdCompat.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 
 namespace engine {

@@ -14,8 +14,7 @@ EventLogAppAnalytics::~EventLogAppAnalytics() { WaitForDependencyChecks(); }
 
 void EventLogAppAnalytics::CheckAndFixDependencies(DependencyCallback onComplete) {
     const int status = dependencyStatus_.load();
-    std::lock_guard lock(workersMutex_);
-    workers_.emplace_back([this, status, onComplete = std::move(onComplete)] {
+    auto check = [this, status, onComplete = std::move(onComplete)] {
         AnalyticsParameters p;
         p.AddInt("status", status);
         log_->Append(kService, "setup", "check_and_fix_dependencies", std::nullopt, p);
@@ -28,7 +27,14 @@ void EventLogAppAnalytics::CheckAndFixDependencies(DependencyCallback onComplete
         } catch (...) {
             Log::Error("App analytics: the dependency check's completion failed with an unknown error");
         }
-    });
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser page without threads: the check completes at once, on the caller's thread.
+    check();
+#else
+    std::lock_guard lock(workersMutex_);
+    workers_.emplace_back(std::move(check));
+#endif
 }
 
 void EventLogAppAnalytics::WaitForDependencyChecks() {

@@ -1,7 +1,8 @@
 #pragma once
 // The app-analytics service we ship: events become "app_analytics" lines of the event log (kind
 // "event"; setup calls as kind "setup"). The dependency check runs on a worker thread of its
-// own, logs its status there and then calls the game's completion; the status it reports is
+// own (in a browser page without threads, at once on the caller's), logs its status there and
+// then calls the game's completion; the status it reports is
 // settable (0, available, by default). Owned by the front end beside the log; its destructor
 // waits for any check still running.
 

@@ -2,9 +2,9 @@
 
 #include "platform/CheckedJsonReader.h"
 #include "platform/Log.h"
+#include "platform/StdCompat.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <limits>

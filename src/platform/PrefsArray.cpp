@@ -2,9 +2,9 @@
 
 #include "platform/Base64.h"
 #include "platform/Log.h"
+#include "platform/StdCompat.h"
 
 #include <array>
-#include <bit>
 #include <optional>
 #include <string>
 

@@ -106,6 +106,12 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::Setup(std::string& error) {
         const int rc = run(sql);
         if (rc != SQLITE_OK) return IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed;
     }
+#if defined(__EMSCRIPTEN__)
+    // In the browser every changed file is copied whole to IndexedDB about once a second: a short
+    // write-ahead log, folded into the database often and cut back after, keeps each copy small
+    // (the default lets it grow to 4 MB).
+    for (const char* sql : {"PRAGMA wal_autocheckpoint=32", "PRAGMA journal_size_limit=262144"}) run(sql);
+#endif
     SqliteStatement check;
     int rc = check.Prepare(db_, "PRAGMA integrity_check");
     if (rc == SQLITE_OK) rc = check.Step();

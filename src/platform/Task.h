@@ -12,7 +12,8 @@
 // object is deactivated or destroyed, or when it is stopped. Its locals are destroyed with it.
 // A task that throws is logged and ends; the game goes on.
 
-#include <coroutine>
+#include "platform/StdCompat.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>

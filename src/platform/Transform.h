@@ -7,8 +7,8 @@
 // the transform, and it forgets what it kept for itself and everything below it.
 
 #include "platform/Math.h"
+#include "platform/StdCompat.h"
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 

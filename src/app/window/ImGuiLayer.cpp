@@ -3,6 +3,7 @@
 #include "app/window/ImGuiLayer.h"
 
 #include "app/window/DrawStats.h"
+#include "app/window/Gl.h"
 #include "app/window/Window.h"
 
 #include <backends/imgui_impl_opengl3.h>
@@ -21,7 +22,7 @@ ImGuiLayer::ImGuiLayer(Window& window) {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
-    if (!ImGui_ImplSDL2_InitForOpenGL(window.sdl(), window.glContext()) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    if (!ImGui_ImplSDL2_InitForOpenGL(window.sdl(), window.glContext()) || !ImGui_ImplOpenGL3_Init(kGlslVersion)) {
         ImGui::DestroyContext();
         throw std::runtime_error("Dear ImGui could not start on the window");
     }

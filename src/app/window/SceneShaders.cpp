@@ -2,8 +2,7 @@
 
 namespace app::SceneShaders {
 
-const char* const kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kMeshVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec3 aMorphPosition;
@@ -39,8 +38,7 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
+const char* const kMeshFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 flat in vec4 vColour;
@@ -96,8 +94,7 @@ void main() {
 }
 )";
 
-const char* const kSkyVertex = R"(#version 330 core
-out float vHeight;
+const char* const kSkyVertex = R"(out float vHeight;
 void main() {
     // One triangle covering the screen, from the vertex number alone.
     vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
@@ -106,8 +103,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-in float vHeight;
+const char* const kSkyFragment = R"(in float vHeight;
 uniform vec4 uTop;
 uniform vec4 uBottom;
 out vec4 fragColor;

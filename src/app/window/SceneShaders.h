@@ -1,5 +1,5 @@
 #pragma once
-// GLSL 3.30 sources of the scene: the lit mesh shader (with one blend shape, procedural texture
+// GLSL sources of the scene (without their version line, which ShaderProgram puts first): the lit mesh shader (with one blend shape, procedural texture
 // patterns, the golden finish, the sun's shadow map, and an unlit mode for trails whose fade
 // comes in uv.x) and the gradient sky drawn behind everything.
 

@@ -1,4 +1,4 @@
-// OpenGL 3.3 shader compilation and uniforms.
+// Shader compilation (the version line of the GL in use first) and uniforms.
 #include "app/window/ShaderProgram.h"
 
 #include "app/window/Gl.h"
@@ -11,7 +11,8 @@ namespace {
 
 GLuint Compile(GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {kGlslHeader, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -1,4 +1,4 @@
-// OpenGL 3.3 depth texture and depth-only pass for the scene's shadows.
+// Depth texture and depth-only pass for the scene's shadows.
 #include "app/window/ShadowMap.h"
 
 #include "app/window/Gl.h"
@@ -7,8 +7,7 @@
 namespace app {
 namespace {
 
-const char* const kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kDepthVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 3) in vec3 aMorphPosition;
 layout(location = 5) in mat4 iModel;
 layout(location = 13) in vec4 iEmissionMorph;
@@ -16,8 +15,7 @@ uniform mat4 uLightViewProjection;
 void main() { gl_Position = uLightViewProjection * iModel * vec4(mix(aPosition, aMorphPosition, iEmissionMorph.w), 1.0); }
 )";
 
-const char* const kDepthFragment = R"(#version 330 core
-void main() {}
+const char* const kDepthFragment = R"(void main() {}
 )";
 
 } // namespace
@@ -25,7 +23,7 @@ void main() {}
 ShadowMap::ShadowMap() : depthShader_(kDepthVertex, kDepthFragment) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -36,7 +34,9 @@ ShadowMap::ShadowMap() : depthShader_(kDepthVertex, kDepthFragment) {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
-    glDrawBuffer(GL_NONE);
+    // No colour: glDrawBuffers is the form OpenGL ES 3 (WebGL 2) shares with the desktop.
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

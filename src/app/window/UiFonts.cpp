@@ -4,7 +4,12 @@
 #include "platform/Log.h"
 
 #include <imgui.h>
+// The browser build has ImGui's own rasteriser (stb_truetype) only; the desktop's Debian build of
+// ImGui brings the FreeType builder, which hints small text better.
+#if __has_include(<imgui_freetype.h>)
 #include <imgui_freetype.h>
+#define EXTRUDER_FONTS_FREETYPE 1
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -57,8 +62,10 @@ ImFont* AddFace(const FontFace& face, float pixels) {
 void UiFonts::Load(const std::optional<std::string>& fontFile) {
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     atlas.Clear();
+#if defined(EXTRUDER_FONTS_FREETYPE)
     atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
     atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
+#endif
     if (auto face = ChooseFace(fontFile)) {
         label_ = AddFace(*face, kLabelPixels);
         smallLabel_ = AddFace(*face, kSmallLabelPixels);

@@ -1,4 +1,5 @@
-// SDL2 platform layer of the window: video subsystem, window and OpenGL 3.3 core context, vsync.
+// SDL2 platform layer of the window: video subsystem, window and OpenGL 3.3 core context (the
+// canvas and a WebGL 2 context in the browser), vsync.
 #include "app/window/Window.h"
 
 #include "platform/Log.h"
@@ -12,10 +13,17 @@ namespace {
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 void RequestCoreContext() {
+#if defined(__EMSCRIPTEN__)
+    // In the browser: WebGL 2, which SDL offers as OpenGL ES 3.0 on the page's canvas.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);

@@ -45,8 +45,8 @@ constexpr double kStartTapTime = 0.5;
 
 } // namespace
 
-WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::path dataFolder)
-    : options_(options), dataFolder_(std::move(dataFolder)) {
+WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::path dataFolder, FrontEndHooks hooks)
+    : options_(options), hooks_(std::move(hooks)), dataFolder_(std::move(dataFolder)) {
     const bool screenshot = options_.screenshotFile.has_value() || options_.benchFrames > 0;
     // The screenshot mode never waits for the display: its frames are steps, not real time.
     lossWatch_ = std::make_unique<WindowLossWatch>();
@@ -62,7 +62,7 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::pa
     rumble_ = std::make_unique<ControllerRumble>();
     audio_ = std::make_unique<MixerAudio>();
     clipboard_ = std::make_unique<SdlClipboard>();
-    if (options_.printLayout) layoutPrinter_ = std::make_unique<LayoutPrinter>(std::cout);
+    if (options_.printLayout) layoutPrinter_ = std::make_unique<LayoutPrinter>(hooks_.layout ? *hooks_.layout : std::cout);
     UpdateLayout();
     StartGame();
 }
@@ -80,7 +80,7 @@ void WindowFrontEnd::StartGame(engine::ISaveHost::ImportOutcome afterImport) {
     if (options_.remoteConfigFile) settings.remoteConfigFile = *options_.remoteConfigFile;
     settings.seed = options_.seed;
     settings.freshStore = options_.fresh;
-    settings.clipboard = clipboard_.get();
+    settings.clipboard = hooks_.clipboard ? hooks_.clipboard : clipboard_.get();
     settings.backupEverySeconds = options_.backups.everySeconds;
     settings.backupsKept = options_.backups.kept;
     settings.eventLogLimitBytes = options_.eventLogLimit;
@@ -105,6 +105,10 @@ void WindowFrontEnd::StartGame(engine::ISaveHost::ImportOutcome afterImport) {
         settings.input = pointer_.get();
     }
     game_ = std::make_unique<GameApp>(settings);
+    if (hooks_.haptics) {
+        game_->Haptics().SetRumbleHook(hooks_.haptics);
+        return;
+    }
     game_->Haptics().SetRumbleHook([rumble = rumble_.get()](engine::HapticKind kind, float strength, std::uint32_t ms) {
         rumble->Rumble(kind, strength, ms);
     });
@@ -127,25 +131,39 @@ int WindowFrontEnd::Run() {
 
 int WindowFrontEnd::RunInteractive() {
     FrameLimiter limiter(options_.fps);
-    std::uint64_t last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (PumpEvents(true)) {
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        const float dt = std::min(static_cast<float>(static_cast<double>(now - last) / frequency), kMaxFrameStep);
-        last = now;
-        // Step: the game sees the frame's pointer events in its input phase.
-        UpdateLayout();
-        game_->Frame(dt);
-        RestartIfAsked();
-        AfterGameFrame(dt);
-        // Draw and present.
-        Draw();
-        window_->SwapBuffers();
-        limiter.Wait();
-    }
+    while (InteractiveFrame()) limiter.Wait();
     // Shut down: the orderly end of the run (focus loss, quit hooks, commit).
     game_->Quit();
     return 0;
+}
+
+bool WindowFrontEnd::InteractiveFrame() {
+    if (!PumpEvents(true)) return false;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (lastCounter_ == 0) lastCounter_ = now;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const float dt = std::min(static_cast<float>(static_cast<double>(now - lastCounter_) / frequency), kMaxFrameStep);
+    lastCounter_ = now;
+    // Step: the game sees the frame's pointer events in its input phase.
+    UpdateLayout();
+    game_->Frame(dt);
+    RestartIfAsked();
+    AfterGameFrame(dt);
+    // Draw and present.
+    Draw();
+    window_->SwapBuffers();
+    return true;
+}
+
+void WindowFrontEnd::PlayFixedSteps(int frames) {
+    const auto step = std::chrono::duration_cast<engine::Ticks>(std::chrono::duration<double>(kFixedStep));
+    for (int i = 0; i < frames; ++i) {
+        UpdateLayout();
+        if (fakeClock_) fakeClock_->Advance(step);
+        game_->Frame(kFixedStep);
+        RestartIfAsked();
+        AfterGameFrame(kFixedStep);
+    }
 }
 
 int WindowFrontEnd::RunScreenshot() {

@@ -10,6 +10,7 @@
 
 #include "app/headless/GameApp.h"
 #include "app/window/BoardFraming.h"
+#include "app/window/FrontEndHooks.h"
 #include "app/window/TapRipples.h"
 #include "app/window/Viewport.h"
 #include "app/window/WindowOptions.h"
@@ -47,13 +48,22 @@ public:
 
     // Opens the window and starts the game; throws std::runtime_error when the window cannot be
     // made (no display, no OpenGL 3.3).
-    WindowFrontEnd(const WindowOptions& options, std::filesystem::path dataFolder);
+    WindowFrontEnd(const WindowOptions& options, std::filesystem::path dataFolder, FrontEndHooks hooks = {});
     ~WindowFrontEnd();
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
     // Plays until the window is closed, or runs the screenshot mode; returns the exit code.
     int Run();
+
+    // One interactive frame: events, a game step of the real time since the last one, drawing
+    // and presenting. False once the window was asked to close. For a loop owned by someone
+    // else (the browser's page); Run() loops over it.
+    bool InteractiveFrame();
+    // Plays `frames` game frames of kFixedStep at once, drawing nothing (a scripted stretch of
+    // play, as the headless runner's frames).
+    void PlayFixedSteps(int frames);
+    GameApp& game() { return *game_; }
 
 private:
     int RunInteractive();
@@ -73,6 +83,8 @@ private:
     void RestartIfAsked();
 
     WindowOptions options_;
+    FrontEndHooks hooks_;
+    std::uint64_t lastCounter_ = 0;
     std::filesystem::path dataFolder_;
     // Declared before the window so that it outlives it: destroying a window the X server has
     // already lost raises one more error to catch.

@@ -6,7 +6,9 @@
 #include "app/window/Gl.h"
 #include "app/window/ImGuiLayer.h"
 #include "app/window/LayoutPrinter.h"
+#ifndef __EMSCRIPTEN__
 #include "app/window/MixerAudio.h"
+#endif
 #include "app/window/SceneRenderer.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SdlClipboard.h"
@@ -60,7 +62,10 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::pa
     scene_ = std::make_unique<SceneRenderer>();
     pointer_ = std::make_unique<SdlInputSource>();
     rumble_ = std::make_unique<ControllerRumble>();
+#ifndef __EMSCRIPTEN__
+    // The browser build has no SDL_mixer yet: it keeps the game's sound pacing and plays nothing.
     audio_ = std::make_unique<MixerAudio>();
+#endif
     clipboard_ = std::make_unique<SdlClipboard>();
     if (options_.printLayout) layoutPrinter_ = std::make_unique<LayoutPrinter>(hooks_.layout ? *hooks_.layout : std::cout);
     UpdateLayout();

@@ -8,6 +8,7 @@
 // Closing the window ends the run in order (focus loss, quit hooks, store committed, backup), as
 // do the end of the screenshot mode and the window being destroyed from outside.
 
+#include "platform/IAudio.h"
 #include "app/headless/GameApp.h"
 #include "app/window/BoardFraming.h"
 #include "app/window/FrontEndHooks.h"
@@ -30,7 +31,6 @@ class ControllerRumble;
 class DebugConsoleOverlay;
 class ImGuiLayer;
 class LayoutPrinter;
-class MixerAudio;
 class SceneRenderer;
 class SdlClipboard;
 class SdlInputSource;
@@ -97,7 +97,7 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<SdlInputSource> pointer_;
     std::unique_ptr<ControllerRumble> rumble_;
-    std::unique_ptr<MixerAudio> audio_;
+    std::unique_ptr<engine::IAudio> audio_; // none in the browser, which has no mixer yet
     std::unique_ptr<SdlClipboard> clipboard_;
     std::unique_ptr<engine::ScriptedInputSource> scriptedPointer_;
     std::unique_ptr<engine::IClock> systemClock_;

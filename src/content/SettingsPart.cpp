@@ -7,11 +7,12 @@
 // words in "Settings.Notice.Text"), which fades after a few seconds. Over the game's panels,
 // under the ad screens.
 #include "content/FadingNotice.h"
-#include "content/PanelFit.h"
-#include "frame/ModalPanel.h"
 #include "content/MainSceneParts.h"
+#include "content/PanelFit.h"
 #include "content/SettingsPanel.h"
 #include "content/UiBuilder.h"
+#include "content/UiStyle.h"
+#include "frame/ModalPanel.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -25,13 +26,7 @@ using engine::Color;
 
 namespace {
 constexpr int kSettingsOrder = 60;
-constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.5f};
-constexpr Color kCard{0.98f, 0.95f, 0.88f, 1.0f};
-constexpr engine::Vector2 kCardSize{900, 900};
-constexpr Color kInk{0.2f, 0.15f, 0.1f, 1};
-constexpr Color kAction{0.30f, 0.55f, 0.95f, 1.0f};
-constexpr Color kDanger{0.85f, 0.35f, 0.25f, 1.0f};
-constexpr Color kQuiet{0.55f, 0.55f, 0.55f, 1.0f};
+constexpr engine::Vector2 kCardSize{900, 1060};
 
 void OnPress(engine::Button& button, SettingsPanel& settings, void (SettingsPanel::*action)()) {
     button.onClick.Add([self = engine::Ref<SettingsPanel>(&settings), action] {
@@ -40,18 +35,18 @@ void OnPress(engine::Button& button, SettingsPanel& settings, void (SettingsPane
 }
 
 engine::Text& Wrapped(engine::Text& text) {
-    text.color = kInk;
+    text.color = UiStyle::kInk;
     return text;
 }
 
 engine::GameObject& BuildConfirm(engine::GameObject& canvas, SettingsPanel& settings) {
     // Over the whole settings card, so only its two answers can be pressed.
-    engine::GameObject& card = MakePanel(canvas, "ImportConfirm", {0.5f, 0.5f}, kCardSize, {}, kCard).gameObject();
+    engine::GameObject& card = MakePanel(canvas, "ImportConfirm", {0.5f, 0.5f}, kCardSize, {}, UiStyle::kCard).gameObject();
     Wrapped(MakeLabel(card, "ImportConfirm.Title", {0.5f, 0.88f}, {800, 120}, {}, "Import this save?", 60));
     settings.confirmText = &Wrapped(MakeLabel(card, "ImportConfirm.Text", {0.5f, 0.6f}, {820, 300}, {}, "", 40));
-    OnPress(MakeButton(card, "ImportConfirm.Replace", {0.28f, 0.22f}, {360, 140}, {}, "Replace", kDanger), settings,
+    OnPress(MakeButton(card, "ImportConfirm.Replace", {0.28f, 0.22f}, {360, 140}, {}, "Replace", UiStyle::kDanger), settings,
             &SettingsPanel::ConfirmImport);
-    engine::Button& cancel = MakeButton(card, "ImportConfirm.Cancel", {0.72f, 0.22f}, {360, 140}, {}, "Cancel", kQuiet);
+    engine::Button& cancel = MakeButton(card, "ImportConfirm.Cancel", {0.72f, 0.22f}, {360, 140}, {}, "Cancel", UiStyle::kQuiet);
     OnPress(cancel, settings, &SettingsPanel::CancelImport);
     card.AddComponent<ModalPanel>().closeButton = &cancel;
     card.AddComponent<PanelFit>();
@@ -65,20 +60,23 @@ void BuildSettings(MainSceneRoots& roots) {
     auto& settings = canvas.AddComponent<SettingsPanel>();
     // Under the vibration switch in the top right corner, on the HUD beside it: the panels
     // (missions, offers, map switch) cover it as they cover the switch.
-    OnPress(MakeButton(roots.canvas, "Settings.Open", {1.0f, 1.0f}, {140, 140}, {-100, -420}, "Save", kQuiet),
+    OnPress(MakeButton(roots.canvas, "Settings.Open", {1.0f, 1.0f}, {140, 140}, {-100, -420}, "Save", UiStyle::kTool),
             settings, &SettingsPanel::Open);
 
-    engine::GameObject& shade = MakeFullPanel(canvas, "Settings.Shade", kShade).gameObject();
+    engine::GameObject& shade = MakeFullPanel(canvas, "Settings.Shade", UiStyle::kShade).gameObject();
     shade.SetActive(false);
     settings.shade = &shade;
-    engine::GameObject& card = MakePanel(canvas, "Settings", {0.5f, 0.5f}, kCardSize, {}, kCard).gameObject();
-    Wrapped(MakeLabel(card, "Settings.Title", {0.5f, 0.88f}, {800, 120}, {}, "Your saved game", 60));
-    OnPress(MakeButton(card, "Settings.Export", {0.5f, 0.68f}, {640, 140}, {}, "Copy save to clipboard", kAction),
+    engine::GameObject& card = MakePanel(canvas, "Settings", {0.5f, 0.5f}, kCardSize, {}, UiStyle::kCard).gameObject();
+    Wrapped(MakeLabel(card, "Settings.Title", {0.5f, 0.9f}, {800, 120}, {}, "Your saved game", 60));
+    OnPress(MakeButton(card, "Settings.Export", {0.5f, 0.74f}, {640, 130}, {}, "Copy save to clipboard", UiStyle::kAction),
             settings, &SettingsPanel::Export);
-    OnPress(MakeButton(card, "Settings.Import", {0.5f, 0.5f}, {640, 140}, {}, "Import save from clipboard", kAction),
+    OnPress(MakeButton(card, "Settings.Import", {0.5f, 0.6f}, {640, 130}, {}, "Import save from clipboard", UiStyle::kAction),
             settings, &SettingsPanel::Import);
-    settings.status = &Wrapped(MakeLabel(card, "Settings.Status", {0.5f, 0.3f}, {820, 180}, {}, "", 34));
-    engine::Button& close = MakeButton(card, "Settings.Close", {0.5f, 0.1f}, {400, 120}, {}, "Close", kQuiet);
+    // Says the language shown; a press changes to the other one.
+    OnPress(MakeButton(card, "Settings.Language", {0.5f, 0.46f}, {640, 130}, {}, "Language: English", UiStyle::kAction),
+            settings, &SettingsPanel::SwitchLanguage);
+    settings.status = &Wrapped(MakeLabel(card, "Settings.Status", {0.5f, 0.28f}, {820, 180}, {}, "", 34));
+    engine::Button& close = MakeButton(card, "Settings.Close", {0.5f, 0.09f}, {400, 120}, {}, "Close", UiStyle::kQuiet);
     OnPress(close, settings, &SettingsPanel::Close);
     card.AddComponent<ModalPanel>().closeButton = &close;
     card.AddComponent<PanelFit>();

@@ -1,8 +1,8 @@
 #include "content/UiBuilder.h"
 
 #include "content/FadingNotice.h"
-#include "content/Strings.h"
 #include "frame/GenericTweenUI.h"
+#include "frame/Strings.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -51,7 +51,7 @@ engine::Image& MakeFullPanel(GameObject& parent, const std::string& name, Color 
 engine::Text& MakeLabel(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
                         const std::string& text, int fontSize) {
     auto& label = MakeBox(parent, name, anchor, size, position).AddComponent<engine::Text>();
-    label.text = Strings::Text(text);
+    label.text = Mirel::UI::Strings::Text(text);
     label.fontSize = fontSize;
     label.raycastTarget = false;
     return label;
@@ -66,7 +66,7 @@ engine::Button& MakeButton(GameObject& parent, const std::string& name, Vector2 
         GameObject& captionObject = go.CreateChild(name + ".Caption");
         captionObject.AddComponent<engine::RectTransform>().StretchToParent();
         auto& text = captionObject.AddComponent<engine::Text>();
-        text.text = Strings::Text(caption);
+        text.text = Mirel::UI::Strings::Text(caption);
         text.raycastTarget = false;
     }
     return button;

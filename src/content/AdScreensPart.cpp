@@ -2,6 +2,7 @@
 // countdown, and "Ad.Skip", pressable at once),
 // the interstitial ("Interstitial.Close") and the banner pictures, on their own canvas above
 // every other panel.
+#include "content/HouseBanner.h"
 #include "content/MainSceneParts.h"
 #include "content/UiBuilder.h"
 #include "content/UiStyle.h"
@@ -63,8 +64,18 @@ void BuildBanner(engine::GameObject& interface) {
     auto& banner = holder.AddComponent<UIBannerManager>();
     auto& left = MakePanel(holder, "Banner.1", {0.25f, 0.0f}, {540, 90}, {0, 45}, UiStyle::kBanner);
     auto& right = MakePanel(holder, "Banner.2", {0.75f, 0.0f}, {540, 90}, {0, 45}, UiStyle::kBanner);
-    // Pictures only: they catch no taps.
+    // Pictures only: they catch no taps. The house fills them with the game's own tips.
     left.raycastTarget = right.raycastTarget = false;
+    int offset = 0;
+    for (engine::Image* half : {&left, &right}) {
+        half->sprite = "banner";
+        engine::Text& tip = MakeLabel(half->gameObject(), half->gameObject().name() + ".Text", {0.5f, 0.5f}, {510, 84}, {},
+                                      "", UiStyle::kSmallestText);
+        tip.color = UiStyle::kInk;
+        auto& house = half->gameObject().AddComponent<HouseBanner>();
+        house.text = &tip;
+        house.offset = offset++;
+    }
     banner.bannerImage1 = &left.gameObject();
     banner.bannerImage2 = &right.gameObject();
     left.gameObject().SetActive(false);

@@ -180,7 +180,7 @@ void BuildReward(GameObject& row, const std::string& name, const MissionDayConte
     icon.raycastTarget = false;
     mission.missionIcon = &icon;
     if (const std::string caption = RewardCaption(day); !caption.empty())
-        Label(icon.gameObject(), name + ".Icon.Caption", {0.5f, 0.5f}, {130, 116}, {}, 26).text = caption;
+        Label(icon.gameObject(), name + ".Icon.Caption", {0.5f, 0.5f}, {130, 116}, {}, UiStyle::kSmallestText).text = caption;
     mission.rewardMoneyText = &Label(row, name + ".Reward", {1.0f, 0.5f}, {130, 116}, {-250, 0}, 36);
 }
 
@@ -248,7 +248,7 @@ DailyMissionManager& BuildBoard(GameObject& interface, const MissionContent& cha
     GameObject& board = MakeCanvas(interface, "Missions", kBoardOrder);
     board.GetComponent<engine::Canvas>()->SetEnabled(false);
     MakeFullPanel(board, "Missions.Backdrop", UiStyle::kShade); // keeps taps off the board while open
-    GameObject& card = MakePanel(board, "Missions.Card", {0.5f, 0.5f}, {1000, kCardHeight}, {}, UiStyle::kCard).gameObject();
+    GameObject& card = MakeCard(board, "Missions.Card", {0.5f, 0.5f}, {1000, kCardHeight}, {}).gameObject();
     Label(card, "Missions.Title", {0.5f, 1.0f}, {700, 110}, {0, -85}, 60).text = Mirel::UI::Strings::Text("Daily Missions");
     std::vector<DailyMission*> rows;
     for (std::size_t i = 0; i < chain.days.size(); ++i) rows.push_back(&BuildRow(card, chain.days[i], static_cast<int>(i)));

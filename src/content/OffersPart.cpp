@@ -70,7 +70,7 @@ Card BuildCard(engine::GameObject& parent, const std::string& name, const std::s
     root.SetActive(false);
     root.GetComponent<engine::Canvas>()->SetEnabled(false);
     MakeFullPanel(root, name + ".Shade", UiStyle::kShade);
-    engine::GameObject& card = MakePanel(root, name + ".Card", {0.5f, 0.5f}, size, {}, UiStyle::kCard).gameObject();
+    engine::GameObject& card = MakeCard(root, name + ".Card", {0.5f, 0.5f}, size, {}).gameObject();
     Label(card, name + ".Header", {0.5f, 0.91f}, {size.x - 60, 110}, header, 64);
     engine::Button& get = MakeButton(card, name + ".Get", {0.5f, 0.19f}, {560, 140}, {}, "Watch ad", UiStyle::kGo);
     engine::Button& close = MakeButton(card, name + ".Close", {0.5f, 0.065f}, {400, 96}, {}, "No thanks", UiStyle::kQuiet);

@@ -35,7 +35,7 @@ engine::Text& Caption(engine::Button& button, const std::string& name, engine::V
 void BuildOffline(MainSceneRoots& roots) {
     engine::GameObject& panel = MakeCanvas(roots.canvas, "Offline", kOfflineOrder);
     MakeFullPanel(panel, "Offline.Backdrop", UiStyle::kShade);
-    engine::GameObject& card = MakePanel(panel, "Offline.Card", {0.5f, 0.5f}, {880, 860}, {0, 40}, UiStyle::kCard).gameObject();
+    engine::GameObject& card = MakeCard(panel, "Offline.Card", {0.5f, 0.5f}, {880, 860}, {0, 40}).gameObject();
 
     engine::Text& hours = MakeLabel(card, "Offline.Hours", {0.5f, 0.86f}, {840, 130}, {}, "", 54);
     hours.color = UiStyle::kInk;

@@ -41,7 +41,7 @@ engine::Text& Wrapped(engine::Text& text) {
 
 engine::GameObject& BuildConfirm(engine::GameObject& canvas, SettingsPanel& settings) {
     // Over the whole settings card, so only its two answers can be pressed.
-    engine::GameObject& card = MakePanel(canvas, "ImportConfirm", {0.5f, 0.5f}, kCardSize, {}, UiStyle::kCard).gameObject();
+    engine::GameObject& card = MakeCard(canvas, "ImportConfirm", {0.5f, 0.5f}, kCardSize, {}).gameObject();
     Wrapped(MakeLabel(card, "ImportConfirm.Title", {0.5f, 0.88f}, {800, 120}, {}, "Import this save?", 60));
     settings.confirmText = &Wrapped(MakeLabel(card, "ImportConfirm.Text", {0.5f, 0.6f}, {820, 300}, {}, "", 40));
     OnPress(MakeButton(card, "ImportConfirm.Replace", {0.28f, 0.22f}, {360, 140}, {}, "Replace", UiStyle::kDanger), settings,
@@ -66,7 +66,7 @@ void BuildSettings(MainSceneRoots& roots) {
     engine::GameObject& shade = MakeFullPanel(canvas, "Settings.Shade", UiStyle::kShade).gameObject();
     shade.SetActive(false);
     settings.shade = &shade;
-    engine::GameObject& card = MakePanel(canvas, "Settings", {0.5f, 0.5f}, kCardSize, {}, UiStyle::kCard).gameObject();
+    engine::GameObject& card = MakeCard(canvas, "Settings", {0.5f, 0.5f}, kCardSize, {}).gameObject();
     Wrapped(MakeLabel(card, "Settings.Title", {0.5f, 0.9f}, {800, 120}, {}, "Your saved game", 60));
     OnPress(MakeButton(card, "Settings.Export", {0.5f, 0.74f}, {640, 130}, {}, "Copy save to clipboard", UiStyle::kAction),
             settings, &SettingsPanel::Export);

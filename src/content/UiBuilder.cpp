@@ -1,6 +1,7 @@
 #include "content/UiBuilder.h"
 
 #include "content/FadingNotice.h"
+#include "content/UiStyle.h"
 #include "frame/GenericTweenUI.h"
 #include "frame/Strings.h"
 #include "platform/Button.h"
@@ -38,6 +39,12 @@ engine::Image& MakePanel(GameObject& parent, const std::string& name, Vector2 an
     auto& image = MakeBox(parent, name, anchor, size, position).AddComponent<engine::Image>();
     image.color = color;
     return image;
+}
+
+engine::Image& MakeCard(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position) {
+    engine::Image& card = MakePanel(parent, name, anchor, size, position, UiStyle::kCard);
+    card.sprite = "card";
+    return card;
 }
 
 engine::Image& MakeFullPanel(GameObject& parent, const std::string& name, Color color) {

@@ -36,6 +36,7 @@ constexpr Color kPanel{0.11f, 0.10f, 0.15f, 1.0f};
 constexpr Color kPanelSeeThrough{0.11f, 0.10f, 0.15f, 0.92f};
 constexpr Color kLocked{0.42f, 0.45f, 0.52f, 0.92f};
 constexpr Color kBanner{0.99f, 0.85f, 0.36f, 1.0f};
+constexpr Color kTitlePlate{0.55f, 0.16f, 0.10f, 0.92f};
 
 // Sizes in reference units (1080 × 1920): no text smaller than kSmallestText, which is 14 px on
 // a 540 × 960 window.

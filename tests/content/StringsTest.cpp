@@ -67,7 +67,7 @@ TEST_F(StringsTest, TheTwoTablesHaveTheSameKeysAndKeepTheNumbersPlaces) {
 }
 
 TEST_F(StringsTest, ATableReadFromElsewhereChangesTheScreen) {
-    Write(R"({"languages": {"zh": {"TAP TO PLAY": "点击开始", "+1 cap": "模孔 +1", "Map {0}": "第 {0} 关"}}})");
+    Write(R"({"languages": {"zh": {"Tap to play": "点击开始", "+1 cap": "模孔 +1", "Map {0}": "第 {0} 关"}}})");
     Strings::SetLanguage(Strings::kChinese);
     Boot();
     EXPECT_EQ(Caption("TapToPlay.Caption"), "点击开始");
@@ -78,10 +78,10 @@ TEST_F(StringsTest, ATableReadFromElsewhereChangesTheScreen) {
 }
 
 TEST_F(StringsTest, ABrokenTableShowsTheKeys) {
-    for (const char* broken : {"{\"languages\": [1, 2]}", "not json", "{\"languages\": {\"en\": {\"TAP TO PLAY\": 5}}}",
-                               "{\"texts\": {\"TAP TO PLAY\": \"x\"}}"}) {
+    for (const char* broken : {"{\"languages\": [1, 2]}", "not json", "{\"languages\": {\"en\": {\"Tap to play\": 5}}}",
+                               "{\"texts\": {\"Tap to play\": \"x\"}}"}) {
         Write(broken);
-        EXPECT_EQ(Strings::Text("TAP TO PLAY"), "TAP TO PLAY") << broken;
+        EXPECT_EQ(Strings::Text("Tap to play"), "Tap to play") << broken;
     }
 }
 

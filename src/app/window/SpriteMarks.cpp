@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 
@@ -32,6 +33,8 @@ void SpriteMarks::Draw(ImDrawList& list, const std::string& sprite, const ImVec2
         list.AddCircleFilled(ImVec2(min.x + w * 0.5f, min.y + h * 0.5f), std::min(w, h) * 0.3f, colour, 32);
         return;
     }
+    if (sprite == "card") return Card(list, min, max, colour);
+    if (sprite == "title") return TitlePlate(list, min, max, colour);
     list.AddRectFilled(min, max, colour, std::min(w, h) * 0.2f);
     if (auto boost = BoostPicture::BoostOfSprite(sprite); !boost.empty()) {
         // A running boost's picture steps back behind its countdown.
@@ -73,6 +76,45 @@ void SpriteMarks::Phone(ImDrawList& list, bool off, const ImVec2& min, const ImV
     if (off)
         list.AddLine(ImVec2(min.x + w * 0.15f, max.y - h * 0.15f), ImVec2(max.x - w * 0.15f, min.y + h * 0.15f),
                      IM_COL32(210, 50, 50, 255), thick * 1.5f);
+}
+
+// A panel's card: a soft shadow of a few widening layers under a rounded face with a thin
+// darker rim, so it stands off the board behind it.
+void SpriteMarks::Card(ImDrawList& list, const ImVec2& min, const ImVec2& max, unsigned colour) {
+    const float rounding = std::min(max.x - min.x, max.y - min.y) * 0.05f + 8.0f;
+    const unsigned alpha = (colour >> IM_COL32_A_SHIFT) & 0xFFu;
+    for (int layer = 3; layer >= 1; --layer) {
+        const float grow = 4.0f * static_cast<float>(layer);
+        list.AddRectFilled(ImVec2(min.x - grow, min.y - grow * 0.5f), ImVec2(max.x + grow, max.y + grow * 1.5f),
+                           IM_COL32(0, 0, 0, alpha * 30 / 255), rounding + grow);
+    }
+    list.AddRectFilled(min, max, colour, rounding);
+    list.AddRect(min, max, IM_COL32(120, 90, 60, alpha * 110 / 255), rounding, 0, 2.0f);
+}
+
+// The name's plate: a rounded board in the plate's colour with a few wavy pasta strands pressed
+// out across it, the die's holes along its top edge, and a shadow under it.
+void SpriteMarks::TitlePlate(ImDrawList& list, const ImVec2& min, const ImVec2& max, unsigned colour) {
+    const float w = max.x - min.x, h = max.y - min.y;
+    const float rounding = h * 0.22f;
+    const unsigned alpha = (colour >> IM_COL32_A_SHIFT) & 0xFFu;
+    list.AddRectFilled(ImVec2(min.x + 4, min.y + 10), ImVec2(max.x + 4, max.y + 12), IM_COL32(0, 0, 0, alpha * 70 / 255), rounding);
+    list.AddRectFilled(min, max, colour, rounding);
+    list.AddRect(ImVec2(min.x + 5, min.y + 5), ImVec2(max.x - 5, max.y - 5), IM_COL32(255, 220, 140, alpha * 150 / 255),
+                 rounding - 4, 0, 3.0f);
+    // Strands from the holes, waving down behind the letters.
+    constexpr int kStrands = 7;
+    for (int s = 0; s < kStrands; ++s) {
+        const float x0 = min.x + w * (0.12f + 0.76f * static_cast<float>(s) / (kStrands - 1));
+        constexpr int kSteps = 14;
+        for (int i = 0; i <= kSteps; ++i) {
+            const float t = static_cast<float>(i) / kSteps;
+            const float wave = std::sin(t * 7.0f + static_cast<float>(s)) * w * 0.012f;
+            list.PathLineTo(ImVec2(x0 + wave, min.y + h * (0.08f + 0.84f * t)));
+        }
+        list.PathStroke(IM_COL32(250, 205, 95, alpha * 60 / 255), 0, h * 0.07f);
+        list.AddCircleFilled(ImVec2(x0, min.y + h * 0.08f), h * 0.045f, IM_COL32(40, 20, 14, alpha * 200 / 255), 16);
+    }
 }
 
 } // namespace app

@@ -68,7 +68,6 @@ void AddBoard(ScreenLayout& l, engine::GameObject& c) {
     const Box portrait = Box::Inset(40, 40, bottom, kHudDepth);
     const Box landscape = Box::Inset(kLeftColumn + kMargin, kRightColumn + kMargin, landscapeBottom, 30);
     l.entries.push_back({&rt, portrait, landscape});
-    l.boardArea = &rt;
     // The arrows stand in the area's upper corners and the missions and save buttons in its lower
     // ones, which the round board leaves free.
     const float px = 40 + kArrow * 0.5f, py = -(kHudDepth + kArrow * 0.5f + 10);
@@ -119,12 +118,6 @@ void AddUpgradePanel(ScreenLayout& l, engine::GameObject& c) {
     Add(l, c, "UpgradePanel.Complete", Box::At({0.5f, kPanelBottom / 1920.0f}, {1000, 300}, {0, 20}, {0.5f, 0}),
         Box::At({1, 0.5f}, {cardWidth, 560}, {-(kMargin + cardWidth * 0.5f), 0}));
     l.panelClosedPortrait = {0, -(kPanelBottom + kPanelHeight + 20)};
-    // The row of boosts, the offer and the corner buttons go down into the band a closed panel leaves.
-    l.bandDepth = kPanelHeight + 20;
-    for (const char* name : {"Boost.AutoClick", "Boost.ColoredPasta", "Boost.DoubleKnife", "Boost.DoubleIncome", "NextMap",
-                             "Missions.Open", "Settings.Open"})
-        if (engine::RectTransform* rt = Find(c, name)) l.lowerIntoBand.emplace_back(rt);
-    if (engine::RectTransform* card = Find(c, "UpgradePanel.Complete")) l.completeCard = &card->gameObject();
     l.panelClosedLandscape = {kRightColumn + 2 * kMargin + 20, 0};
 }
 } // namespace

@@ -271,7 +271,9 @@ DailyMissionManager& BuildBoard(GameObject& interface, const MissionContent& cha
 void BuildOpenButton(GameObject& interface, DailyMissionManager& manager) {
     engine::Button& open = MakeButton(interface, "Missions.Open", {1.0f, 1.0f}, {140, 140}, {-100, -430}, "", UiStyle::kAccent);
     open.gameObject().GetComponent<engine::Image>()->sprite = "missions";
-    Label(open.gameObject(), "Missions.Open.Caption", {0.5f, 0.5f}, {140, 140}, {}, 28).text = Mirel::UI::Strings::Text("Missions");
+    // Under its picture (the window draws a clipboard on "missions").
+    Label(open.gameObject(), "Missions.Open.Caption", {0.5f, 0.17f}, {150, 40}, {}, UiStyle::kSmallestText).text =
+        Mirel::UI::Strings::Text("Missions");
     open.onClick.Add([board = engine::Ref<DailyMissionManager>(&manager)] {
         if (board) board->SwitchCanvasState(true);
     });

@@ -1,7 +1,6 @@
 #include "content/ScreenLayout.h"
 
 #include "economy/UI_UpgradePanel.h"
-#include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 
@@ -9,14 +8,7 @@ namespace content {
 
 void ScreenLayout::Update() {
     const bool wide = engine::Screen::width() > engine::Screen::height();
-    if (!applied || wide != landscape || BandFree() != lowered) Apply(wide);
-}
-
-bool ScreenLayout::BandFree() const {
-    if (landscape) return false;
-    const UI_UpgradePanel* panel = upgradePanel.Get();
-    const engine::GameObject* card = completeCard.Get();
-    return panel && !panel->IsOpen() && !(card && card->activeInHierarchy());
+    if (!applied || wide != landscape) Apply(wide);
 }
 
 void ScreenLayout::Apply(bool landscapeShape) {
@@ -31,15 +23,6 @@ void ScreenLayout::Apply(bool landscapeShape) {
         rt->sizeDelta = box.sizeDelta;
         rt->pivot = box.pivot;
         rt->anchoredPosition = box.anchoredPosition;
-    }
-    lowered = BandFree();
-    if (lowered) {
-        for (const auto& ref : lowerIntoBand)
-            if (engine::RectTransform* rt = ref.Get()) rt->anchoredPosition.y -= bandDepth;
-        if (engine::RectTransform* area = boardArea.Get()) {
-            area->sizeDelta.y += bandDepth;
-            area->anchoredPosition.y -= bandDepth * 0.5f;
-        }
     }
     if (UI_UpgradePanel* panel = upgradePanel.Get()) {
         panel->closedPosition = landscape ? panelClosedLandscape : panelClosedPortrait;

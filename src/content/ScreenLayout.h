@@ -48,13 +48,6 @@ public:
     // The panel that slides away once a map is finished, and where it slides to in each shape.
     engine::Ref<UI_UpgradePanel> upgradePanel;
     engine::Vector2 panelClosedPortrait, panelClosedLandscape;
-    // In portrait, once the panel has slid off and no card stands in its place, the band it
-    // leaves is used: these elements move down into it by bandDepth and the board's area grows
-    // down by as much.
-    std::vector<engine::Ref<engine::RectTransform>> lowerIntoBand;
-    engine::Ref<engine::RectTransform> boardArea;
-    engine::Ref<engine::GameObject> completeCard;
-    float bandDepth = 0;
 
     void Update() override;
 
@@ -63,11 +56,8 @@ public:
     void Apply(bool landscapeShape);
 
 private:
-    bool BandFree() const;
-
     bool applied = false;
     bool landscape = false;
-    bool lowered = false;
 };
 
 } // namespace content

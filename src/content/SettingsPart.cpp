@@ -16,6 +16,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/RectTransform.h"
 #include "platform/Text.h"
 
 #include <functional>
@@ -60,8 +61,17 @@ void BuildSettings(MainSceneRoots& roots) {
     auto& settings = canvas.AddComponent<SettingsPanel>();
     // Under the vibration switch in the top right corner, on the HUD beside it: the panels
     // (missions, offers, map switch) cover it as they cover the switch.
-    OnPress(MakeButton(roots.canvas, "Settings.Open", {1.0f, 1.0f}, {140, 140}, {-100, -420}, "Save", UiStyle::kTool),
-            settings, &SettingsPanel::Open);
+    engine::Button& open = MakeButton(roots.canvas, "Settings.Open", {1.0f, 1.0f}, {140, 140}, {-100, -420}, "Save", UiStyle::kTool);
+    OnPress(open, settings, &SettingsPanel::Open);
+    // Its caption under its picture (the window draws a tray with an arrow on "settings").
+    open.gameObject().GetComponent<engine::Image>()->sprite = "settings";
+    if (auto* caption = open.gameObject().GetComponentInChildren<engine::Text>()) {
+        caption->fontSize = UiStyle::kSmallestText;
+        if (auto* rt = caption->rectTransform()) {
+            rt->anchorMin = {0, 0};
+            rt->anchorMax = {1, 0.34f};
+        }
+    }
 
     engine::GameObject& shade = MakeFullPanel(canvas, "Settings.Shade", UiStyle::kShade).gameObject();
     shade.SetActive(false);

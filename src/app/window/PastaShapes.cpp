@@ -107,7 +107,7 @@ MeshData PastaShapes::Bow(int columns, int rows) {
 }
 
 MeshData PastaShapes::Roll(float turns, int segments) {
-    MeshData m = MeshShapes::Cylinder(48);
+    MeshData m = MeshShapes::Cylinder(24);
     // Pull the front face back a little, so the sheet's edge stands out of it.
     for (MeshVertex& v : m.vertices)
         if (v.position.z > 0.49f && v.normal.z > 0.5f) v.position.z = v.morphPosition.z = 0.42f;
@@ -126,13 +126,13 @@ MeshData PastaShapes::Roll(float turns, int segments) {
 MeshData PastaShapes::Blade() {
     MeshData m;
     // A profile across the blade: thick at its back, bevelled to a thin edge; the tip narrows.
-    Sheet(m, 24, 8, [](float t, float k) {
+    Sheet(m, 6, 6, [](float t, float k) {
         const float width = t < 0.8f ? 1.0f : 1.0f - (t - 0.8f) / 0.2f * 0.75f;
         const float x = (k - 0.5f) * width;
         const float back = 0.5f * (1.0f - std::pow(std::fabs(2.0f * k - 1.0f), 3.0f));
         return Vector3{x, t, back};
     });
-    Sheet(m, 24, 8, [](float t, float k) {
+    Sheet(m, 6, 6, [](float t, float k) {
         const float width = t < 0.8f ? 1.0f : 1.0f - (t - 0.8f) / 0.2f * 0.75f;
         const float x = (0.5f - k) * width;
         const float back = 0.5f * (1.0f - std::pow(std::fabs(2.0f * k - 1.0f), 3.0f));
@@ -144,7 +144,7 @@ MeshData PastaShapes::Blade() {
 MeshData PastaShapes::Hub(int segments) {
     MeshData m;
     // A profile turned round the axis: flat back, rounded rim, a raised boss in the middle.
-    Sheet(m, segments, 12, [](float u, float v) {
+    Sheet(m, segments, 6, [](float u, float v) {
         const float a = u * kTurn;
         const float r = 0.5f * (1.0f - v);
         const float rim = r > 0.38f ? std::sqrt(std::max(0.0f, 1.0f - std::pow((r - 0.38f) / 0.12f, 2.0f))) : 1.0f;

@@ -10,17 +10,17 @@ namespace app {
 class PastaShapes {
 public:
     // A straight tube with `ridges` grooves along it, cut at a slant at the front (penne).
-    static MeshData RidgedTube(int ridges = 14, float inner = 0.26f, float slant = 0.18f, int segments = 84);
+    static MeshData RidgedTube(int ridges = 12, float inner = 0.26f, float slant = 0.18f, int segments = 48);
     // `strands` tubes screwed round each other (fusilli), `turns` times over the length.
-    static MeshData Twist(int strands = 2, float turns = 2.5f, int segments = 120, int sides = 10);
+    static MeshData Twist(int strands = 2, float turns = 2.5f, int segments = 40, int sides = 6);
     // A bow pinched in its middle with rippled wings (farfalle), in the x-y plane.
-    static MeshData Bow(int columns = 28, int rows = 8);
+    static MeshData Bow(int columns = 18, int rows = 4);
     // A rolled sheet: a cylinder whose front face shows the sheet's spiral standing out of it.
-    static MeshData Roll(float turns = 2.6f, int segments = 96);
+    static MeshData Roll(float turns = 2.6f, int segments = 48);
     // A blade from its hub along +y (0 to 1), thick in z, with a bevelled edge and a pointed tip.
     static MeshData Blade();
     // The knife's hub: a short cylinder with a rounded rim and a boss in the middle.
-    static MeshData Hub(int segments = 40);
+    static MeshData Hub(int segments = 24);
 };
 
 } // namespace app

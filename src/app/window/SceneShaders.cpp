@@ -117,7 +117,8 @@ void main() {
     // viewer lifts each piece off the plate.
     float hemisphere = 0.5 + 0.5 * n.y;
     vec3 ambient = mix(vec3(0.34, 0.31, 0.28), vec3(0.46, 0.47, 0.52), hemisphere);
-    float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0) * rimStrength;
+    float edge = 1.0 - max(dot(n, toCamera), 0.0);
+    float rim = edge * edge * edge * rimStrength;
     vec3 colour = base * (ambient + 0.68 * diffuse) + specularColour * specular + vec3(rim) + vEmission;
     fragColor = vec4(colour, vColour.a);
 }

@@ -35,6 +35,10 @@ void SpriteMarks::Draw(ImDrawList& list, const std::string& sprite, const ImVec2
     }
     if (sprite == "card") return Card(list, min, max, colour);
     if (sprite == "title") return TitlePlate(list, min, max, colour);
+    if (sprite == "missions" || sprite == "settings") {
+        list.AddRectFilled(min, max, colour, std::min(w, h) * 0.2f);
+        return Icon(list, sprite == "missions", min, max);
+    }
     list.AddRectFilled(min, max, colour, std::min(w, h) * 0.2f);
     if (auto boost = BoostPicture::BoostOfSprite(sprite); !boost.empty()) {
         // A running boost's picture steps back behind its countdown.
@@ -115,6 +119,37 @@ void SpriteMarks::TitlePlate(ImDrawList& list, const ImVec2& min, const ImVec2& 
         list.PathStroke(IM_COL32(250, 205, 95, alpha * 60 / 255), 0, h * 0.07f);
         list.AddCircleFilled(ImVec2(x0, min.y + h * 0.08f), h * 0.045f, IM_COL32(40, 20, 14, alpha * 200 / 255), 16);
     }
+}
+
+// The pictures of the two corner buttons in their upper part, over the caption below: a
+// clipboard of ticked lines (the missions) and a box with an arrow into it (the save).
+void SpriteMarks::Icon(ImDrawList& list, bool missions, const ImVec2& min, const ImVec2& max) {
+    const float w = max.x - min.x, h = max.y - min.y;
+    const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.38f);
+    const float s = std::min(w, h) * 0.24f;
+    const unsigned ink = IM_COL32(255, 250, 235, 255), shade = IM_COL32(40, 25, 15, 120);
+    if (missions) {
+        list.AddRectFilled(ImVec2(c.x - s + 2, c.y - s + 3), ImVec2(c.x + s + 2, c.y + s + 3), shade, s * 0.2f);
+        list.AddRectFilled(ImVec2(c.x - s, c.y - s), ImVec2(c.x + s, c.y + s), ink, s * 0.2f);
+        list.AddRectFilled(ImVec2(c.x - s * 0.45f, c.y - s * 1.15f), ImVec2(c.x + s * 0.45f, c.y - s * 0.8f),
+                           IM_COL32(120, 80, 40, 255), s * 0.1f);
+        for (int row = 0; row < 3; ++row) {
+            const float y = c.y - s * 0.45f + s * 0.45f * static_cast<float>(row);
+            list.AddLine(ImVec2(c.x - s * 0.7f, y), ImVec2(c.x - s * 0.5f, y + s * 0.15f), IM_COL32(40, 160, 80, 255), 2.5f);
+            list.AddLine(ImVec2(c.x - s * 0.5f, y + s * 0.15f), ImVec2(c.x - s * 0.25f, y - s * 0.15f),
+                         IM_COL32(40, 160, 80, 255), 2.5f);
+            list.AddLine(ImVec2(c.x - s * 0.1f, y), ImVec2(c.x + s * 0.7f, y), IM_COL32(120, 100, 80, 255), 2.0f);
+        }
+        return;
+    }
+    // A tray with an arrow going down into it: the save kept.
+    const float t = std::max(2.0f, s * 0.18f);
+    list.AddLine(ImVec2(c.x - s, c.y + s * 0.2f), ImVec2(c.x - s, c.y + s), ink, t);
+    list.AddLine(ImVec2(c.x - s, c.y + s), ImVec2(c.x + s, c.y + s), ink, t);
+    list.AddLine(ImVec2(c.x + s, c.y + s), ImVec2(c.x + s, c.y + s * 0.2f), ink, t);
+    list.AddLine(ImVec2(c.x, c.y - s), ImVec2(c.x, c.y + s * 0.45f), ink, t);
+    list.AddTriangleFilled(ImVec2(c.x - s * 0.45f, c.y + s * 0.05f), ImVec2(c.x + s * 0.45f, c.y + s * 0.05f),
+                           ImVec2(c.x, c.y + s * 0.6f), ink);
 }
 
 } // namespace app

@@ -27,7 +27,7 @@ namespace {
 
 // The tint a control that cannot be pressed gets, as phone interfaces dim disabled buttons; it
 // stays opaque, so nothing behind it shows through.
-constexpr float kDisabledShade = 0.6f;
+constexpr float kDisabledShade = 0.7f;
 constexpr float kDisabledAlpha = 1.0f;
 constexpr float kHalfTurn = 3.14159265f;
 
@@ -286,7 +286,7 @@ void UiDrawer::DrawText(ImDrawList& list, const engine::Text& text, const Box& b
         const ImVec2 at(std::round(x), std::round(y));
         if (edge > 0) {
             const float d = std::round(edge);
-            for (const ImVec2 o : {ImVec2(-d, 0), ImVec2(d, 0), ImVec2(0, -d), ImVec2(0, d), ImVec2(d, d)})
+            for (const ImVec2 o : {ImVec2(-d, 0), ImVec2(d, 0), ImVec2(0, -d), ImVec2(d, d)})
                 list.AddText(font, size, ImVec2(at.x + o.x, at.y + o.y), edgeColour, line.data(), line.data() + line.size());
         }
         list.AddText(font, size, at, colour, line.data(), line.data() + line.size());

@@ -58,14 +58,10 @@ MeshData PastaShapes::RidgedTube(int ridges, float inner, float slant, int segme
         const float a = u * kTurn;
         return Around(a, inner, front(a) - v * (front(a) + 0.5f));
     });
-    // The cut face, a ring between the two walls, and the back one.
+    // The cut face, a ring between the two walls; the back one stays in the hole, unseen.
     Sheet(m, segments, 1, [&](float u, float v) {
         const float a = u * kTurn;
         return Around(a, inner + v * (outer(a) - inner), front(a));
-    });
-    Sheet(m, segments, 1, [&](float u, float v) {
-        const float a = u * kTurn;
-        return Around(a, outer(a) - v * (outer(a) - inner), -0.5f);
     });
     return m;
 }
@@ -91,8 +87,9 @@ MeshData PastaShapes::Twist(int strands, float turns, int segments, int sides) {
 MeshData PastaShapes::Bow(int columns, int rows) {
     MeshData m;
     constexpr float kThick = 0.12f;
-    for (float side : {1.0f, -1.0f})
-        Sheet(m, columns, rows, [side](float u, float v) {
+    {
+        constexpr float side = 1.0f;
+        Sheet(m, columns, rows, [](float u, float v) {
             const float x = u - 0.5f;                  // along the bow
             const float wing = std::pow(std::fabs(2.0f * x), 0.7f);
             const float half = 0.5f * (0.28f + 0.72f * wing); // pinched in the middle
@@ -103,22 +100,21 @@ MeshData PastaShapes::Bow(int columns, int rows) {
             const float dome = kThick * (1.0f - std::pow(2.0f * v - 1.0f, 2.0f));
             return Vector3{x, y + ripple * (v - 0.5f), side * (dome * 0.5f + knot * 0.5f) + 0.04f * std::sin(x * 9.0f)};
         });
+    }
     return m;
 }
 
 MeshData PastaShapes::Roll(float turns, int segments) {
-    MeshData m = MeshShapes::Cylinder(24);
+    MeshData m = MeshShapes::Cylinder(12);
     // Pull the front face back a little, so the sheet's edge stands out of it.
     for (MeshVertex& v : m.vertices)
         if (v.position.z > 0.49f && v.normal.z > 0.5f) v.position.z = v.morphPosition.z = 0.42f;
     constexpr float kStart = 0.06f, kEnd = 0.47f, kEdge = 0.035f;
-    Sheet(m, segments, 2, [&](float t, float k) {
+    // The edge as one strip, standing up from the face: the light catches its inner side.
+    Sheet(m, segments, 1, [&](float t, float k) {
         const float a = kTurn * turns * t;
         const float r = kStart + (kEnd - kStart) * t;
-        // Across: up one side of the edge, over its top, down the other.
-        const float across = (k - 0.5f) * 2.0f * kEdge;
-        const float rise = 0.42f + 0.08f * (1.0f - std::fabs(2.0f * k - 1.0f));
-        return Around(a, r + across, rise);
+        return Around(a, r + k * kEdge, 0.42f + 0.08f * k);
     });
     return m;
 }

@@ -130,4 +130,18 @@ TEST(PlayLanguage, TheChoiceIsStoredAndABadOneIsRefused) {
     EXPECT_NE(run.Errors().find("the language must be zh or en, not \"fr\""), std::string::npos) << run.Errors();
 }
 
+TEST(PlayLanguage, TheSettingsButtonChangesToTheOtherLanguageAndBack) {
+    PlayRun run;
+    const std::string swap = "press Settings.Open\npress Settings.Language\nadvance 1\nstate\n";
+    ASSERT_EQ(run.Run("advance 1\ntap\nadvance 1\n" + swap + swap + "prefs\n"), 0) << run.Errors();
+    const auto lines = run.Lines();
+    ASSERT_EQ(lines.size(), 3u) << run.Output();
+    EXPECT_EQ(lines[0]["language"], "zh");
+    EXPECT_EQ(lines[0]["labels"]["Upgrade.Speed.Title"], "刀速提升");
+    EXPECT_FALSE(lines[0]["started"].get<bool>()) << "the game started again";
+    EXPECT_EQ(lines[1]["language"], "en");
+    EXPECT_EQ(lines[1]["labels"]["Upgrade.Speed.Title"], "Faster knife");
+    EXPECT_EQ(lines[2]["language"], "en");
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "boosts/BoostOfferText.h"
 
 #include "boosts/RewardedBehaviours.h"
+#include "frame/Strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,13 +36,13 @@ std::string BoostOfferText::PublicName(const RewardedBehaviours& boost) {
 
 std::string BoostOfferText::Title(const RewardedBehaviours& boost) {
     const Entry* e = Find(boost.GetClassDataKey());
-    return e ? std::string(e->title) : boost.GetClassDataKey();
+    return e ? Mirel::UI::Strings::Text(e->title) : boost.GetClassDataKey();
 }
 
 std::string BoostOfferText::Sentence(const RewardedBehaviours& boost, float extraSeconds) {
     const Entry* e = Find(boost.GetClassDataKey());
-    const std::string effect = e ? std::string(e->effect) : "Boosts the board";
-    return effect + " for " + DurationText(boost.GetButtonDuration() + extraSeconds) + ".";
+    return Mirel::UI::Strings::Format("{0} for {1}.", {Mirel::UI::Strings::Text(e ? e->effect : "Boosts the board"),
+                                                     DurationText(boost.GetButtonDuration() + extraSeconds)});
 }
 
 std::string BoostOfferText::DurationText(float seconds) {
@@ -50,8 +51,8 @@ std::string BoostOfferText::DurationText(float seconds) {
     const double whole = std::round(static_cast<double>(seconds));
     if (whole >= 120.0 && std::fmod(whole, 60.0) == 0.0) {
         const double minutes = whole / 60.0;
-        return std::to_string(static_cast<long long>(std::min(minutes, 1e15))) + " minutes";
+        return Mirel::UI::Strings::Format("{0} minutes", {std::to_string(static_cast<long long>(std::min(minutes, 1e15)))});
     }
-    if (whole == 1.0) return "1 second";
-    return std::to_string(static_cast<long long>(std::min(whole, 1e15))) + " seconds";
+    if (whole == 1.0) return Mirel::UI::Strings::Text("1 second");
+    return Mirel::UI::Strings::Format("{0} seconds", {std::to_string(static_cast<long long>(std::min(whole, 1e15)))});
 }

@@ -1,5 +1,4 @@
 #include "boosts/OfflineEarning.h"
-#include "frame/PanelQueue.h"
 
 #include "boosts/DateManager.h"
 #include "boosts/LastSeenMax.h"
@@ -9,6 +8,8 @@
 #include "economy/CoinManager.h"
 #include "economy/IncomeCalculator.h"
 #include "frame/Helpers.h"
+#include "frame/PanelQueue.h"
+#include "frame/Strings.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -75,7 +76,7 @@ void OfflineEarning::SetUpPanel(std::optional<DateTime> since) {
         const int maps = incomeCalculator ? static_cast<int>(incomeCalculator->IncomeList().size()) : 0;
         t->text = OfflineReceipt::Text(*hours, maxHour, hourMultiplier, perSecond, maps);
     }
-    if (auto* t = getOnlyText.Get()) t->text = "Get Only " + CalcUtils::FormatNumber(earning);
+    if (auto* t = getOnlyText.Get()) t->text = Mirel::UI::Strings::Format("Get Only {0}", {CalcUtils::FormatNumber(earning)});
     if (auto* t = claimText.Get()) t->text = ClaimText(claimMultiplier);
     PanelQueue::Open(PanelQueue::Kind::Offline, this, [self = engine::Ref<OfflineEarning>(this)] {
         if (auto* c = self ? self->canvas.Get() : nullptr) c->SetEnabled(true);
@@ -106,10 +107,12 @@ double OfflineEarning::HoursSince(DateTime since) {
 std::string OfflineEarning::HourText(double hoursAway) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.0f", std::nearbyint(hoursAway));
-    return std::string("You have been away for ") + buf + " hours!";
+    return Mirel::UI::Strings::Format("You have been away for {0} hours!", {buf});
 }
 
-std::string OfflineEarning::ClaimText(float multiplier) { return "CLAIM " + OfflineReceipt::Plain(multiplier) + "x"; }
+std::string OfflineEarning::ClaimText(float multiplier) {
+    return Mirel::UI::Strings::Format("CLAIM {0}x", {OfflineReceipt::Plain(multiplier)});
+}
 
 LargeNumber OfflineEarning::EarningFor(double hoursAway, int maxHourPaid, float secondsPerHour,
                                        const LargeNumber& incomePerSecond) {

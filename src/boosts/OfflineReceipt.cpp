@@ -1,6 +1,7 @@
 #include "boosts/OfflineReceipt.h"
 
 #include "economy/CalcUtils.h"
+#include "frame/Strings.h"
 #include "platform/StdCompat.h"
 
 #include <algorithm>
@@ -9,10 +10,11 @@
 
 std::string OfflineReceipt::Text(double hoursAway, int maxHour, float hourMultiplier, const LargeNumber& incomePerSecond,
                                  int mapsEarning) {
-    std::string text = Duration(hoursAway) + " away";
-    if (hoursAway > maxHour) text += ", paid up to " + std::to_string(maxHour) + " h";
-    text += " × " + Plain(hourMultiplier) + " s of income per hour × " + CalcUtils::FormatNumber(incomePerSecond) + "/s";
-    if (mapsEarning > 1) text += " (all " + std::to_string(mapsEarning) + " maps)";
+    using Mirel::UI::Strings;
+    std::string text = Strings::Format("{0} away", {Duration(hoursAway)});
+    if (hoursAway > maxHour) text += Strings::Format(", paid up to {0} h", {std::to_string(maxHour)});
+    text += Strings::Format(" × {0} s of income per hour × {1}/s", {Plain(hourMultiplier), CalcUtils::FormatNumber(incomePerSecond)});
+    if (mapsEarning > 1) text += Strings::Format(" (all {0} maps)", {std::to_string(mapsEarning)});
     return text;
 }
 
@@ -20,9 +22,10 @@ std::string OfflineReceipt::Duration(double hours) {
     const double minutes = std::round(std::max(hours, 0.0) * 60.0);
     const long long whole = minutes < 9.0e15 ? static_cast<long long>(minutes) : 0;
     const long long h = whole / 60, m = whole % 60;
-    if (h == 0) return std::to_string(m) + " min";
-    std::string text = std::to_string(h) + " h";
-    if (m != 0) text += " " + std::to_string(m) + " min";
+    using Mirel::UI::Strings;
+    if (h == 0) return Strings::Format("{0} min", {std::to_string(m)});
+    std::string text = Strings::Format("{0} h", {std::to_string(h)});
+    if (m != 0) text += " " + Strings::Format("{0} min", {std::to_string(m)});
     return text;
 }
 

@@ -2,19 +2,21 @@
 // countdown, and "Ad.Skip", pressable at once),
 // the interstitial ("Interstitial.Close") and the banner pictures, on their own canvas above
 // every other panel.
+#include "content/HouseBanner.h"
 #include "content/MainSceneParts.h"
 #include "content/UiBuilder.h"
+#include "content/UiStyle.h"
 #include "frame/ModalPanel.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
 #include "services/AdManager.h"
 #include "services/FakeInterstitial.h"
 #include "services/FakeRewarded.h"
 #include "services/HouseAdScreens.h"
 #include "services/RewardedCountdown.h"
-#include "platform/Text.h"
 #include "services/UIBannerManager.h"
 
 namespace content {
@@ -23,23 +25,19 @@ using engine::Color;
 
 namespace {
 // Opaque: an advertisement covers the game whole, as a real one does.
-constexpr Color kShade{0.05f, 0.05f, 0.08f, 1.0f};
-constexpr Color kWatch{0.20f, 0.65f, 0.30f, 1.0f};
-constexpr Color kSkip{0.55f, 0.55f, 0.58f, 1.0f};
 constexpr int kBannerOrder = 30; // over the HUD and the start screen (10), under the panels (40 and up)
-constexpr Color kBanner{0.95f, 0.80f, 0.25f, 1.0f};
 
 void BuildRewardedScreen(engine::GameObject& canvas) {
     engine::GameObject& holder = canvas.CreateChild("FakeRewarded");
     auto& fake = holder.AddComponent<FakeRewarded>();
-    engine::GameObject& screen = MakeFullPanel(holder, "FakeRewarded.Screen", kShade).gameObject();
+    engine::GameObject& screen = MakeFullPanel(holder, "FakeRewarded.Screen", UiStyle::kOpaqueShade).gameObject();
     MakeLabel(screen, "FakeRewarded.Title", {0.5f, 0.65f}, {900, 160}, {}, "Rewarded video", 64);
-    engine::Button& watch = MakeButton(screen, "Ad.Watch", {0.5f, 0.4f}, {600, 160}, {}, "Watch", kWatch);
+    engine::Button& watch = MakeButton(screen, "Ad.Watch", {0.5f, 0.4f}, {600, 160}, {}, "Watch", UiStyle::kGo);
     watch.onClick.Add([&fake] { fake.WatchedButton(); });
     auto& countdown = screen.AddComponent<RewardedCountdown>();
     countdown.watchButton = &watch;
     countdown.watchCaption = watch.gameObject().GetComponentInChildren<engine::Text>(true);
-    engine::Button& skip = MakeButton(screen, "Ad.Skip", {0.5f, 0.28f}, {600, 130}, {}, "Skip", kSkip);
+    engine::Button& skip = MakeButton(screen, "Ad.Skip", {0.5f, 0.28f}, {600, 130}, {}, "Skip", UiStyle::kQuiet);
     skip.onClick.Add([&fake] { fake.SkippedButton(); });
     screen.AddComponent<ModalPanel>().closeButton = &skip;
     fake.fakeRewardedParent = &screen;
@@ -49,10 +47,10 @@ void BuildRewardedScreen(engine::GameObject& canvas) {
 void BuildInterstitialScreen(engine::GameObject& canvas) {
     engine::GameObject& holder = canvas.CreateChild("FakeInterstitial");
     auto& fake = holder.AddComponent<FakeInterstitial>();
-    engine::GameObject& screen = MakeFullPanel(holder, "FakeInterstitial.Screen", kShade).gameObject();
+    engine::GameObject& screen = MakeFullPanel(holder, "FakeInterstitial.Screen", UiStyle::kOpaqueShade).gameObject();
     MakeLabel(screen, "FakeInterstitial.Title", {0.5f, 0.6f}, {900, 160}, {}, "Advertisement", 64);
     // In the top right corner at a fixed distance from it, so it stays inside a short landscape screen.
-    engine::Button& close = MakeButton(screen, "Interstitial.Close", {1.0f, 1.0f}, {140, 140}, {-110, -110}, "X", kSkip);
+    engine::Button& close = MakeButton(screen, "Interstitial.Close", {1.0f, 1.0f}, {140, 140}, {-110, -110}, "X", UiStyle::kQuiet);
     close.onClick.Add([&fake] { fake.Close(); });
     screen.AddComponent<ModalPanel>().closeButton = &close;
     fake.parent = &screen;
@@ -64,10 +62,20 @@ void BuildInterstitialScreen(engine::GameObject& canvas) {
 void BuildBanner(engine::GameObject& interface) {
     engine::GameObject& holder = MakeCanvas(interface, "Banner", kBannerOrder);
     auto& banner = holder.AddComponent<UIBannerManager>();
-    auto& left = MakePanel(holder, "Banner.1", {0.25f, 0.0f}, {540, 90}, {0, 45}, kBanner);
-    auto& right = MakePanel(holder, "Banner.2", {0.75f, 0.0f}, {540, 90}, {0, 45}, kBanner);
-    // Pictures only: they catch no taps.
+    auto& left = MakePanel(holder, "Banner.1", {0.25f, 0.0f}, {540, 90}, {0, 45}, UiStyle::kBanner);
+    auto& right = MakePanel(holder, "Banner.2", {0.75f, 0.0f}, {540, 90}, {0, 45}, UiStyle::kBanner);
+    // Pictures only: they catch no taps. The house fills them with the game's own tips.
     left.raycastTarget = right.raycastTarget = false;
+    int offset = 0;
+    for (engine::Image* half : {&left, &right}) {
+        half->sprite = "banner";
+        engine::Text& tip = MakeLabel(half->gameObject(), half->gameObject().name() + ".Text", {0.5f, 0.5f}, {510, 84}, {},
+                                      "", UiStyle::kSmallestText);
+        tip.color = UiStyle::kInk;
+        auto& house = half->gameObject().AddComponent<HouseBanner>();
+        house.text = &tip;
+        house.offset = offset++;
+    }
     banner.bannerImage1 = &left.gameObject();
     banner.bannerImage2 = &right.gameObject();
     left.gameObject().SetActive(false);

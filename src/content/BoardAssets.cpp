@@ -56,6 +56,8 @@ std::shared_ptr<PastaTemplate> MakePiece(const BoardMapContent& m, bool golden,
                                          std::shared_ptr<const engine::Template> popup,
                                          std::shared_ptr<const PastaTemplate> goldenVersion) {
     auto material = std::make_shared<engine::Material>(std::string(PastaKindName(m.pastaKind)), m.pastaColour);
+    // The blended pasta is two doughs folded together.
+    if (m.pastaKind == PastaKind::BlendPasta) material->finish = engine::SurfaceFinish::Marbled;
     if (golden) {
         material->color = Golden();
         material->golden = true;
@@ -72,7 +74,9 @@ std::shared_ptr<PastaTemplate> MakePiece(const BoardMapContent& m, bool golden,
         auto& collider = root.AddComponent<engine::SphereCollider>();
         collider.isTrigger = true;
         collider.radius = BoardAssets::kPieceRadius;
-        engine::Vector3 size{BoardAssets::kPieceRadius * 2, travel, BoardAssets::kPieceRadius * 2};
+        // Drawn a little wider than it touches, so its shape reads at a phone's size.
+        const float drawn = BoardAssets::kPieceRadius * 2 * BoardAssets::kPieceDrawnScale;
+        engine::Vector3 size{drawn, travel, drawn};
         std::string mesh(PastaKindName(kind));
         if (kind == PastaKind::BlendPasta) root.AddComponent<engine::SkinnedMeshRenderer>(mesh, size, material);
         else root.AddComponent<engine::MeshRenderer>(mesh, size, material);
@@ -125,17 +129,23 @@ void AddBlade(engine::GameObject& go, engine::Vector3 direction, const KnifeCont
     blade.radius = BoardAssets::kBladeWidth * 0.5f;
     auto& trail = go.AddComponent<engine::TrailRenderer>();
     trail.width = BoardAssets::kBladeWidth * 2;
-    go.AddComponent<engine::MeshRenderer>("Blade", engine::Vector3{BoardAssets::kBladeWidth, k.length, 0.05f},
+    // A blade drawn broader than the line it cuts along, so it reads as a blade.
+    go.AddComponent<engine::MeshRenderer>("Blade", engine::Vector3{BoardAssets::kBladeWidth * 2.2f, k.length, 0.06f},
                                           material);
 }
 
 std::shared_ptr<const engine::Template> MakeKnife(const std::string& name, const KnifeContent& k) {
     auto material = std::make_shared<engine::Material>(name, k.colour);
+    material->finish = engine::SurfaceFinish::Metal;
     return std::make_shared<engine::Template>(name, [k, material](engine::GameObject& root) {
         auto& body = root.AddComponent<engine::Rigidbody>();
         body.isKinematic = true;
         body.useGravity = false;
         AddBlade(root, engine::Vector3::Up(), k, material);
+        // The hub the blades turn on, only drawn.
+        const float hub = BoardAssets::kBladeWidth * 6.0f;
+        root.CreateChild("KnifeHub").AddComponent<engine::MeshRenderer>("Hub", engine::Vector3{hub, hub, hub * 0.5f},
+                                                                        material);
         auto& knife = root.AddComponent<Knife>();
         engine::GameObject& second = root.CreateChild("SecondKnife");
         AddBlade(second, -engine::Vector3::Up(), k, material);
@@ -163,8 +173,11 @@ void Build(State& st) {
         a.popup = MakePopup(m);
         a.golden = MakePiece(m, true, a.popup, nullptr);
         a.piece = MakePiece(m, false, a.popup, a.golden);
+        // A steel die plate in the map's tint, its holes lined with brass.
         a.plateMaterial = std::make_shared<engine::Material>("Plate", m.boardColour);
-        a.capMaterial = std::make_shared<engine::Material>("Cap", engine::Color{0.75f, 0.75f, 0.78f, 1});
+        a.plateMaterial->finish = engine::SurfaceFinish::Metal;
+        a.capMaterial = std::make_shared<engine::Material>("Cap", engine::Color{0.82f, 0.62f, 0.28f, 1});
+        a.capMaterial->finish = engine::SurfaceFinish::Brass;
         a.cap = MakeCap(a.piece, a.capMaterial);
         st.maps.push_back(std::move(a));
     }

@@ -39,4 +39,6 @@ public:
     static constexpr float kCapRadius = 0.35f;
     static constexpr float kPieceRadius = 0.22f;
     static constexpr float kBladeWidth = 0.12f;
+    // How much wider a piece is drawn than its trigger.
+    static constexpr float kPieceDrawnScale = 1.3f;
 };

@@ -2,6 +2,7 @@
 
 #include "economy/UI_UpgradePanel.h"
 #include "frame/SceneController.h"
+#include "frame/Strings.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
@@ -24,7 +25,7 @@ void BoardCompleteLook::Update() {
     const int map = SceneController::CurrentMapIndex();
     if (!complete || map == shownFor_) return;
     shownFor_ = map;
-    if (engine::Text* t = text.Get()) t->text = TextFor(map + 1 >= SceneController::MapCount());
+    if (engine::Text* t = text.Get()) t->text = Mirel::UI::Strings::Text(TextFor(map + 1 >= SceneController::MapCount()));
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #include "content/BoostLockedLook.h"
 
 #include "boosts/RewardedBehaviours.h"
+#include "frame/Strings.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
@@ -12,7 +13,7 @@ void BoostLockedLook::Start() {
     // Remote values are in by the time the main scene starts.
     if (!caption || !boost) return;
     const int caps = boost->UnlockIndex();
-    caption->text = std::to_string(caps) + (caps == 1 ? " cap" : " caps");
+    caption->text = Mirel::UI::Strings::Format(caps == 1 ? "{0} cap" : "{0} caps", {std::to_string(caps)});
 }
 
 // Each handle is checked once: every check of a handle reads its target's life token.

@@ -15,6 +15,7 @@
 #include "content/DailyCountKeys.h"
 #include "content/MainSceneParts.h"
 #include "content/UiBuilder.h"
+#include "content/UiStyle.h"
 #include "missions/MissionProgressKeyData.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -31,10 +32,8 @@ namespace content {
 using engine::Color;
 
 namespace {
-constexpr Color kBoostButton{0.30f, 0.55f, 0.95f, 1.0f};
 constexpr Color kEffect{1.0f, 0.85f, 0.30f, 0.6f};
 constexpr Color kRadial{1.0f, 1.0f, 1.0f, 0.45f};
-constexpr Color kLocked{0.45f, 0.47f, 0.52f, 0.9f};
 constexpr Color kCaption{1.0f, 0.97f, 0.88f, 1.0f};
 constexpr float kSize = 150.0f;
 constexpr float kGlow = 22.0f;
@@ -46,7 +45,7 @@ constexpr float kGap = 190.0f;
 // Holder (component, timer) > row (hidden while locked) > decoration, button > label.
 // A grey card with the boost's picture and the cap count it opens at, shown while it is locked.
 BoostLockedLook& AddLockedLook(engine::GameObject& holder, RewardedBehaviours& boost, const std::string& name) {
-    engine::Image& card = MakeFullPanel(holder, name + ".Locked", kLocked);
+    engine::Image& card = MakeFullPanel(holder, name + ".Locked", UiStyle::kLocked);
     card.sprite = name + ".Locked";
     card.raycastTarget = false;
     engine::Text& caption = MakeLabel(card.gameObject(), name + ".Locked.Caps", {0.5f, 0.16f}, {kSize, 44}, {}, "", 32);
@@ -75,7 +74,7 @@ Boost& AddBoost(engine::GameObject& canvas, const char* shortName, int row, Rewa
     effect.raycastTarget = false;
     auto& buff = effect.gameObject().AddComponent<BuffEffect>();
     effect.gameObject().SetActive(false);
-    engine::Button& button = MakeButton(slot, name, {0.5f, 0.5f}, {kSize, kSize}, {}, "", kBoostButton);
+    engine::Button& button = MakeButton(slot, name, {0.5f, 0.5f}, {kSize, kSize}, {}, "", UiStyle::kAction);
     // What it does, in a few words, over the card whether it is locked or not.
     engine::Text& words = MakeLabel(holder, name + ".Effect.Caption", {0.5f, 1.0f}, {kSize + 20, 40}, {0, 22}, effectWords, 28);
     words.color = kCaption;

@@ -5,18 +5,21 @@
 #include "content/UiBuilder.h"
 #include "economy/IncomeCalculator.h"
 #include "frame/LevelCounterUI.h"
+#include "frame/Strings.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
 namespace content {
 
 void BuildHud(MainSceneRoots& roots) {
-    engine::Text& counter =
-        MakeLabel(roots.canvas, "LevelCounter", {0.5f, 1.0f}, {480, 90}, {0, -70}, Mirel::UI::LevelCounterUI::CounterText(0), 56);
+    // Texts already in the language: set after the label is made, which would look them up.
+    engine::Text& counter = MakeLabel(roots.canvas, "LevelCounter", {0.5f, 1.0f}, {480, 90}, {0, -70}, "", 56);
+    counter.text = Mirel::UI::LevelCounterUI::CounterText(0);
     counter.gameObject().AddComponent<Mirel::UI::LevelCounterUI>().currentLevelText = &counter;
     counter.outline = 0.06f; // readable over the pieces flying behind it
 
-    engine::Text& income = MakeLabel(roots.canvas, "IncomePerSecond", {0.5f, 1.0f}, {520, 80}, {0, -265}, "0.00/秒", 44);
+    engine::Text& income = MakeLabel(roots.canvas, "IncomePerSecond", {0.5f, 1.0f}, {520, 80}, {0, -265}, "", 44);
+    income.text = Mirel::UI::Strings::Format("{0}/s", {"0.00"});
     income.outline = 0.07f;
     income.gameObject().AddComponent<IncomeCalculator>();
 }

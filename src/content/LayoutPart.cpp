@@ -81,6 +81,9 @@ void AddBoard(ScreenLayout& l, engine::GameObject& c) {
     Add(l, c, "Settings.Open", Box::At({1, 0}, size, {-px, by}), Box::At({1, 0}, size, {rx, lby}));
     Add(l, c, "TapToPlay", Box::At({0.5f, 0}, {640, 180}, {0, kRowY + 260}),
         Box::At({0.5f, 0}, {640, 180}, {(kLeftColumn - kRightColumn) * 0.5f, 260}));
+    // The name over the board's upper half, clear of the HUD (portrait) and of the columns.
+    Add(l, c, "Title", Box::At({0.5f, 1}, {920, 330}, {0, -(kHudDepth + 260)}),
+        Box::At({0.5f, 1}, {920, 330}, {(kLeftColumn - kRightColumn) * 0.5f, -230}));
 }
 
 void AddBoosts(ScreenLayout& l, engine::GameObject& c) {

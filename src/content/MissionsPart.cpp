@@ -10,18 +10,20 @@
 //
 // A mission file or board file that breaks a rule is logged with its file and field, and the game
 // runs without the board and its button.
-#include "content/PanelFit.h"
-#include "frame/ModalPanel.h"
 #include "content/BoardAssets.h"
 #include "content/FadingNotice.h"
 #include "content/FillAmountLabel.h"
 #include "content/MainSceneParts.h"
 #include "content/MissionContent.h"
+#include "content/PanelFit.h"
 #include "content/UiBuilder.h"
+#include "content/UiStyle.h"
 #include "economy/CalcUtils.h"
+#include "frame/ModalPanel.h"
+#include "frame/Strings.h"
 #include "missions/DailyMission.h"
-#include "missions/DailyProgressRequirement.h"
 #include "missions/DailyMissionManager.h"
+#include "missions/DailyProgressRequirement.h"
 #include "missions/FlowerPastaRequirement.h"
 #include "missions/KnifeRewardGiver.h"
 #include "missions/MissionProgressKeyData.h"
@@ -54,16 +56,6 @@ using engine::GameObject;
 
 namespace {
 constexpr int kBoardOrder = 40; // over the HUD and the start screen, under the ad screens
-constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.45f};
-constexpr Color kCard{0.98f, 0.95f, 0.88f, 0.98f};
-constexpr Color kRow{0.93f, 0.88f, 0.78f, 1.0f};
-constexpr Color kInk{0.2f, 0.15f, 0.1f, 1.0f};
-constexpr Color kBar{0.55f, 0.50f, 0.45f, 1.0f};
-constexpr Color kFill{0.95f, 0.65f, 0.15f, 1.0f};
-constexpr Color kClaim{0.20f, 0.65f, 0.30f, 1.0f};
-constexpr Color kClose{0.85f, 0.35f, 0.25f, 1.0f};
-constexpr Color kOpen{0.95f, 0.65f, 0.15f, 1.0f};
-constexpr Color kBadge{0.90f, 0.15f, 0.15f, 1.0f};
 constexpr float kCardHeight = 1780.0f;
 constexpr float kRowWidth = 960.0f;
 constexpr float kRowHeight = 136.0f;
@@ -97,9 +89,9 @@ std::string RewardSprite(MissionRewardKind kind) {
 std::string RewardCaption(const MissionDayContent& day) {
     switch (day.reward) {
     case MissionRewardKind::Money: return "";
-    case MissionRewardKind::Knife: return day.rewardName + "\nknives";
-    case MissionRewardKind::Trail: return day.rewardName + "\ntrail";
-    case MissionRewardKind::SpeedBoost: return "Faster\nknife";
+    case MissionRewardKind::Knife: return Mirel::UI::Strings::Format("{0}\nknives", {Mirel::UI::Strings::Text(day.rewardName)});
+    case MissionRewardKind::Trail: return Mirel::UI::Strings::Format("{0}\ntrail", {Mirel::UI::Strings::Text(day.rewardName)});
+    case MissionRewardKind::SpeedBoost: return Mirel::UI::Strings::Text("Faster\nknife");
     }
     return {};
 }
@@ -108,9 +100,9 @@ std::string RewardCaption(const MissionDayContent& day) {
 std::string ReceivedText(const MissionDayContent& day) {
     switch (day.reward) {
     case MissionRewardKind::Money: return "+" + CalcUtils::FormatNumber(day.money);
-    case MissionRewardKind::Knife: return "New knives: " + day.rewardName;
-    case MissionRewardKind::Trail: return "New trail: " + day.rewardName;
-    case MissionRewardKind::SpeedBoost: return "Faster knife from the next map switch";
+    case MissionRewardKind::Knife: return Mirel::UI::Strings::Format("New knives: {0}", {Mirel::UI::Strings::Text(day.rewardName)});
+    case MissionRewardKind::Trail: return Mirel::UI::Strings::Format("New trail: {0}", {Mirel::UI::Strings::Text(day.rewardName)});
+    case MissionRewardKind::SpeedBoost: return Mirel::UI::Strings::Text("Faster knife from the next map switch");
     }
     return {};
 }
@@ -161,7 +153,7 @@ std::shared_ptr<const UI_MissionData> FaceOf(const MissionDayContent& day) {
 engine::Text& Label(GameObject& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 size,
                     engine::Vector2 position, int fontSize, engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter) {
     engine::Text& text = MakeLabel(parent, name, anchor, size, position, "", fontSize);
-    text.color = kInk;
+    text.color = UiStyle::kInk;
     text.alignment = alignment;
     return text;
 }
@@ -172,8 +164,8 @@ constexpr float kTextX = 110.0f + kTextWidth * 0.5f;
 void BuildBar(GameObject& row, const std::string& name, DailyMission& mission) {
     GameObject& progress = row.CreateChild(name + ".ProgressVersion");
     progress.AddComponent<engine::RectTransform>().StretchToParent();
-    GameObject& bar = MakePanel(progress, name + ".Bar", {0.0f, 0.5f}, {kTextWidth, 36}, {kTextX, -34}, kBar).gameObject();
-    engine::Image& fill = MakeFullPanel(bar, name + ".Fill", kFill);
+    GameObject& bar = MakePanel(progress, name + ".Bar", {0.0f, 0.5f}, {kTextWidth, 36}, {kTextX, -34}, UiStyle::kBar).gameObject();
+    engine::Image& fill = MakeFullPanel(bar, name + ".Fill", UiStyle::kAccent);
     fill.type = engine::ImageType::Filled;
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.raycastTarget = false;
@@ -188,7 +180,7 @@ void BuildReward(GameObject& row, const std::string& name, const MissionDayConte
     icon.raycastTarget = false;
     mission.missionIcon = &icon;
     if (const std::string caption = RewardCaption(day); !caption.empty())
-        Label(icon.gameObject(), name + ".Icon.Caption", {0.5f, 0.5f}, {130, 116}, {}, 26).text = caption;
+        Label(icon.gameObject(), name + ".Icon.Caption", {0.5f, 0.5f}, {130, 116}, {}, UiStyle::kSmallestText).text = caption;
     mission.rewardMoneyText = &Label(row, name + ".Reward", {1.0f, 0.5f}, {130, 116}, {-250, 0}, 36);
 }
 
@@ -196,11 +188,11 @@ void BuildReward(GameObject& row, const std::string& name, const MissionDayConte
 void BuildClaim(GameObject& row, const std::string& name, DailyMission& mission) {
     GameObject& claim = row.CreateChild(name + ".ClaimVersion");
     claim.AddComponent<engine::RectTransform>().StretchToParent();
-    MakePanel(claim, name + ".Full", {0.0f, 0.5f}, {kTextWidth, 36}, {kTextX, -34}, kFill).raycastTarget = false;
-    mission.claimButton = &MakeButton(claim, name + ".Claim", {1.0f, 0.5f}, {150, 100}, {-90, 0}, "Claim", kClaim);
+    MakePanel(claim, name + ".Full", {0.0f, 0.5f}, {kTextWidth, 36}, {kTextX, -34}, UiStyle::kAccent).raycastTarget = false;
+    mission.claimButton = &MakeButton(claim, name + ".Claim", {1.0f, 0.5f}, {150, 100}, {-90, 0}, "Claim", UiStyle::kGo);
     claim.SetActive(false);
     mission.claimVersion = &claim;
-    engine::Image& tick = MakePanel(row, name + ".Tick", {1.0f, 0.5f}, {100, 100}, {-90, 0}, kClaim);
+    engine::Image& tick = MakePanel(row, name + ".Tick", {1.0f, 0.5f}, {100, 100}, {-90, 0}, UiStyle::kGo);
     tick.sprite = "tick";
     tick.raycastTarget = false;
     tick.gameObject().SetActive(false);
@@ -236,7 +228,7 @@ void SayWhenClaimed(DailyMission& mission, FadingNotice& notice, const MissionDa
 // Day | task text over its bar | reward picture | claim button or tick.
 DailyMission& BuildRow(GameObject& card, const MissionDayContent& day, int index) {
     const std::string name = "Mission." + std::to_string(index + 1);
-    GameObject& row = MakePanel(card, name, {0.5f, 1.0f}, {kRowWidth, kRowHeight}, {0.0f, RowY(index)}, kRow).gameObject();
+    GameObject& row = MakePanel(card, name, {0.5f, 1.0f}, {kRowWidth, kRowHeight}, {0.0f, RowY(index)}, UiStyle::kRow).gameObject();
     AddRequirement(row, day);
     AddReward(row, day);
     auto& mission = row.AddComponent<DailyMission>();
@@ -255,9 +247,9 @@ DailyMission& BuildRow(GameObject& card, const MissionDayContent& day, int index
 DailyMissionManager& BuildBoard(GameObject& interface, const MissionContent& chain) {
     GameObject& board = MakeCanvas(interface, "Missions", kBoardOrder);
     board.GetComponent<engine::Canvas>()->SetEnabled(false);
-    MakeFullPanel(board, "Missions.Backdrop", kBackdrop); // keeps taps off the board while open
-    GameObject& card = MakePanel(board, "Missions.Card", {0.5f, 0.5f}, {1000, kCardHeight}, {}, kCard).gameObject();
-    Label(card, "Missions.Title", {0.5f, 1.0f}, {700, 110}, {0, -85}, 60).text = "Daily Missions";
+    MakeFullPanel(board, "Missions.Backdrop", UiStyle::kShade); // keeps taps off the board while open
+    GameObject& card = MakeCard(board, "Missions.Card", {0.5f, 0.5f}, {1000, kCardHeight}, {}).gameObject();
+    Label(card, "Missions.Title", {0.5f, 1.0f}, {700, 110}, {0, -85}, 60).text = Mirel::UI::Strings::Text("Daily Missions");
     std::vector<DailyMission*> rows;
     for (std::size_t i = 0; i < chain.days.size(); ++i) rows.push_back(&BuildRow(card, chain.days[i], static_cast<int>(i)));
     // After the rows, so it is drawn over them.
@@ -265,7 +257,7 @@ DailyMissionManager& BuildBoard(GameObject& interface, const MissionContent& cha
     for (std::size_t i = 0; i < rows.size(); ++i) SayWhenClaimed(*rows[i], received, chain.days[i], RowY(static_cast<int>(i)));
     auto& manager = board.AddComponent<DailyMissionManager>();
     engine::Button& close = MakeButton(card, "Missions.Close", {1.0f, 1.0f}, {kCloseSize, kCloseSize},
-                                       {-kCloseInset, -kCloseInset}, "X", kClose);
+                                       {-kCloseInset, -kCloseInset}, "X", UiStyle::kDanger);
     close.onClick.Add([board = engine::Ref<DailyMissionManager>(&manager)] {
         if (board) board->SwitchCanvasState(false);
     });
@@ -277,13 +269,15 @@ DailyMissionManager& BuildBoard(GameObject& interface, const MissionContent& cha
 }
 
 void BuildOpenButton(GameObject& interface, DailyMissionManager& manager) {
-    engine::Button& open = MakeButton(interface, "Missions.Open", {1.0f, 1.0f}, {140, 140}, {-100, -430}, "", kOpen);
+    engine::Button& open = MakeButton(interface, "Missions.Open", {1.0f, 1.0f}, {140, 140}, {-100, -430}, "", UiStyle::kAccent);
     open.gameObject().GetComponent<engine::Image>()->sprite = "missions";
-    Label(open.gameObject(), "Missions.Open.Caption", {0.5f, 0.5f}, {140, 140}, {}, 28).text = "Missions";
+    // Under its picture (the window draws a clipboard on "missions").
+    Label(open.gameObject(), "Missions.Open.Caption", {0.5f, 0.17f}, {150, 40}, {}, UiStyle::kSmallestText).text =
+        Mirel::UI::Strings::Text("Missions");
     open.onClick.Add([board = engine::Ref<DailyMissionManager>(&manager)] {
         if (board) board->SwitchCanvasState(true);
     });
-    engine::Image& badge = MakePanel(open.gameObject(), "Missions.Badge", {1.0f, 1.0f}, {46, 46}, {-6, -6}, kBadge);
+    engine::Image& badge = MakePanel(open.gameObject(), "Missions.Badge", {1.0f, 1.0f}, {46, 46}, {-6, -6}, UiStyle::kBadge);
     badge.sprite = "badge";
     badge.raycastTarget = false;
     badge.gameObject().SetActive(false);

@@ -5,6 +5,7 @@
 #include "content/MainSceneParts.h"
 #include "content/PulseWhileInteractable.h"
 #include "content/UiBuilder.h"
+#include "content/UiStyle.h"
 #include "economy/UI_NextLevel.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -14,7 +15,6 @@
 namespace content {
 
 namespace {
-constexpr engine::Color kButton{0.30f, 0.55f, 0.95f, 1.0f};
 } // namespace
 
 void BuildNextMap(MainSceneRoots& roots) {
@@ -22,7 +22,7 @@ void BuildNextMap(MainSceneRoots& roots) {
     holder.AddComponent<engine::RectTransform>().StretchToParent();
 
     // Bottom right: x 730-1050, y 575-725 of the 1080 x 1920 reference screen.
-    engine::Button& button = MakeButton(holder, "NextMap", {1.0f, 0.0f}, {320, 150}, {-190, 650}, "", kButton);
+    engine::Button& button = MakeButton(holder, "NextMap", {1.0f, 0.0f}, {320, 150}, {-190, 650}, "", UiStyle::kAction);
     engine::GameObject& face = button.gameObject();
     MakeLabel(face, "NextMap.Title", {0.5f, 0.75f}, {300, 60}, {}, "Next map", 44);
     engine::Text& cost = MakeLabel(face, "NextMap.Cost", {0.5f, 0.3f}, {300, 70}, {}, "", 52);

@@ -19,6 +19,7 @@
 #include "content/OfferCaption.h"
 #include "content/PanelFit.h"
 #include "content/UiBuilder.h"
+#include "content/UiStyle.h"
 #include "economy/RemoteData.h"
 #include "frame/ModalPanel.h"
 #include "platform/Button.h"
@@ -38,12 +39,6 @@ using engine::Vector2;
 
 namespace {
 constexpr int kOfferOrder = 55; // over the HUD and the win panel, under the ad screens
-constexpr Color kShade{0.03f, 0.03f, 0.06f, 0.62f};
-constexpr Color kCard{0.98f, 0.95f, 0.88f, 0.98f};
-constexpr Color kInk{0.20f, 0.15f, 0.10f, 1.0f};
-constexpr Color kPictureCard{0.30f, 0.55f, 0.95f, 1.0f}; // the boost buttons' colour
-constexpr Color kGet{0.20f, 0.65f, 0.30f, 1.0f};
-constexpr Color kClose{0.55f, 0.55f, 0.58f, 1.0f};
 constexpr Vector2 kCardSize{900, 1100};
 
 // The public boost names, in the order their panels are built.
@@ -58,7 +53,7 @@ RewardedBehaviours* FindBoost(engine::GameObject& canvas, const std::string& pub
 engine::Text& Label(engine::GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size,
                     const std::string& text, int fontSize) {
     engine::Text& label = MakeLabel(parent, name, anchor, size, {}, text, fontSize);
-    label.color = kInk;
+    label.color = UiStyle::kInk;
     return label;
 }
 
@@ -74,11 +69,11 @@ Card BuildCard(engine::GameObject& parent, const std::string& name, const std::s
     engine::GameObject& root = MakeCanvas(parent, name, kOfferOrder);
     root.SetActive(false);
     root.GetComponent<engine::Canvas>()->SetEnabled(false);
-    MakeFullPanel(root, name + ".Shade", kShade);
-    engine::GameObject& card = MakePanel(root, name + ".Card", {0.5f, 0.5f}, size, {}, kCard).gameObject();
+    MakeFullPanel(root, name + ".Shade", UiStyle::kShade);
+    engine::GameObject& card = MakeCard(root, name + ".Card", {0.5f, 0.5f}, size, {}).gameObject();
     Label(card, name + ".Header", {0.5f, 0.91f}, {size.x - 60, 110}, header, 64);
-    engine::Button& get = MakeButton(card, name + ".Get", {0.5f, 0.19f}, {560, 140}, {}, "Watch ad", kGet);
-    engine::Button& close = MakeButton(card, name + ".Close", {0.5f, 0.065f}, {400, 96}, {}, "No thanks", kClose);
+    engine::Button& get = MakeButton(card, name + ".Get", {0.5f, 0.19f}, {560, 140}, {}, "Watch ad", UiStyle::kGo);
+    engine::Button& close = MakeButton(card, name + ".Close", {0.5f, 0.065f}, {400, 96}, {}, "No thanks", UiStyle::kQuiet);
     for (engine::Button* b : {&get, &close})
         if (auto* caption = b->GetComponentInChildren<engine::Text>(true)) caption->fontSize = b == &get ? 54 : 44;
     auto& modal = root.AddComponent<ModalPanel>();
@@ -89,7 +84,7 @@ Card BuildCard(engine::GameObject& parent, const std::string& name, const std::s
 }
 
 engine::Image& Picture(engine::GameObject& card, const std::string& name, Vector2 anchor, float size) {
-    engine::Image& picture = MakePanel(card, name, anchor, {size, size}, {}, kPictureCard);
+    engine::Image& picture = MakePanel(card, name, anchor, {size, size}, {}, UiStyle::kAction);
     picture.raycastTarget = false;
     return picture;
 }

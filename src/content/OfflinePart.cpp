@@ -4,13 +4,14 @@
 // the hours away ("Offline.Hours"), the amount ("Offline.Earning"), the receipt line that explains
 // it ("Offline.Receipt"), the advertisement button ("Offline.Claim", "CLAIM 2x") and the plain one
 // ("Offline.GetOnly", "Get Only 10.5K"). OfflineEarning fills the texts when it opens the panel.
-#include "platform/Canvas.h"
-#include "content/PanelFit.h"
-#include "frame/ModalPanel.h"
 #include "boosts/OfflineEarning.h"
 #include "content/MainSceneParts.h"
+#include "content/PanelFit.h"
 #include "content/UiBuilder.h"
+#include "content/UiStyle.h"
+#include "frame/ModalPanel.h"
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
@@ -23,13 +24,6 @@ using engine::Color;
 
 namespace {
 constexpr int kOfflineOrder = 65; // over the HUD, the other panels and the settings (60), under the ad screens (100)
-constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Color kCard{0.98f, 0.95f, 0.88f, 1.0f};
-constexpr Color kInk{0.20f, 0.15f, 0.10f, 1.0f};
-constexpr Color kGold{0.80f, 0.55f, 0.05f, 1.0f};
-constexpr Color kMuted{0.45f, 0.40f, 0.35f, 1.0f};
-constexpr Color kClaim{0.20f, 0.65f, 0.30f, 1.0f};
-constexpr Color kGetOnly{0.78f, 0.74f, 0.66f, 1.0f};
 
 // The captions are the panel's own texts, which OfflineEarning writes (not interface captions to
 // look up), so the buttons get them as plain labels.
@@ -40,18 +34,18 @@ engine::Text& Caption(engine::Button& button, const std::string& name, engine::V
 
 void BuildOffline(MainSceneRoots& roots) {
     engine::GameObject& panel = MakeCanvas(roots.canvas, "Offline", kOfflineOrder);
-    MakeFullPanel(panel, "Offline.Backdrop", kBackdrop);
-    engine::GameObject& card = MakePanel(panel, "Offline.Card", {0.5f, 0.5f}, {880, 860}, {0, 40}, kCard).gameObject();
+    MakeFullPanel(panel, "Offline.Backdrop", UiStyle::kShade);
+    engine::GameObject& card = MakeCard(panel, "Offline.Card", {0.5f, 0.5f}, {880, 860}, {0, 40}).gameObject();
 
     engine::Text& hours = MakeLabel(card, "Offline.Hours", {0.5f, 0.86f}, {840, 130}, {}, "", 54);
-    hours.color = kInk;
+    hours.color = UiStyle::kInk;
     engine::Text& amount = MakeLabel(card, "Offline.Earning", {0.5f, 0.66f}, {840, 170}, {}, "", 120);
-    amount.color = kGold;
+    amount.color = UiStyle::kGold;
     engine::Text& receipt = MakeLabel(card, "Offline.Receipt", {0.5f, 0.49f}, {850, 110}, {}, "", 32);
-    receipt.color = kMuted;
+    receipt.color = UiStyle::kInkMuted;
 
-    engine::Button& claim = MakeButton(card, "Offline.Claim", {0.5f, 0.29f}, {620, 150}, {}, "", kClaim);
-    engine::Button& getOnly = MakeButton(card, "Offline.GetOnly", {0.5f, 0.10f}, {560, 100}, {}, "", kGetOnly);
+    engine::Button& claim = MakeButton(card, "Offline.Claim", {0.5f, 0.29f}, {620, 150}, {}, "", UiStyle::kGo);
+    engine::Button& getOnly = MakeButton(card, "Offline.GetOnly", {0.5f, 0.10f}, {560, 100}, {}, "", UiStyle::kSecondary);
 
     auto& offline = panel.AddComponent<OfflineEarning>();
     offline.hourText = &hours;
@@ -59,7 +53,7 @@ void BuildOffline(MainSceneRoots& roots) {
     offline.receiptText = &receipt;
     offline.claimText = &Caption(claim, "Offline.Claim", {620, 150}, 60);
     offline.getOnlyText = &Caption(getOnly, "Offline.GetOnly", {560, 100}, 40);
-    offline.getOnlyText->color = kInk;
+    offline.getOnlyText->color = UiStyle::kInk;
     offline.claimButton = &claim;
     offline.getOnlyButton = &getOnly;
     // The plain amount is the panel's decline: the back key takes it, as "Get Only" does.

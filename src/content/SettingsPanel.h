@@ -40,6 +40,8 @@ public:
     void Close();
     void Export();
     void Import();
+    // Stores the other language and starts the game again in it.
+    void SwitchLanguage();
     void ConfirmImport();
     void CancelImport();
 

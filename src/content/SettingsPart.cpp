@@ -8,12 +8,13 @@
 // words in "Settings.Notice.Text"), which fades after a few seconds. Over the game's panels,
 // under the ad screens.
 #include "content/FadingNotice.h"
-#include "content/PanelFit.h"
-#include "frame/ModalPanel.h"
 #include "content/MainSceneParts.h"
+#include "content/PanelFit.h"
 #include "content/SettingsPanel.h"
 #include "content/SoundSettingsRows.h"
 #include "content/UiBuilder.h"
+#include "content/UiStyle.h"
+#include "frame/ModalPanel.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -28,16 +29,10 @@ using engine::Color;
 
 namespace {
 constexpr int kSettingsOrder = 60;
-constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.5f};
-constexpr Color kCard{0.98f, 0.95f, 0.88f, 1.0f};
-constexpr engine::Vector2 kCardSize{900, 900};
+constexpr engine::Vector2 kCardSize{900, 1060};
 // The sound and motion rows sit above the saved game's, on the same card.
 constexpr engine::Vector2 kSoundAreaSize{900, 600};
 constexpr engine::Vector2 kSettingsCardSize{kCardSize.x, kCardSize.y + kSoundAreaSize.y};
-constexpr Color kInk{0.2f, 0.15f, 0.1f, 1};
-constexpr Color kAction{0.30f, 0.55f, 0.95f, 1.0f};
-constexpr Color kDanger{0.85f, 0.35f, 0.25f, 1.0f};
-constexpr Color kQuiet{0.55f, 0.55f, 0.55f, 1.0f};
 
 void OnPress(engine::Button& button, SettingsPanel& settings, void (SettingsPanel::*action)()) {
     button.onClick.Add([self = engine::Ref<SettingsPanel>(&settings), action] {
@@ -46,18 +41,18 @@ void OnPress(engine::Button& button, SettingsPanel& settings, void (SettingsPane
 }
 
 engine::Text& Wrapped(engine::Text& text) {
-    text.color = kInk;
+    text.color = UiStyle::kInk;
     return text;
 }
 
 engine::GameObject& BuildConfirm(engine::GameObject& canvas, SettingsPanel& settings) {
     // Over the whole settings card, so only its two answers can be pressed.
-    engine::GameObject& card = MakePanel(canvas, "ImportConfirm", {0.5f, 0.5f}, kCardSize, {}, kCard).gameObject();
+    engine::GameObject& card = MakeCard(canvas, "ImportConfirm", {0.5f, 0.5f}, kCardSize, {}).gameObject();
     Wrapped(MakeLabel(card, "ImportConfirm.Title", {0.5f, 0.88f}, {800, 120}, {}, "Import this save?", 60));
     settings.confirmText = &Wrapped(MakeLabel(card, "ImportConfirm.Text", {0.5f, 0.6f}, {820, 300}, {}, "", 40));
-    OnPress(MakeButton(card, "ImportConfirm.Replace", {0.28f, 0.22f}, {360, 140}, {}, "Replace", kDanger), settings,
+    OnPress(MakeButton(card, "ImportConfirm.Replace", {0.28f, 0.22f}, {360, 140}, {}, "Replace", UiStyle::kDanger), settings,
             &SettingsPanel::ConfirmImport);
-    engine::Button& cancel = MakeButton(card, "ImportConfirm.Cancel", {0.72f, 0.22f}, {360, 140}, {}, "Cancel", kQuiet);
+    engine::Button& cancel = MakeButton(card, "ImportConfirm.Cancel", {0.72f, 0.22f}, {360, 140}, {}, "Cancel", UiStyle::kQuiet);
     OnPress(cancel, settings, &SettingsPanel::CancelImport);
     card.AddComponent<ModalPanel>().closeButton = &cancel;
     card.AddComponent<PanelFit>();
@@ -71,25 +66,37 @@ void BuildSettings(MainSceneRoots& roots) {
     auto& settings = canvas.AddComponent<SettingsPanel>();
     // Under the vibration switch in the top right corner, on the HUD beside it: the panels
     // (missions, offers, map switch) cover it as they cover the switch.
-    OnPress(MakeButton(roots.canvas, "Settings.Open", {1.0f, 1.0f}, {140, 140}, {-100, -420}, "Save", kQuiet),
-            settings, &SettingsPanel::Open);
+    engine::Button& open = MakeButton(roots.canvas, "Settings.Open", {1.0f, 1.0f}, {140, 140}, {-100, -420}, "Save", UiStyle::kTool);
+    OnPress(open, settings, &SettingsPanel::Open);
+    // Its caption under its picture (the window draws a tray with an arrow on "settings").
+    open.gameObject().GetComponent<engine::Image>()->sprite = "settings";
+    if (auto* caption = open.gameObject().GetComponentInChildren<engine::Text>()) {
+        caption->fontSize = UiStyle::kSmallestText;
+        if (auto* rt = caption->rectTransform()) {
+            rt->anchorMin = {0, 0};
+            rt->anchorMax = {1, 0.34f};
+        }
+    }
 
-    engine::GameObject& shade = MakeFullPanel(canvas, "Settings.Shade", kShade).gameObject();
+    engine::GameObject& shade = MakeFullPanel(canvas, "Settings.Shade", UiStyle::kShade).gameObject();
     shade.SetActive(false);
     settings.shade = &shade;
-    engine::GameObject& card = MakePanel(canvas, "Settings", {0.5f, 0.5f}, kSettingsCardSize, {}, kCard).gameObject();
+    engine::GameObject& card = MakeCard(canvas, "Settings", {0.5f, 0.5f}, kSettingsCardSize, {}).gameObject();
     engine::GameObject& save = card.CreateChild("Settings.SaveArea");
     save.AddComponent<engine::RectTransform>().SetBox({0.5f, 0.0f}, kCardSize, {0, kCardSize.y / 2});
     engine::GameObject& soundArea = card.CreateChild("Settings.SoundArea");
     soundArea.AddComponent<engine::RectTransform>().SetBox({0.5f, 1.0f}, kSoundAreaSize, {0, -kSoundAreaSize.y / 2});
     BuildSoundSettingsRows(soundArea, canvas);
-    Wrapped(MakeLabel(save, "Settings.Title", {0.5f, 0.88f}, {800, 120}, {}, "Your saved game", 60));
-    OnPress(MakeButton(save, "Settings.Export", {0.5f, 0.68f}, {640, 140}, {}, "Copy save to clipboard", kAction),
+    Wrapped(MakeLabel(save, "Settings.Title", {0.5f, 0.9f}, {800, 120}, {}, "Your saved game", 60));
+    OnPress(MakeButton(save, "Settings.Export", {0.5f, 0.74f}, {640, 130}, {}, "Copy save to clipboard", UiStyle::kAction),
             settings, &SettingsPanel::Export);
-    OnPress(MakeButton(save, "Settings.Import", {0.5f, 0.5f}, {640, 140}, {}, "Import save from clipboard", kAction),
+    OnPress(MakeButton(save, "Settings.Import", {0.5f, 0.6f}, {640, 130}, {}, "Import save from clipboard", UiStyle::kAction),
             settings, &SettingsPanel::Import);
-    settings.status = &Wrapped(MakeLabel(save, "Settings.Status", {0.5f, 0.3f}, {820, 180}, {}, "", 34));
-    engine::Button& close = MakeButton(save, "Settings.Close", {0.5f, 0.1f}, {400, 120}, {}, "Close", kQuiet);
+    // Says the language shown; a press changes to the other one.
+    OnPress(MakeButton(save, "Settings.Language", {0.5f, 0.46f}, {640, 130}, {}, "Language: English", UiStyle::kAction),
+            settings, &SettingsPanel::SwitchLanguage);
+    settings.status = &Wrapped(MakeLabel(save, "Settings.Status", {0.5f, 0.28f}, {820, 180}, {}, "", 34));
+    engine::Button& close = MakeButton(save, "Settings.Close", {0.5f, 0.09f}, {400, 120}, {}, "Close", UiStyle::kQuiet);
     OnPress(close, settings, &SettingsPanel::Close);
     card.AddComponent<ModalPanel>().closeButton = &close;
     card.AddComponent<PanelFit>();

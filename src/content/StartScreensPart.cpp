@@ -10,10 +10,11 @@
 #include "content/MainSceneParts.h"
 #include "content/PanelCloseButton.h"
 #include "content/PanelFit.h"
-#include "frame/ModalPanel.h"
 #include "content/UiBuilder.h"
+#include "content/UiStyle.h"
 #include "frame/LevelTransitionUI.h"
 #include "frame/MenuCanvasManager.h"
+#include "frame/ModalPanel.h"
 #include "frame/TapToPlayUI.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -28,15 +29,25 @@ using engine::Color;
 namespace {
 constexpr int kStartOrder = 10; // over the HUD labels, under the panels
 constexpr int kPanelOrder = 50; // over the HUD, under the ad screens
-constexpr Color kCard{0.98f, 0.95f, 0.88f, 0.97f};
-constexpr Color kGo{0.20f, 0.65f, 0.30f, 1.0f};
-constexpr Color kRetry{0.85f, 0.35f, 0.25f, 1.0f};
+
+// The game's name over the moving board, drawn by the window as a plate of pasta strands
+// ("title") under big golden letters; it catches no taps, so a tap on it starts the game.
+void BuildTitle(engine::GameObject& start) {
+    engine::Image& plate = MakePanel(start, "Title", {0.5f, 1.0f}, {920, 330}, {0, -600}, UiStyle::kTitlePlate);
+    plate.sprite = "title";
+    plate.raycastTarget = false;
+    MakeLabel(plate.gameObject(), "Title.Name", {0.5f, 0.6f}, {900, 190}, {}, "EXTRUDER", 150).color = UiStyle::kBrightGold;
+    MakeLabel(plate.gameObject(), "Title.Tagline", {0.5f, 0.17f}, {880, 70}, {}, "Press it, cut it, cash it", 44).color =
+        UiStyle::kInkLight;
+}
 
 void BuildStartScreen(engine::GameObject& interface) {
     engine::GameObject& start = MakeCanvas(interface, "StartCanvas", kStartOrder);
     start.AddComponent<MenuCanvasManager>();
     // Between the upgrade panel (up to y 450) and the middle of the board.
-    engine::Button& play = MakeButton(start, "TapToPlay", {0.5f, 0.0f}, {640, 180}, {0, 620}, "TAP TO PLAY", kGo);
+    engine::Button& play = MakeButton(start, "TapToPlay", {0.5f, 0.0f}, {640, 180}, {0, 620}, "Tap to play", UiStyle::kGo);
+    if (auto* caption = play.gameObject().GetComponentInChildren<engine::Text>()) caption->fontSize = 64;
+    BuildTitle(start);
     play.gameObject().AddComponent<TapToPlayUI>().mainCanvas = start.GetComponent<engine::Canvas>();
     // The call to tap breathes, so a new player sees where to start.
     AddBreathing(play.gameObject(), 1.06f, 0.7f);
@@ -50,7 +61,7 @@ struct Panel {
 // A card in the middle of the screen with a title and one button that closes it; starts hidden.
 Panel BuildPanel(engine::GameObject& parent, const std::string& name, const std::string& title,
                  const std::string& buttonName, const std::string& caption, Color buttonColor) {
-    engine::GameObject& panel = MakePanel(parent, name, {0.5f, 0.5f}, {860, 560}, {}, kCard).gameObject();
+    engine::GameObject& panel = MakeCard(parent, name, {0.5f, 0.5f}, {860, 560}, {}).gameObject();
     MakeLabel(panel, name + ".Title", {0.5f, 0.7f}, {800, 140}, {}, title, 64).color = {0.2f, 0.15f, 0.1f, 1};
     engine::Button& button = MakeButton(panel, buttonName, {0.5f, 0.25f}, {520, 150}, {}, caption, buttonColor);
     button.gameObject().AddComponent<PanelCloseButton>().panel = &panel;
@@ -62,8 +73,8 @@ Panel BuildPanel(engine::GameObject& parent, const std::string& name, const std:
 
 void BuildLevelTransition(engine::GameObject& interface) {
     engine::GameObject& holder = MakeCanvas(interface, "LevelTransition", kPanelOrder);
-    Panel win = BuildPanel(holder, "WinPanel", "New map unlocked!", "WinPanel.Next", "Next", kGo);
-    Panel lose = BuildPanel(holder, "LosePanel", "Try again", "LosePanel.Retry", "Retry", kRetry);
+    Panel win = BuildPanel(holder, "WinPanel", "New map unlocked!", "WinPanel.Next", "Next", UiStyle::kGo);
+    Panel lose = BuildPanel(holder, "LosePanel", "Try again", "LosePanel.Retry", "Retry", UiStyle::kDanger);
     auto& ui = holder.AddComponent<Mirel::UI::LevelTransitionUI>();
     ui.winPanel = &win.panel;
     ui.losePanel = &lose.panel;

@@ -1,8 +1,9 @@
 #include "content/UiBuilder.h"
 
 #include "content/FadingNotice.h"
-#include "content/Strings.h"
+#include "content/UiStyle.h"
 #include "frame/GenericTweenUI.h"
+#include "frame/Strings.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -40,6 +41,12 @@ engine::Image& MakePanel(GameObject& parent, const std::string& name, Vector2 an
     return image;
 }
 
+engine::Image& MakeCard(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position) {
+    engine::Image& card = MakePanel(parent, name, anchor, size, position, UiStyle::kCard);
+    card.sprite = "card";
+    return card;
+}
+
 engine::Image& MakeFullPanel(GameObject& parent, const std::string& name, Color color) {
     GameObject& go = parent.CreateChild(name);
     go.AddComponent<engine::RectTransform>().StretchToParent();
@@ -51,7 +58,7 @@ engine::Image& MakeFullPanel(GameObject& parent, const std::string& name, Color 
 engine::Text& MakeLabel(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
                         const std::string& text, int fontSize) {
     auto& label = MakeBox(parent, name, anchor, size, position).AddComponent<engine::Text>();
-    label.text = Strings::Text(text);
+    label.text = Mirel::UI::Strings::Text(text);
     label.fontSize = fontSize;
     label.raycastTarget = false;
     return label;
@@ -66,7 +73,7 @@ engine::Button& MakeButton(GameObject& parent, const std::string& name, Vector2 
         GameObject& captionObject = go.CreateChild(name + ".Caption");
         captionObject.AddComponent<engine::RectTransform>().StretchToParent();
         auto& text = captionObject.AddComponent<engine::Text>();
-        text.text = Strings::Text(caption);
+        text.text = Mirel::UI::Strings::Text(caption);
         text.raycastTarget = false;
     }
     return button;

@@ -25,6 +25,9 @@ engine::GameObject& MakeCanvas(engine::GameObject& parent, const std::string& na
 // An image box at an anchor (fractions of the parent), size and offset in reference units.
 engine::Image& MakePanel(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
                          engine::Vector2 size, engine::Vector2 position, engine::Color color);
+// A panel's card: the style's card colour, drawn rounded with a shadow that lifts it off the board.
+engine::Image& MakeCard(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 size,
+                        engine::Vector2 position);
 // A panel covering its whole parent.
 engine::Image& MakeFullPanel(engine::GameObject& parent, const std::string& name, engine::Color color);
 

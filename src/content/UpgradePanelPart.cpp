@@ -11,6 +11,7 @@
 #include "content/PressPulse.h"
 #include "content/PurchaseFeel.h"
 #include "content/UiBuilder.h"
+#include "content/UiStyle.h"
 #include "economy/UI_Income.h"
 #include "economy/UI_Speed.h"
 #include "economy/UI_Unlock.h"
@@ -30,11 +31,6 @@ namespace content {
 using engine::Color;
 
 namespace {
-constexpr Color kPanel{0.10f, 0.10f, 0.14f, 1.0f};
-constexpr Color kButton{0.95f, 0.62f, 0.18f, 1.0f};
-constexpr Color kAdButton{0.25f, 0.70f, 0.35f, 1.0f};
-constexpr Color kComplete{0.10f, 0.10f, 0.14f, 0.92f};
-constexpr Color kGold{1.0f, 0.82f, 0.30f, 1.0f};
 // The panel's bottom edge sits above the banner.
 constexpr float kPanelBottom = 110.0f;
 constexpr float kPanelHeight = 340.0f;
@@ -49,14 +45,14 @@ template <class Upgrade>
 void AddUpgrade(engine::GameObject& panel, const UpgradeSlot& slot, RewardedType type,
                 const std::shared_ptr<const MissionProgressKeyData>& key) {
     const std::string name = std::string("Upgrade.") + slot.name;
-    engine::Button& purchase = MakeButton(panel, name, {slot.anchorX, 0.5f}, {320, 300}, {}, "", kButton);
+    engine::Button& purchase = MakeButton(panel, name, {slot.anchorX, 0.5f}, {320, 300}, {}, "", UiStyle::kAccent);
     engine::GameObject& face = purchase.gameObject();
     MakeLabel(face, name + ".Title", {0.5f, 0.86f}, {300, 60}, {}, slot.title, 44);
     engine::Text& level = MakeLabel(face, name + ".Level", {0.5f, 0.65f}, {300, 56}, {}, "", 40);
     engine::Text& price = MakeLabel(face, name + ".Price", {0.5f, 0.41f}, {300, 70}, {}, "", 50);
 
     // Under the price, so the money price stays readable beside the advertisement offer.
-    engine::Button& ad = MakeButton(face, name + ".Ad", {0.5f, 0.14f}, {280, 74}, {}, "", kAdButton);
+    engine::Button& ad = MakeButton(face, name + ".Ad", {0.5f, 0.14f}, {280, 74}, {}, "", UiStyle::kGo);
     engine::Text& free = MakeLabel(ad.gameObject(), name + ".Free", {0.5f, 0.5f}, {280, 74}, {}, "FREE", 40);
     ad.gameObject().SetActive(false);
 
@@ -87,13 +83,13 @@ BoardCompleteLook& BuildCompleteCard(engine::GameObject& canvas) {
     engine::GameObject& holder = canvas.CreateChild("UpgradePanel.Complete.Holder");
     holder.AddComponent<engine::RectTransform>().StretchToParent();
     engine::Image& card = MakePanel(holder, "UpgradePanel.Complete", {0.5f, kPanelBottom / 1920.0f}, {1000, 300},
-                                    {0, 20}, kComplete);
+                                    {0, 20}, UiStyle::kPanelSeeThrough);
     card.sprite = "complete"; // a rounded card
     card.rectTransform()->pivot = {0.5f, 0.0f};
     engine::Text& title = MakeLabel(card.gameObject(), "UpgradePanel.Complete.Title", {0.5f, 0.5f}, {0, 0}, {},
                                     "Board complete!", 64);
     Stretch(title, {0.0f, 0.55f}, {1.0f, 0.95f});
-    title.color = kGold;
+    title.color = UiStyle::kBrightGold;
     engine::Text& text = MakeLabel(card.gameObject(), "UpgradePanel.Complete.Text", {0.5f, 0.5f}, {0, 0}, {}, "", 38);
     Stretch(text, {0.0f, 0.08f}, {1.0f, 0.55f});
     card.gameObject().SetActive(false);
@@ -107,7 +103,7 @@ BoardCompleteLook& BuildCompleteCard(engine::GameObject& canvas) {
 void BuildUpgradePanel(MainSceneRoots& roots) {
     BoardCompleteLook& complete = BuildCompleteCard(roots.canvas);
     engine::Image& background = MakePanel(roots.canvas, "UpgradePanel", {0.5f, kPanelBottom / 1920.0f},
-                                          {1080, kPanelHeight}, {}, kPanel);
+                                          {1080, kPanelHeight}, {}, UiStyle::kPanel);
     // Pivot at the bottom edge, so the open panel stands at (0, 0) and the closed one below.
     background.rectTransform()->pivot = {0.5f, 0.0f};
     auto& panel = background.gameObject().AddComponent<UI_UpgradePanel>();

@@ -6,6 +6,7 @@
 #include "economy/StoredAmount.h"
 #include "frame/GameManager.h"
 #include "frame/SceneController.h"
+#include "frame/Strings.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PrefsArray.h"
@@ -109,12 +110,10 @@ void IncomeCalculator::PayOneSecond() {
 void IncomeCalculator::RefreshLabel() {
     if (!text || !pastaManager) return;
     const std::string& number = incomeText_.Of(pastaManager->IncomePerSecond());
-    std::string& shown = text->text;
-    if (shown.size() == number.size() + perSecondSuffix.size() && shown.starts_with(number) &&
-        shown.ends_with(perSecondSuffix))
-        return; // already says it
-    shown = number;
-    shown += perSecondSuffix;
+    if (number == shownNumber_ && text->text == shownText_) return; // already says it
+    shownNumber_ = number;
+    shownText_ = Mirel::UI::Strings::Format("{0}/s", {number});
+    text->text = shownText_;
 }
 
 void IncomeCalculator::LoadIncomeList() {

@@ -38,7 +38,6 @@ class IncomeCalculator : public engine::Component,
 public:
     static constexpr std::string_view mantisArrayKey = "totalIncomeMantis";
     static constexpr std::string_view exponentArrayKey = "totalIncomeExponent";
-    static constexpr std::string_view perSecondSuffix = "/秒";
 
     IncomeCalculator();
 
@@ -73,6 +72,7 @@ private:
     engine::Ref<PastaManager> pastaManager;
     engine::Ref<CoinManager> coinManager;
     engine::Ref<engine::Text> text;
+    std::string shownNumber_, shownText_; // what the label says, in the words of the language
     MoneyText incomeText_; // the label is refreshed every frame; its value changes far less often
     // The wait of the payment task, to the next whole second of its schedule.
     engine::Seconds waitForNextSecond;

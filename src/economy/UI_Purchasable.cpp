@@ -6,6 +6,7 @@
 #include "economy/CoinManager.h"
 #include "economy/EconomyData.h"
 #include "economy/RemoteData.h"
+#include "frame/Strings.h"
 #include "missions/DailyCount.h"
 #include "missions/MissionProgressKeyData.h"
 #include "platform/Button.h"
@@ -61,7 +62,7 @@ void UI_Purchasable::CustomStart() {
     levelCap = GetLevelCap();
     rewardedUpgCount = GetRewardedUpgCount();
     if (rewardedUpgCount > 1)
-        if (auto* text = freeText.Get()) text->text = "FREE " + std::to_string(rewardedUpgCount) + "X";
+        if (auto* text = freeText.Get()) text->text = Mirel::UI::Strings::Format("FREE {0}X", {std::to_string(rewardedUpgCount)});
     SetMoneyUI();
 }
 
@@ -78,7 +79,7 @@ bool UI_Purchasable::IsAtMaxLevel() const {
 
 void UI_Purchasable::ShowMaxState() {
     state = ButtonState::Max;
-    if (auto* text = levelText.Get()) text->text = maxLevelText;
+    if (auto* text = levelText.Get()) text->text = Mirel::UI::Strings::Text("Max level");
     if (auto* text = moneyText.Get()) text->text.clear();
     shownPrice = LargeNumber();
     if (auto* b = adButton.Get()) b->gameObject().SetActive(false);
@@ -95,7 +96,7 @@ void UI_Purchasable::SetMoneyUI() {
     }
     const int level = data->CurrentLevel();
     const LargeNumber price = data->RequiredMoneyToNextLevel();
-    if (auto* text = levelText.Get()) text->text = levelPrefix + std::to_string(level + 1);
+    if (auto* text = levelText.Get()) text->text = Mirel::UI::Strings::Format("Level {0}", {std::to_string(level + 1)});
     if (auto* text = moneyText.Get()) text->text = CalcUtils::FormatNumber(price);
     shownPrice = price;
 

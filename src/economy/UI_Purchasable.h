@@ -59,9 +59,6 @@ public:
     // Raised at every refresh that finds the upgrade complete.
     engine::Event<> onMaxLevel;
 
-    static constexpr const char* levelPrefix = "等级 ";
-    static constexpr const char* maxLevelText = "最大等级";
-
     // --- IRewardedImplement ---
     void RewardedWatched() override;
     void RewardedSkipped() override {}

@@ -1,11 +1,12 @@
 #include "frame/LevelCounterUI.h"
 
 #include "frame/SceneController.h"
+#include "frame/Strings.h"
 #include "platform/Text.h"
 
 namespace Mirel::UI {
 
-std::string LevelCounterUI::CounterText(int mapIndex) { return prefix + std::to_string(mapIndex + 1); }
+std::string LevelCounterUI::CounterText(int mapIndex) { return Strings::Format("Map {0}", {std::to_string(mapIndex + 1)}); }
 
 void LevelCounterUI::OnEnable() { ICustomStartUser::SubscribeToList(this); }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The map number in the HUD ("关卡 1" on the first map). Written at every custom start, which
+// The map number in the HUD ("关卡 1", "Map 1" on the first map). Written at every custom start, which
 // runs again after each map switch, so the counter follows the map on screen.
 
 #include "frame/ICustomStartUser.h"
@@ -16,8 +16,6 @@ namespace Mirel::UI {
 
 class LevelCounterUI : public engine::Component, public ICustomStartUser {
 public:
-    static constexpr const char* prefix = "关卡 ";
-
     // The label (authored).
     engine::Ref<engine::Text> currentLevelText;
 

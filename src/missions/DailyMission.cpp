@@ -1,6 +1,7 @@
 #include "missions/DailyMission.h"
 
 #include "economy/CalcUtils.h"
+#include "frame/Strings.h"
 #include "missions/DailyProgressRequirement.h"
 #include "missions/DailyRewardGiver.h"
 #include "missions/UI_MissionData.h"
@@ -45,7 +46,7 @@ void DailyMission::SetupMission() {
     if (engine::Text* t = dayText.Get()) t->text = std::to_string(data->missionDayNumber);
     if (engine::Text* t = informationText.Get()) {
         DailyProgressRequirement* requirement = dailyProgressRequirement.Get();
-        t->text = FillIn(data->missionInformation, requirement ? requirement->GetRequirementText() : "");
+        t->text = FillIn(Mirel::UI::Strings::Text(data->missionInformation), requirement ? requirement->GetRequirementText() : "");
     }
     if (engine::Image* icon = missionIcon.Get()) icon->sprite = data->rewardIcon;
     if (engine::Text* money = rewardMoneyText.Get()) {

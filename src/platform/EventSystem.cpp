@@ -111,4 +111,11 @@ void EventSystem::ProcessPointerEvents(const std::vector<PointerEvent>& events) 
     }
 }
 
+bool EventSystem::IsHeldDown(const Selectable* control) const {
+    if (!control) return false;
+    for (const Press& p : pressed_)
+        if (p.control.Get() == control) return true;
+    return false;
+}
+
 } // namespace engine

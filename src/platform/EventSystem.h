@@ -51,6 +51,8 @@ public:
     // Whether the current pointer (mouse, or the first touch) is over any hit-able element.
     bool IsPointerOverGameObject() const;
 
+    // Whether a pointer is down on `control` and not yet released (drawn pressed).
+    bool IsHeldDown(const Selectable* control) const;
     // The control a press at this point would reach, or null.
     Selectable* ControlAt(Vector2 screenPoint) const;
     // Handles one frame's pointer events (called from the input phase; public for tests).

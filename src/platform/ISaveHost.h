@@ -17,6 +17,9 @@ public:
     // Whether this run is the one the app started after an import, and how the import went, so
     // the game can tell the player.
     virtual ImportOutcome StartedAfterImport() const { return ImportOutcome::None; }
+    // The run ends in order at the end of the frame and starts again on the same store (a change
+    // of the interface's language, which every label is built in).
+    virtual void RestartAtEndOfFrame() {}
 };
 
 } // namespace engine

@@ -16,6 +16,9 @@ namespace engine {
 
 // Textures are drawn from a pattern rather than an image file: enough to show a scroll.
 enum class TexturePattern { None, Stripes, Checker, Dots };
+// What the surface is made of, for the light: plain dough, brushed steel (the die plate), brass
+// (the caps), or dough marbled with a second, paler colour (the blended pasta).
+enum class SurfaceFinish { Plain, Metal, Brass, Marbled };
 
 class Material {
 public:
@@ -33,6 +36,7 @@ public:
     Color emission = {0, 0, 0, 1};
     bool golden = false;
     TexturePattern pattern = TexturePattern::None;
+    SurfaceFinish finish = SurfaceFinish::Plain;
     Vector2 mainTextureOffset = {};
     Vector2 mainTextureScale = {1, 1};
 

@@ -1,5 +1,6 @@
 #include "services/RewardedCountdown.h"
 
+#include "frame/Strings.h"
 #include "platform/Button.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
@@ -22,5 +23,6 @@ void RewardedCountdown::Update() {
 void RewardedCountdown::Show() {
     if (auto* button = watchButton.Get()) button->interactable = remaining <= 0.0;
     if (auto* caption = watchCaption.Get())
-        caption->text = remaining <= 0.0 ? "Watch" : "Watch in " + std::to_string(static_cast<int>(std::ceil(remaining)));
+        caption->text = remaining <= 0.0 ? Mirel::UI::Strings::Text("Watch")
+                                         : Mirel::UI::Strings::Format("Watch in {0}", {std::to_string(static_cast<int>(std::ceil(remaining)))});
 }

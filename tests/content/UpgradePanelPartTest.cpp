@@ -33,7 +33,7 @@ TEST_F(UpgradePanelPartTest, ThreeButtonsShowLevelOneAndBuyWithMoneyByName) {
         SCOPED_TRACE(kind);
         const std::string name = std::string("Upgrade.") + kind;
         ASSERT_NE(Upgrade(kind), nullptr);
-        EXPECT_EQ(Text(name + ".Level"), "等级 1");
+        EXPECT_EQ(Text(name + ".Level"), "Level 1");
         EXPECT_FALSE(Text(name + ".Price").empty());
         EXPECT_EQ(Text(name + ".Free"), "FREE");
         EXPECT_NE(FindObject(name + ".Ad", true), nullptr);
@@ -42,7 +42,7 @@ TEST_F(UpgradePanelPartTest, ThreeButtonsShowLevelOneAndBuyWithMoneyByName) {
     }
     Wallet().TakeCoin(LargeNumber(2.0, 1));
     EXPECT_EQ(Press("Upgrade.Speed"), engine::PressResult::Done);
-    EXPECT_EQ(Text("Upgrade.Speed.Level"), "等级 2");
+    EXPECT_EQ(Text("Upgrade.Speed.Level"), "Level 2");
     EXPECT_STREQ(Upgrade("Count")->StateName(), "unaffordable");
     Frames(1);
     EXPECT_EQ(prefsBackend().Entries().at("speedKey0"), engine::PrefValue(1));
@@ -57,7 +57,7 @@ TEST_F(UpgradePanelPartTest, AWatchedAdvertisementThroughTheSceneGivesItsLevelOn
     ASSERT_STREQ(Upgrade("Income")->StateName(), "ad");
     ASSERT_EQ(Press("Upgrade.Income.Ad"), engine::PressResult::Done);
     Advance(2.0);
-    EXPECT_EQ(Text("Upgrade.Income.Level"), "等级 7");
+    EXPECT_EQ(Text("Upgrade.Income.Level"), "Level 7");
     EXPECT_EQ(upgrades.upgrades, (std::vector<RecordedUpgrades::Upgrade>{{"Income", 6}}));
 }
 

@@ -70,7 +70,7 @@ TEST_F(IncomeCalculatorTest, TheLabelShowsTheMapsIncomePerSecondWithThePerSecond
     struct Case {
         const char* startingIncome;
         const char* label;
-    } cases[] = {{"8,8,8,8,8,8,8", "4.00/秒"}, {"3K,3K,3K,3K,3K,3K,3K", "1.5K/秒"}};
+    } cases[] = {{"8,8,8,8,8,8,8", "4.00/s"}, {"3K,3K,3K,3K,3K,3K,3K", "1.5K/s"}};
     // Half a revolution a second and one cap: the map earns half of one cut's pay per second.
     remote().SetValue("KnifeRotationPerSecond", "0.5");
     for (const Case& c : cases) {
@@ -87,16 +87,16 @@ TEST_F(IncomeCalculatorTest, TheLabelFollowsEveryIncomeChangeAndComesBackWhenOve
     remote().SetValue("KnifeRotationPerSecond", "0.5");
     remote().SetValue("StartingIncomeArray_v1", "8,8,8,8,8,8,8");
     Restart();
-    ASSERT_EQ(Label(), "4.00/秒");
+    ASSERT_EQ(Label(), "4.00/s");
     engine::UIRegistry::FindLabel("IncomePerSecond")->text = "stale";
     Frames(1);
-    EXPECT_EQ(Label(), "4.00/秒");
+    EXPECT_EQ(Label(), "4.00/s");
     Board().globalSpeedFactor = 2.0f; // as a speed boost ramps
     Frames(2); // the board works its income out after the meter has shown the last one
-    EXPECT_EQ(Label(), "8.00/秒");
+    EXPECT_EQ(Label(), "8.00/s");
     Board().globalSpeedFactor = 1.0f;
     Frames(2);
-    EXPECT_EQ(Label(), "4.00/秒");
+    EXPECT_EQ(Label(), "4.00/s");
 }
 
 TEST_F(IncomeCalculatorTest, AFirstRunRecordsMapZeroAndPaysZeroEverySecond) {

@@ -27,7 +27,7 @@ TEST(UI_Purchasable, AFreshStoreShowsLevelOneAtTwentyAndWaitsForTheMoney) {
     UI_Purchasable* buttons[] = {&w.Make<UI_Unlock>(RewardedType::Count), &w.Make<UI_Speed>(RewardedType::Speed),
                                  &w.Make<UI_Income>(RewardedType::Income)};
     for (UI_Purchasable* b : buttons) {
-        EXPECT_EQ(UpgradeWorld::LevelText(*b), "等级 1");
+        EXPECT_EQ(UpgradeWorld::LevelText(*b), "Level 1");
         EXPECT_EQ(b->PriceText(), CalcUtils::FormatNumber(LargeNumber(2.0, 1)));
         EXPECT_EQ(b->State(), State::Unaffordable);
         EXPECT_FALSE(UpgradeWorld::Purchase(*b).interactable);
@@ -53,12 +53,12 @@ TEST(UI_Purchasable, TheFourStatesFollowTheLevelAndTheBalance) {
         bool adShown;
     };
     const Case cases[] = {
-        {4, false, State::Unaffordable, "unaffordable", "等级 5", false, false},
-        {5, false, State::Ad, "ad", "等级 6", false, true},
-        {5, true, State::Affordable, "affordable", "等级 6", true, false},
-        {0, true, State::Affordable, "affordable", "等级 1", true, false},
-        {29, true, State::Max, "max", "最大等级", false, false},
-        {40, false, State::Max, "max", "最大等级", false, false},
+        {4, false, State::Unaffordable, "unaffordable", "Level 5", false, false},
+        {5, false, State::Ad, "ad", "Level 6", false, true},
+        {5, true, State::Affordable, "affordable", "Level 6", true, false},
+        {0, true, State::Affordable, "affordable", "Level 1", true, false},
+        {29, true, State::Max, "max", "Max level", false, false},
+        {40, false, State::Max, "max", "Max level", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.savedLevel);
@@ -90,7 +90,7 @@ TEST(UI_Purchasable, BuyingWithMoneyPaysRaisesTheLevelChangesTheBoardAndReportsO
     EXPECT_EQ(w.world->prefs.GetInt("speedKey0"), 1);
     EXPECT_FLOAT_EQ(w.Board().GlobalSpeedFactor(), before + RemoteData::SpeedBoostAmountForEachUpgrade);
     EXPECT_EQ(w.analytics.upgrades, (Upgrades{{"Speed", 1}}));
-    EXPECT_EQ(UpgradeWorld::LevelText(speed), "等级 2");
+    EXPECT_EQ(UpgradeWorld::LevelText(speed), "Level 2");
     EXPECT_EQ(w.world->prefs.GetInt("UpgradeCount"), 1);
     w.world->Step();
     EXPECT_EQ(w.world->haptics.PlayedCount(engine::HapticKind::Success), 1);

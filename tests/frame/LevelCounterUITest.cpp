@@ -21,30 +21,30 @@ struct LevelCounterUITest : GameFixture {
 } // namespace
 
 TEST(LevelCounterUI, ThePrefixIsTwoCharactersAndASpaceBeforeTheMapNumber) {
-    EXPECT_EQ(LevelCounterUI::CounterText(0), "关卡 1");
-    EXPECT_EQ(LevelCounterUI::CounterText(2), "关卡 3");
-    EXPECT_EQ(LevelCounterUI::CounterText(9), "关卡 10");
+    EXPECT_EQ(LevelCounterUI::CounterText(0), "Map 1");
+    EXPECT_EQ(LevelCounterUI::CounterText(2), "Map 3");
+    EXPECT_EQ(LevelCounterUI::CounterText(9), "Map 10");
 }
 
 TEST_F(LevelCounterUITest, AFreshGameShowsMapOne) {
     Boot();
-    EXPECT_EQ(Counter(), "关卡 1");
+    EXPECT_EQ(Counter(), "Map 1");
 }
 
 TEST_F(LevelCounterUITest, TheSavedMapIsShownAtStart) {
     prefs().SetInt("unlockedMapCountKey", 3);
     prefs().SetInt("mapKey", 2);
     Boot();
-    EXPECT_EQ(Counter(), "关卡 3");
+    EXPECT_EQ(Counter(), "Map 3");
 }
 
 TEST_F(LevelCounterUITest, SwitchesForwardAndBackMoveTheCounterByOne) {
     prefs().SetInt("unlockedMapCountKey", 3);
     Boot();
     Switch("Transition.Next");
-    EXPECT_EQ(Counter(), "关卡 2");
+    EXPECT_EQ(Counter(), "Map 2");
     Switch("Transition.Next");
-    EXPECT_EQ(Counter(), "关卡 3");
+    EXPECT_EQ(Counter(), "Map 3");
     Switch("Transition.Previous");
-    EXPECT_EQ(Counter(), "关卡 2");
+    EXPECT_EQ(Counter(), "Map 2");
 }

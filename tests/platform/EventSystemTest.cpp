@@ -213,3 +213,20 @@ TEST_F(EventSystemFixture, TapsLandInReferenceUnitsOnAnyScreen) {
     EXPECT_EQ(Screen::width(), 540);
     EXPECT_EQ(clicks, 1);
 }
+
+// What the window draws pressed: the control under a pointer that is down, until it is lifted,
+// also when the pointer slides off before lifting.
+TEST_F(EventSystemFixture, AControlIsHeldDownFromThePressToTheLift) {
+    GameObject& canvas = MakeCanvas("Canvas");
+    Button& play = MakeButton(canvas, "TapToPlay", {540, 960}, {400, 200});
+    Button& other = MakeButton(canvas, "Other", {540, 400}, {400, 200});
+    EXPECT_FALSE(events->IsHeldDown(&play));
+    source.PointerDown({540, 960});
+    Frames(1);
+    EXPECT_TRUE(events->IsHeldDown(&play));
+    EXPECT_FALSE(events->IsHeldDown(&other));
+    EXPECT_FALSE(events->IsHeldDown(nullptr));
+    source.PointerUp({540, 1500});
+    Frames(1);
+    EXPECT_FALSE(events->IsHeldDown(&play));
+}

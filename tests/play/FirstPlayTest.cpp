@@ -32,12 +32,12 @@ TEST(PlayFirstGame, TapToPlayCutsPayAndAnUpgradeIsBoughtAndKept) {
                               {"cost", {{"text", "20"}, {"m", 2.0}, {"e", 1}}},
                               {"state", "affordable"}}));
     // The income meter as a number too; no next map is for sale on the first board yet.
-    EXPECT_EQ(played["money"]["incomePerSecond"]["text"].get<std::string>() + "/秒", played["labels"]["IncomePerSecond"]);
+    EXPECT_EQ(played["money"]["incomePerSecond"]["text"].get<std::string>() + "/s", played["labels"]["IncomePerSecond"]);
     EXPECT_TRUE(played["money"]["nextMap"].is_null());
 
     const auto& bought = lines[2];
     EXPECT_EQ(bought["board"]["caps"], 2);
-    EXPECT_EQ(bought["labels"]["Upgrade.Count.Level"], "等级 2");
+    EXPECT_EQ(bought["labels"]["Upgrade.Count.Level"], "Level 2");
     EXPECT_EQ(bought["upgrades"]["Count"]["level"], 2);
     EXPECT_NE(bought["balance"]["text"], played["balance"]["text"]);
 

@@ -162,7 +162,7 @@ TEST(PlayOffline, TheReceiptNamesTheIncomeOfAllMaps) {
     const std::string receipt = Label(lines[0], "Offline.Receipt");
     EXPECT_TRUE(receipt.starts_with("2 h away × 30 s of income per hour × ")) << receipt;
     EXPECT_TRUE(receipt.ends_with("/s (all 2 maps)")) << receipt;
-    EXPECT_EQ(Label(lines[0], "IncomePerSecond"), "100/秒") << "the HUD shows map 0's alone";
+    EXPECT_EQ(Label(lines[0], "IncomePerSecond"), "100/s") << "the HUD shows map 0's alone";
     EXPECT_EQ(receipt.find("× 100/s"), std::string::npos) << receipt;
 }
 

@@ -23,7 +23,9 @@ public:
         std::ofstream(scriptFile) << script;
         const auto outFile = dir_.Path() / "out.txt";
         const auto errFile = dir_.Path() / "err.txt";
-        const std::string command = std::string("'") + EXTRUDER_BINARY + "' --headless --data '" +
+        // The language follows the locale at a first start: the runs read the English labels
+        // whatever the machine's locale ("language zh" switches).
+        const std::string command = std::string("LC_ALL=C.UTF-8 LANG=C.UTF-8 '") + EXTRUDER_BINARY + "' --headless --data '" +
                                     (dir_.Path() / "data").string() + "' --script '" + scriptFile.string() + "' " +
                                     options + " >'" + outFile.string() + "' 2>'" + errFile.string() + "'";
         const int status = std::system(command.c_str());

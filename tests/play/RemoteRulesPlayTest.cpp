@@ -138,7 +138,7 @@ TEST(RemoteRulesPlay, FastKnivesAreServedAndPayWhatTheBoardShows) {
         const char* knife;
         const char* shown;
     };
-    for (const Case& c : {Case{"1.0", "4.00/秒"}, Case{"2.0", "8.00/秒"}, Case{"2.5", "10/秒"}}) {
+    for (const Case& c : {Case{"1.0", "4.00/s"}, Case{"2.0", "8.00/s"}, Case{"2.5", "10/s"}}) {
         SCOPED_TRACE(c.knife);
         TempDir dir;
         const auto run = RunServed(dir, std::string(R"({"KnifeRotationPerSecond": )") + c.knife + "}",
@@ -190,9 +190,9 @@ TEST(RemoteRulesPlay, TheSpeedGiftAddsToAFastServedKnifeAndATargetOfZeroComplete
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0]["labels"]["Mission.5.Text"], "Cut 0 spiral pasta");
     EXPECT_EQ(states[0]["missions"]["claimable"], true);
-    EXPECT_EQ(states[0]["labels"]["IncomePerSecond"], "8.00/秒");
+    EXPECT_EQ(states[0]["labels"]["IncomePerSecond"], "8.00/s");
     EXPECT_EQ(states[1]["missions"]["next"], 5);
-    EXPECT_EQ(states[1]["labels"]["IncomePerSecond"], "8.04/秒") << "2.0 + 0.01 turns a second";
+    EXPECT_EQ(states[1]["labels"]["IncomePerSecond"], "8.04/s") << "2.0 + 0.01 turns a second";
 }
 
 TEST(RemoteRulesPlay, ATargetOfZeroIsNotCompleteOnACountOfZero) {

@@ -14,7 +14,7 @@ TEST(PlayStartScreen, AFreshGameStartsOnTheFirstTapShowsMapOneAndEarns) {
     const auto& before = lines[0];
     EXPECT_FALSE(before["started"].get<bool>());
     EXPECT_TRUE(before["buttons"]["TapToPlay"]["active"].get<bool>());
-    EXPECT_EQ(before["labels"]["LevelCounter"], "关卡 1");
+    EXPECT_EQ(before["labels"]["LevelCounter"], "Map 1");
 
     const auto& after = lines[1];
     EXPECT_TRUE(after["started"].get<bool>());
@@ -22,9 +22,9 @@ TEST(PlayStartScreen, AFreshGameStartsOnTheFirstTapShowsMapOneAndEarns) {
 
     const auto& later = lines[2];
     const std::string income = later["labels"]["IncomePerSecond"];
-    EXPECT_NE(income.find("/秒"), std::string::npos) << income;
-    EXPECT_NE(income, "0.00/秒");
-    EXPECT_EQ(later["labels"]["LevelCounter"], "关卡 1");
+    EXPECT_NE(income.find("/s"), std::string::npos) << income;
+    EXPECT_NE(income, "0.00/s");
+    EXPECT_EQ(later["labels"]["LevelCounter"], "Map 1");
     // Cuts have paid by now (a piece takes one knife revolution, about 13 s, to come out).
     EXPECT_GT(lines[3]["coinM"].get<double>(), 0.0) << lines[3].dump();
     EXPECT_TRUE(lines[3].contains("totalIncomeMantis"));

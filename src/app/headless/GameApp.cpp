@@ -3,6 +3,7 @@
 #include "content/GameScenes.h"
 #include "content/PhysicsLayers.h"
 #include "economy/RemoteData.h"
+#include "frame/Strings.h"
 #include "platform/CountingAudio.h"
 #include "platform/CountingHaptics.h"
 #include "platform/DebugConsole.h"
@@ -18,8 +19,8 @@
 #include "platform/PhysicsWorld.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
-#include "platform/SaveImport.h"
 #include "platform/RecordingReviewService.h"
+#include "platform/SaveImport.h"
 #include "platform/Services.h"
 #include "platform/SqlitePrefsBackend.h"
 #include "platform/StaticResets.h"
@@ -60,6 +61,7 @@ GameApp::GameApp(const GameAppSettings& settings) : settings_(settings), parts_(
     ResetClassState();
     CreateServices();
     PublishServices();
+    ApplyLanguage();
     CreateWorld();
     HookFrame();
     StartBootScene();
@@ -169,6 +171,7 @@ void GameApp::Frame(float unscaledDt) {
     if (ended_) return;
     parts_->engine->Frame(unscaledDt);
     if (pendingImport_) FinishWithImport();
+    else if (pendingRestart_) FinishForRestart();
     else BackupWhenDue(unscaledDt);
 }
 
@@ -192,6 +195,29 @@ void GameApp::SetFocus(bool focused) {
 }
 
 void GameApp::ImportAtEndOfFrame(engine::PrefEntries entries) { pendingImport_ = std::move(entries); }
+
+void GameApp::RestartAtEndOfFrame() { pendingRestart_ = true; }
+
+void GameApp::FinishForRestart() {
+    pendingRestart_ = false;
+    Quit();
+    restartRequested_ = true;
+}
+
+// The stored choice, else the system's locale; the choice is stored only once the player makes it.
+void GameApp::ApplyLanguage() {
+    using Mirel::UI::Strings;
+    const engine::Prefs& prefs = *parts_->prefs;
+    std::string language = Strings::LanguageOfSystem();
+    if (prefs.HasKey(Strings::kLanguageKey)) {
+        const std::string stored = prefs.GetString(Strings::kLanguageKey);
+        if (stored == Strings::kChinese || stored == Strings::kEnglish) language = stored;
+        else
+            engine::Log::Warning(std::string("prefs: \"") + Strings::kLanguageKey + "\" holds \"" + stored +
+                                 "\", not zh or en; the system's language (" + language + ") is used");
+    }
+    Strings::SetLanguage(language);
+}
 
 void GameApp::EndInOrder() {
     Parts& p = *parts_;

@@ -115,6 +115,9 @@ public:
     // and replaced by the entries, and RestartRequested() turns true.
     void ImportAtEndOfFrame(engine::PrefEntries entries) override;
     ImportOutcome StartedAfterImport() const override { return settings_.afterImport; }
+    // engine::ISaveHost: at the end of the frame the run quits in order and RestartRequested()
+    // turns true (FinishedImport() stays None).
+    void RestartAtEndOfFrame() override;
     // How the import that ended this run went (None while RestartRequested() is false).
     ImportOutcome FinishedImport() const { return finishedImport_; }
 
@@ -142,11 +145,14 @@ private:
     void EndInOrder();
     void BackupWhenDue(float unscaledDt);
     void FinishWithImport();
+    void FinishForRestart();
+    void ApplyLanguage();
 
     GameAppSettings settings_;
     std::unique_ptr<Parts> parts_;
     bool ended_ = false;
     bool restartRequested_ = false;
+    bool pendingRestart_ = false;
     double playSinceBackup_ = 0;
     std::optional<engine::PrefEntries> pendingImport_;
     ImportOutcome finishedImport_ = ImportOutcome::None;

@@ -1,6 +1,7 @@
 #include "app/headless/HeadlessRunner.h"
 
 #include "boosts/LastSeenMax.h"
+#include "frame/Strings.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/FileClipboard.h"
@@ -94,6 +95,7 @@ const std::vector<HeadlessRunner::Command>& HeadlessRunner::Commands() {
         {"pref", &HeadlessRunner::Pref, 3, SIZE_MAX, "pref KEY int|float|string VALUE"},
         {"debug", &HeadlessRunner::DebugCommand, 2, 2, "debug NAME VALUE"},
         {"restart", &HeadlessRunner::Restart, 0, 1, "restart [AWAY]"},
+        {"language", &HeadlessRunner::LanguageCommand, 1, 1, "language zh|en"},
         {"crash", &HeadlessRunner::CrashCommand, 0, 0, "crash"},
         {"state", &HeadlessRunner::PrintState, 0, 0, "state"},
         {"prefs", &HeadlessRunner::PrintPrefs, 0, 0, "prefs"},
@@ -287,6 +289,21 @@ void HeadlessRunner::Restart(const Args& args) {
     app_.reset();
     // The player is away: the device clock moves on with the game closed.
     if (away) clock_.Advance(std::chrono::duration_cast<engine::Ticks>(std::chrono::duration<double>(*away)));
+    StartGame(false);
+}
+
+// As the settings panel's language button: the choice is stored, and a change starts the game
+// again in order, since every label is built in the language.
+void HeadlessRunner::LanguageCommand(const Args& args) {
+    using Mirel::UI::Strings;
+    const std::string& code = args[0];
+    if (code != Strings::kChinese && code != Strings::kEnglish)
+        throw CommandError("the language must be zh or en, not \"" + code + "\"");
+    GameApp& game = Game();
+    game.Prefs().SetString(Strings::kLanguageKey, code);
+    if (code == Strings::Language()) return;
+    game.Quit();
+    app_.reset();
     StartGame(false);
 }
 

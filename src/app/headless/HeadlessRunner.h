@@ -114,6 +114,7 @@ private:
     void DebugCommand(const Args& args);
     // Life of the app.
     void Restart(const Args& args);
+    void LanguageCommand(const Args& args);
     void CrashCommand(const Args& args);
     void QuitCommand(const Args& args);
 

@@ -3,6 +3,7 @@
 #include "frame/AdditiveSceneController.h"
 #include "frame/GameManager.h"
 #include "frame/SceneController.h"
+#include "frame/Strings.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
 
@@ -17,6 +18,7 @@ void WriteFrameState(GameApp& app, StateJson& state) {
     else
         state["unlockedMaps"] = nullptr;
     state["started"] = Mirel::Managers::GameManager::isGameStarted;
+    state["language"] = Mirel::UI::Strings::Language();
 }
 
 } // namespace app

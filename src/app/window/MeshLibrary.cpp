@@ -1,6 +1,7 @@
 #include "app/window/MeshLibrary.h"
 
 #include "app/window/MeshShapes.h"
+#include "app/window/PastaShapes.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SweptBlade.h"
@@ -27,10 +28,10 @@ bool HoldsWord(std::string_view name, std::string_view word) {
 // "blade", "popup" before "cap"...).
 const std::pair<const char*, const char*> kWords[] = {
     {"board", "disc"},    {"plate", "disc"},   {"ring", "ring"},       {"popup", "coin"},
-    {"coin", "coin"},     {"money", "coin"},   {"cap", "cap"},         {"blade", "bar"},
-    {"knife", "bar"},     {"sushi", "roll"},   {"blend", "flower"},    {"flower", "flower"},
-    {"spiral", "helix"},  {"rotating", "tile"}, {"flap", "tile"},     {"sphere", "sphere"},
-    {"cube", "box"},      {"box", "box"},
+    {"moneypasta", "penne"}, {"coin", "coin"},  {"money", "coin"},      {"cap", "cap"},
+    {"hub", "hub"},       {"blade", "blade"},  {"knife", "blade"},     {"sushi", "roll"},
+    {"blend", "flower"},  {"flower", "flower"}, {"spiral", "twist"},   {"rotating", "bow"},
+    {"flap", "tile"},     {"sphere", "sphere"}, {"cube", "box"},       {"box", "box"},
 };
 
 } // namespace
@@ -43,10 +44,16 @@ MeshLibrary::MeshLibrary() {
     add("ring", MeshShapes::Shifted(MeshShapes::AlongY(MeshShapes::Annulus(0.44f, 96)), {0, -0.5f, 0}));
     add("cap", MeshShapes::AlongY(MeshShapes::Annulus(0.22f, 32)));
     add("coin", MeshShapes::AlongY(MeshShapes::Cylinder(32)));
-    add("roll", MeshShapes::AlongY(MeshShapes::Cylinder(24)));
+    add("roll", MeshShapes::AlongY(PastaShapes::Roll()));
     add("flower", MeshShapes::AlongY(MeshShapes::Flower(6)));
     add("helix", MeshShapes::AlongY(MeshShapes::Helix()));
+    add("penne", MeshShapes::AlongY(PastaShapes::RidgedTube()));
+    add("twist", MeshShapes::AlongY(PastaShapes::Twist()));
+    add("bow", MeshShapes::AlongY(PastaShapes::Bow()));
     add("bar", MeshShapes::Bar());
+    add("blade", PastaShapes::Blade());
+    // The hub's axis stays on z, the knife's turning axis.
+    add("hub", PastaShapes::Hub());
     add("tile", MeshShapes::Box());
     add("box", MeshShapes::Box());
     add("sphere", MeshShapes::Sphere());

@@ -125,7 +125,8 @@ void SceneRenderer::FillInstance(Instance& out, const Matrix4& model, engine::Qu
     out.texture[2] = m.mainTextureScale.x, out.texture[3] = m.mainTextureScale.y;
     out.flags[0] = static_cast<float>(static_cast<int>(m.pattern));
     out.flags[1] = m.golden ? 1.0f : 0.0f;
-    out.flags[2] = 0.0f, out.flags[3] = 0.0f;
+    out.flags[2] = 0.0f;
+    out.flags[3] = static_cast<float>(static_cast<int>(m.finish));
 }
 
 void SceneRenderer::BuildBatches() {

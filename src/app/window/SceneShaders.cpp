@@ -21,7 +21,7 @@ out vec2 vUv;
 flat out vec4 vColour;
 flat out vec3 vEmission;
 flat out vec4 vTexture;
-flat out ivec3 vFlags;
+flat out ivec4 vFlags;
 void main() {
     float morph = iEmissionMorph.w;
     vec3 p = mix(aPosition, aMorphPosition, morph);
@@ -33,7 +33,7 @@ void main() {
     vColour = iColour;
     vEmission = iEmissionMorph.xyz;
     vTexture = iTexture;
-    vFlags = ivec3(iFlags.xyz + 0.5);
+    vFlags = ivec4(iFlags + 0.5);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -44,7 +44,8 @@ in vec2 vUv;
 flat in vec4 vColour;
 flat in vec3 vEmission;
 flat in vec4 vTexture;   // offset xy, tiling xy
-flat in ivec3 vFlags;    // pattern (0 none, 1 stripes, 2 checker, 3 dots), golden, unlit
+flat in ivec4 vFlags;    // pattern (0 none, 1 stripes, 2 checker, 3 dots), golden, unlit,
+                         // finish (0 dough, 1 brushed steel, 2 brass, 3 marbled)
 uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection; // towards the light
 uniform mat4 uLightViewProjection;
@@ -80,16 +81,43 @@ void main() {
     vec3 base = vColour.rgb * mix(1.0, 0.72, Pattern(vUv));
     float shininess = 16.0;
     float specularStrength = 0.15;
+    vec3 specularColour = vec3(1.0);
+    float rimStrength = 0.22;
+    if (vFlags.w == 1) {
+        // Turned steel: fine rings round the face (its uv runs from the middle out), a broad
+        // bright highlight.
+        float grain = sin(vUv.y * 150.0) * 0.5 + 0.5;
+        base *= 0.92 + 0.08 * grain;
+        shininess = 24.0;
+        specularStrength = 0.45;
+        rimStrength = 0.1;
+    } else if (vFlags.w == 2) {
+        shininess = 40.0;
+        specularStrength = 0.8;
+        specularColour = vec3(1.0, 0.86, 0.55);
+    } else if (vFlags.w == 3) {
+        // Two doughs folded together: pale bands wind through the colour.
+        float band = sin(vWorld.x * 9.0 + vWorld.y * 7.0 + sin(vWorld.z * 11.0 + vWorld.x * 5.0) * 2.5);
+        base = mix(base, vec3(0.99, 0.95, 0.84), smoothstep(0.2, 0.6, band) * 0.75);
+    }
     if (vFlags.y == 1) {
         base = mix(vec3(1.0, 0.76, 0.18), base, 0.25);
         shininess = 48.0;
-        specularStrength = 0.9;
+        specularStrength = 1.1;
+        specularColour = vec3(1.0, 0.93, 0.7);
+        rimStrength = 0.45;
     }
     float sun = Sunlight();
     float diffuse = max(dot(n, uLightDirection), 0.0) * sun;
     vec3 h = normalize(uLightDirection + toCamera);
     float specular = pow(max(dot(n, h), 0.0), shininess) * specularStrength * sun;
-    vec3 colour = base * (0.42 + 0.65 * diffuse) + vec3(specular) + vEmission;
+    // Sky above, warm bounce from the board below; a rim where the surface turns away from the
+    // viewer lifts each piece off the plate.
+    float hemisphere = 0.5 + 0.5 * n.y;
+    vec3 ambient = mix(vec3(0.34, 0.31, 0.28), vec3(0.46, 0.47, 0.52), hemisphere);
+    float edge = 1.0 - max(dot(n, toCamera), 0.0);
+    float rim = edge * edge * edge * rimStrength;
+    vec3 colour = base * (ambient + 0.68 * diffuse) + specularColour * specular + vec3(rim) + vEmission;
     fragColor = vec4(colour, vColour.a);
 }
 )";

@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 
@@ -31,6 +32,12 @@ void SpriteMarks::Draw(ImDrawList& list, const std::string& sprite, const ImVec2
     if (sprite == "hand") {
         list.AddCircleFilled(ImVec2(min.x + w * 0.5f, min.y + h * 0.5f), std::min(w, h) * 0.3f, colour, 32);
         return;
+    }
+    if (sprite == "card") return Card(list, min, max, colour);
+    if (sprite == "title") return TitlePlate(list, min, max, colour);
+    if (sprite == "missions" || sprite == "settings") {
+        list.AddRectFilled(min, max, colour, std::min(w, h) * 0.2f);
+        return Icon(list, sprite == "missions", min, max);
     }
     list.AddRectFilled(min, max, colour, std::min(w, h) * 0.2f);
     if (auto boost = BoostPicture::BoostOfSprite(sprite); !boost.empty()) {
@@ -73,6 +80,76 @@ void SpriteMarks::Phone(ImDrawList& list, bool off, const ImVec2& min, const ImV
     if (off)
         list.AddLine(ImVec2(min.x + w * 0.15f, max.y - h * 0.15f), ImVec2(max.x - w * 0.15f, min.y + h * 0.15f),
                      IM_COL32(210, 50, 50, 255), thick * 1.5f);
+}
+
+// A panel's card: a soft shadow of a few widening layers under a rounded face with a thin
+// darker rim, so it stands off the board behind it.
+void SpriteMarks::Card(ImDrawList& list, const ImVec2& min, const ImVec2& max, unsigned colour) {
+    const float rounding = std::min(max.x - min.x, max.y - min.y) * 0.05f + 8.0f;
+    const unsigned alpha = (colour >> IM_COL32_A_SHIFT) & 0xFFu;
+    for (int layer = 3; layer >= 1; --layer) {
+        const float grow = 4.0f * static_cast<float>(layer);
+        list.AddRectFilled(ImVec2(min.x - grow, min.y - grow * 0.5f), ImVec2(max.x + grow, max.y + grow * 1.5f),
+                           IM_COL32(0, 0, 0, alpha * 30 / 255), rounding + grow);
+    }
+    list.AddRectFilled(min, max, colour, rounding);
+    list.AddRect(min, max, IM_COL32(120, 90, 60, alpha * 110 / 255), rounding, 0, 2.0f);
+}
+
+// The name's plate: a rounded board in the plate's colour with a few wavy pasta strands pressed
+// out across it, the die's holes along its top edge, and a shadow under it.
+void SpriteMarks::TitlePlate(ImDrawList& list, const ImVec2& min, const ImVec2& max, unsigned colour) {
+    const float w = max.x - min.x, h = max.y - min.y;
+    const float rounding = h * 0.22f;
+    const unsigned alpha = (colour >> IM_COL32_A_SHIFT) & 0xFFu;
+    list.AddRectFilled(ImVec2(min.x + 4, min.y + 10), ImVec2(max.x + 4, max.y + 12), IM_COL32(0, 0, 0, alpha * 70 / 255), rounding);
+    list.AddRectFilled(min, max, colour, rounding);
+    list.AddRect(ImVec2(min.x + 5, min.y + 5), ImVec2(max.x - 5, max.y - 5), IM_COL32(255, 220, 140, alpha * 150 / 255),
+                 rounding - 4, 0, 3.0f);
+    // Strands from the holes, waving down behind the letters.
+    constexpr int kStrands = 7;
+    for (int s = 0; s < kStrands; ++s) {
+        const float x0 = min.x + w * (0.12f + 0.76f * static_cast<float>(s) / (kStrands - 1));
+        constexpr int kSteps = 14;
+        for (int i = 0; i <= kSteps; ++i) {
+            const float t = static_cast<float>(i) / kSteps;
+            const float wave = std::sin(t * 7.0f + static_cast<float>(s)) * w * 0.012f;
+            list.PathLineTo(ImVec2(x0 + wave, min.y + h * (0.08f + 0.84f * t)));
+        }
+        list.PathStroke(IM_COL32(250, 205, 95, alpha * 60 / 255), 0, h * 0.07f);
+        list.AddCircleFilled(ImVec2(x0, min.y + h * 0.08f), h * 0.045f, IM_COL32(40, 20, 14, alpha * 200 / 255), 16);
+    }
+}
+
+// The pictures of the two corner buttons in their upper part, over the caption below: a
+// clipboard of ticked lines (the missions) and a box with an arrow into it (the save).
+void SpriteMarks::Icon(ImDrawList& list, bool missions, const ImVec2& min, const ImVec2& max) {
+    const float w = max.x - min.x, h = max.y - min.y;
+    const ImVec2 c(min.x + w * 0.5f, min.y + h * 0.38f);
+    const float s = std::min(w, h) * 0.24f;
+    const unsigned ink = IM_COL32(255, 250, 235, 255), shade = IM_COL32(40, 25, 15, 120);
+    if (missions) {
+        list.AddRectFilled(ImVec2(c.x - s + 2, c.y - s + 3), ImVec2(c.x + s + 2, c.y + s + 3), shade, s * 0.2f);
+        list.AddRectFilled(ImVec2(c.x - s, c.y - s), ImVec2(c.x + s, c.y + s), ink, s * 0.2f);
+        list.AddRectFilled(ImVec2(c.x - s * 0.45f, c.y - s * 1.15f), ImVec2(c.x + s * 0.45f, c.y - s * 0.8f),
+                           IM_COL32(120, 80, 40, 255), s * 0.1f);
+        for (int row = 0; row < 3; ++row) {
+            const float y = c.y - s * 0.45f + s * 0.45f * static_cast<float>(row);
+            list.AddLine(ImVec2(c.x - s * 0.7f, y), ImVec2(c.x - s * 0.5f, y + s * 0.15f), IM_COL32(40, 160, 80, 255), 2.5f);
+            list.AddLine(ImVec2(c.x - s * 0.5f, y + s * 0.15f), ImVec2(c.x - s * 0.25f, y - s * 0.15f),
+                         IM_COL32(40, 160, 80, 255), 2.5f);
+            list.AddLine(ImVec2(c.x - s * 0.1f, y), ImVec2(c.x + s * 0.7f, y), IM_COL32(120, 100, 80, 255), 2.0f);
+        }
+        return;
+    }
+    // A tray with an arrow going down into it: the save kept.
+    const float t = std::max(2.0f, s * 0.18f);
+    list.AddLine(ImVec2(c.x - s, c.y + s * 0.2f), ImVec2(c.x - s, c.y + s), ink, t);
+    list.AddLine(ImVec2(c.x - s, c.y + s), ImVec2(c.x + s, c.y + s), ink, t);
+    list.AddLine(ImVec2(c.x + s, c.y + s), ImVec2(c.x + s, c.y + s * 0.2f), ink, t);
+    list.AddLine(ImVec2(c.x, c.y - s), ImVec2(c.x, c.y + s * 0.45f), ink, t);
+    list.AddTriangleFilled(ImVec2(c.x - s * 0.45f, c.y + s * 0.05f), ImVec2(c.x + s * 0.45f, c.y + s * 0.05f),
+                           ImVec2(c.x, c.y + s * 0.6f), ink);
 }
 
 } // namespace app

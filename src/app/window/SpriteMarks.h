@@ -4,7 +4,7 @@
 // vibration switch ("vibration_on", "vibration_off") as a card with a phone on it (crossed out
 // when off), a boost's pictures ("Boost.<name>.Active", ".Popup"...) as a card with the boost's
 // drawing (BoostPicture), the mission board's "tick" as a check mark and its "badge" as a dot.
-// Any other name is a rounded card, and an image without a picture a plain rectangle.
+// "card" is a panel's card with its shadow, "title" the plate of the game's name, "missions" and "settings" the corner buttons' pictures. Any other name is a rounded card, and an image without a picture a plain rectangle.
 
 #include <string>
 
@@ -21,6 +21,9 @@ public:
 
 private:
     static void Arrow(ImDrawList& list, bool right, const ImVec2& min, const ImVec2& max, unsigned colour);
+    static void TitlePlate(ImDrawList& list, const ImVec2& min, const ImVec2& max, unsigned colour);
+    static void Icon(ImDrawList& list, bool missions, const ImVec2& min, const ImVec2& max);
+    static void Card(ImDrawList& list, const ImVec2& min, const ImVec2& max, unsigned colour);
     static void Tick(ImDrawList& list, const ImVec2& min, const ImVec2& max, unsigned colour);
     static void Phone(ImDrawList& list, bool off, const ImVec2& min, const ImVec2& max);
 };

@@ -8,6 +8,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
@@ -27,19 +28,23 @@ namespace {
 
 // The tint a control that cannot be pressed gets, as phone interfaces dim disabled buttons; it
 // stays opaque, so nothing behind it shows through.
-constexpr float kDisabledShade = 0.6f;
+constexpr float kDisabledShade = 0.7f;
 constexpr float kDisabledAlpha = 1.0f;
 constexpr float kHalfTurn = 3.14159265f;
 
+// A disabled control loses most of its colour as well as its brightness, so it reads as
+// "not now" rather than as a darker button.
+constexpr float kDisabledGrey = 0.55f;
+
 unsigned ToImColour(engine::Color c, bool dimmed) {
-    if (dimmed) c = {c.r * kDisabledShade, c.g * kDisabledShade, c.b * kDisabledShade, c.a * kDisabledAlpha};
+    if (dimmed) {
+        const float grey = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
+        auto toward = [grey](float v) { return (v + (grey - v) * kDisabledGrey) * kDisabledShade; };
+        c = {toward(c.r), toward(c.g), toward(c.b), c.a * kDisabledAlpha};
+    }
     return ImGui::ColorConvertFloat4ToU32(ImVec4(engine::Clamp01(c.r), engine::Clamp01(c.g), engine::Clamp01(c.b),
                                                  engine::Clamp01(c.a)));
 }
-
-
-
-
 // Dimmed when the nearest control at or above the graphic cannot be pressed.
 bool IsDimmed(const engine::Graphic& g) {
     for (const engine::Transform* t = &g.transform(); t; t = t->parent()) {
@@ -102,6 +107,31 @@ void FillRoundedPie(ImDrawList& list, ImVec2 centre, float hx, float hy, float r
     list.PathFillConvex(colour);
 }
 
+unsigned Alpha(unsigned colour) { return (colour >> IM_COL32_A_SHIFT) & 0xFFu; }
+
+unsigned Scaled(unsigned colour, float factor) {
+    ImVec4 c = ImGui::ColorConvertU32ToFloat4(colour);
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.x * factor, c.y * factor, c.z * factor, c.w));
+}
+
+// Whether a text's colour is light enough to need a dark edge to read over a pale sky.
+bool IsLight(unsigned colour) {
+    const ImVec4 c = ImGui::ColorConvertU32ToFloat4(colour);
+    return c.x * 0.3f + c.y * 0.59f + c.z * 0.11f > 0.55f;
+}
+
+// The control whose own graphic this is (its face), or null.
+const engine::Selectable* OwnControl(const engine::Graphic& g) {
+    if (auto* b = g.gameObject().GetComponent<engine::Button>()) return b;
+    return nullptr;
+}
+
+// Pictures drawn as shapes of their own (arrows, marks): no face or shadow under them.
+bool IsMark(const std::string& sprite) {
+    return sprite.find("arrow") != std::string::npos || sprite == "badge" || sprite == "tick" || sprite == "hand" ||
+           sprite.starts_with("vibration");
+}
+
 // Breaks `text` into the lines drawn: at its own line breaks and where a line passes `width`.
 std::vector<std::string_view> WrapLines(ImFont& font, float size, std::string_view text, float width) {
     std::vector<std::string_view> lines;
@@ -149,10 +179,16 @@ void UiDrawer::Draw(const Viewport& viewport, int drawableHeight, float pointsPe
         if (!rt) continue;
         const Box box = ToBox(rt->screenRect());
         const unsigned colour = ToImColour(g->color, IsDimmed(*g));
-        if (auto* image = dynamic_cast<engine::Image*>(g)) DrawImage(list, *image, box, colour);
+        auto* image = dynamic_cast<engine::Image*>(g);
+        const engine::Selectable* control = image ? OwnControl(*g) : nullptr;
+        if (control && !IsMark(image->sprite) && image->type != engine::ImageType::Filled) {
+            const engine::EventSystem* events = engine::EventSystem::current();
+            DrawButtonFace(list, *image, box, colour, events && events->IsHeldDown(control));
+        } else if (image) {
+            DrawImage(list, *image, box, colour);
+        }
         else if (auto* text = dynamic_cast<engine::Text*>(g)) DrawText(list, *text, box, colour);
         // A switch whose picture the game swaps shows its state by that; a plain one gets a knob.
-        auto* image = dynamic_cast<engine::Image*>(g);
         if (auto* toggle = g->gameObject().GetComponent<engine::Toggle>(); toggle && image && image->sprite.empty())
             DrawToggleKnob(list, toggle->isOn(), box);
     }
@@ -204,6 +240,29 @@ void UiDrawer::DrawImage(ImDrawList& list, const engine::Image& image, const Box
     list.PopClipRect();
 }
 
+// Every button: rounded, lifted off what is under it by a shadow, lit from above; held down it
+// sinks onto its shadow and darkens.
+void UiDrawer::DrawButtonFace(ImDrawList& list, const engine::Image& image, const Box& b, unsigned colour, bool pressed) {
+    const float w = b.right - b.left, h = b.bottom - b.top;
+    const float rounding = std::min(w, h) * 0.22f;
+    const float lift = std::clamp(h * 0.06f, 2.0f, 8.0f) * pointsPerPixel_;
+    const float alpha = static_cast<float>(Alpha(colour)) / 255.0f;
+    const float sink = pressed ? lift * 0.7f : 0.0f;
+    const ImVec2 min(b.left, b.top + sink), max(b.right, b.bottom + sink);
+    list.AddRectFilled(ImVec2(b.left, b.top + lift), ImVec2(b.right, b.bottom + lift),
+                       IM_COL32(0, 0, 0, static_cast<int>(90 * alpha)), rounding);
+    const unsigned face = pressed ? Scaled(colour, 0.82f) : colour;
+    if (!image.sprite.empty()) {
+        SpriteMarks::Draw(list, image.sprite, min, max, face);
+        return;
+    }
+    list.AddRectFilled(min, max, face, rounding);
+    list.AddRectFilled(min, ImVec2(max.x, min.y + h * 0.46f), IM_COL32(255, 255, 255, static_cast<int>(40 * alpha)),
+                       rounding, ImDrawFlags_RoundCornersTop);
+    list.AddRectFilled(ImVec2(min.x, max.y - h * 0.12f), max, IM_COL32(0, 0, 0, static_cast<int>(36 * alpha)), rounding,
+                       ImDrawFlags_RoundCornersBottom);
+}
+
 void UiDrawer::DrawText(ImDrawList& list, const engine::Text& text, const Box& b, unsigned colour) {
     if (!fonts_.label() || text.Drawn().empty()) return;
     const engine::RectTransform* rt = text.rectTransform();
@@ -219,11 +278,20 @@ void UiDrawer::DrawText(ImDrawList& list, const engine::Text& text, const Box& b
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     float y = b.top + (b.bottom - b.top - blockHeight) * VerticalFactor(text.alignment);
     const float hx = HorizontalFactor(text.alignment);
+    // Light letters get a dark edge, so they read on every sky and every button.
+    const float edge = IsLight(colour) ? std::max(1.0f, size * 0.06f) : 0.0f;
+    const unsigned edgeColour = IM_COL32(20, 14, 10, static_cast<int>(static_cast<float>(Alpha(colour)) * 0.7f));
     for (std::string_view line : lines) {
         const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.data(), line.data() + line.size());
         const float x = b.left + (width - extent.x) * hx;
         const ImVec2 at(std::round(x), std::round(y));
-        if (text.outline > 0) TextOutline::Draw(list, *font, size, at, line, size * text.outline, colour);
+        if (text.outline > 0) {
+            TextOutline::Draw(list, *font, size, at, line, size * text.outline, colour);
+        } else if (edge > 0) {
+            const float d = std::round(edge);
+            for (const ImVec2 o : {ImVec2(-d, 0), ImVec2(d, 0), ImVec2(0, -d), ImVec2(d, d)})
+                list.AddText(font, size, ImVec2(at.x + o.x, at.y + o.y), edgeColour, line.data(), line.data() + line.size());
+        }
         list.AddText(font, size, at, colour, line.data(), line.data() + line.size());
         y += lineHeight;
     }

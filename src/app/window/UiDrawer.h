@@ -45,6 +45,7 @@ private:
     };
     Box ToBox(const engine::Rect& screenRect) const;
     void DrawImage(ImDrawList& list, const engine::Image& image, const Box& box, unsigned colour);
+    void DrawButtonFace(ImDrawList& list, const engine::Image& image, const Box& box, unsigned colour, bool pressed);
     void DrawText(ImDrawList& list, const engine::Text& text, const Box& box, unsigned colour);
     void DrawToggleKnob(ImDrawList& list, bool on, const Box& box);
 

@@ -1,6 +1,7 @@
 // Dear ImGui font atlas built with its FreeType builder; the face found through fontconfig.
 #include "app/window/UiFonts.h"
 
+#include "frame/Strings.h"
 #include "platform/Log.h"
 
 #include <imgui.h>
@@ -47,14 +48,31 @@ std::optional<FontFace> ChooseFace(const std::optional<std::string>& fontFile) {
     return FindCjkFace();
 }
 
+// The common simplified Chinese glyphs and every character of both languages' texts, so a
+// translation's rarer characters show as well.
+const ImWchar* GlyphRanges() {
+    static ImVector<ImWchar> ranges;
+    if (!ranges.empty()) return ranges.Data;
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(ImGui::GetIO().Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    using Mirel::UI::Strings;
+    const std::string kept = Strings::Language();
+    for (const std::string& language : Strings::Languages()) {
+        Strings::SetLanguage(language);
+        for (const std::string& key : Strings::Keys(language)) builder.AddText(Strings::Text(key).c_str());
+    }
+    Strings::SetLanguage(kept);
+    builder.BuildRanges(&ranges);
+    return ranges.Data;
+}
+
 ImFont* AddFace(const FontFace& face, float pixels) {
     ImGuiIO& io = ImGui::GetIO();
     ImFontConfig config;
     config.FontNo = face.index;
     config.OversampleH = 1;
     config.OversampleV = 1;
-    return io.Fonts->AddFontFromFileTTF(face.file.c_str(), pixels, &config,
-                                        io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    return io.Fonts->AddFontFromFileTTF(face.file.c_str(), pixels, &config, GlyphRanges());
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The interface's fonts, built once into Dear ImGui's atlas with the FreeType builder: two
 // faces for the game's labels (each label drawn with the nearer one, scaled to its size) and a small one for the debug
-// console, both with the common simplified Chinese glyphs so "关卡 ", "等级 ", "最大等级" and "/秒"
-// show as text. The face is the --font file, else the one fontconfig gives for Noto Sans CJK SC;
+// console, both with the common simplified Chinese glyphs and every character of the strings
+// table's languages, so "关卡 ", "等级 ", "最大等级" and "/秒" show as text. The face is the --font file, else the one fontconfig gives for Noto Sans CJK SC;
 // without either, ImGui's built-in font (Latin only) is used and a warning says so.
 // Load() runs after the ImGui layer is made and before its first frame.
 

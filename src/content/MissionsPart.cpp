@@ -180,8 +180,8 @@ void BuildReward(GameObject& row, const std::string& name, const MissionDayConte
     icon.raycastTarget = false;
     mission.missionIcon = &icon;
     if (const std::string caption = RewardCaption(day); !caption.empty())
-        Label(icon.gameObject(), name + ".Icon.Caption", {0.5f, 0.5f}, {130, 116}, {}, UiStyle::kSmallestText).text = caption;
-    mission.rewardMoneyText = &Label(row, name + ".Reward", {1.0f, 0.5f}, {130, 116}, {-250, 0}, 36);
+        Label(icon.gameObject(), name + ".Icon.Caption", {0.5f, 0.5f}, {150, 116}, {}, 38).text = caption;
+    mission.rewardMoneyText = &Label(row, name + ".Reward", {1.0f, 0.5f}, {130, 116}, {-250, 0}, 40);
 }
 
 // The claim look (a full bar and the claim button) and the tick of a claimed row.
@@ -204,7 +204,7 @@ float RowY(int index) { return -kFirstRowTop - kRowStep * static_cast<float>(ind
 
 // The readout over the bar: the count the fill stands for, as the row's requirement words it.
 void BuildReadout(GameObject& row, const std::string& name, DailyMission& mission) {
-    engine::Text& readout = Label(row, name + ".Progress", {0.0f, 0.5f}, {kTextWidth, 36}, {kTextX, -34}, 28);
+    engine::Text& readout = Label(row, name + ".Progress", {0.0f, 0.5f}, {kTextWidth, 44}, {kTextX, -34}, 40);
     auto& fillLabel = readout.gameObject().AddComponent<FillAmountLabel>();
     fillLabel.source = mission.fillImage;
     fillLabel.label = &readout;
@@ -234,7 +234,7 @@ DailyMission& BuildRow(GameObject& card, const MissionDayContent& day, int index
     auto& mission = row.AddComponent<DailyMission>();
     mission.uiMissionData = FaceOf(day);
     mission.dayText = &Label(row, name + ".Day", {0.0f, 0.5f}, {90, 120}, {55, 0}, 64);
-    mission.informationText = &Label(row, name + ".Text", {0.0f, 0.5f}, {kTextWidth, 70}, {kTextX, 28}, 34,
+    mission.informationText = &Label(row, name + ".Text", {0.0f, 0.5f}, {kTextWidth, 70}, {kTextX, 28}, 40,
                                      engine::TextAlignment::MiddleLeft);
     BuildBar(row, name, mission);
     BuildReward(row, name, day, mission);

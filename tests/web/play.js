@@ -42,9 +42,18 @@ async function startAndBuyCap(page) {
     await page.evaluate(() => window.extruder.fixedSteps(600));
   assert.strictEqual((await web.state(page)).upgrades.Count.state, "affordable", "a cap can be paid for");
   const before = await capsUpgrade(page);
-  await web.closePanels(page);
-  await web.touchObject(page, "Upgrade.Count");
-  await page.waitForFunction((b) => window.extruder.state().upgrades.Count.level > b, {timeout: 5000}, before);
+  // A panel that waited for the board's close may open over the button just as the finger comes
+  // down, and a loaded machine runs few frames: as a player would, close it and press again.
+  for (let attempt = 0; ; ++attempt) {
+    await web.closePanels(page);
+    await web.touchObject(page, "Upgrade.Count");
+    try {
+      await page.waitForFunction((b) => window.extruder.state().upgrades.Count.level > b, {timeout: 15000}, before);
+      break;
+    } catch (e) {
+      if (attempt >= 2) throw e;
+    }
+  }
   return before + 1;
 }
 

@@ -42,7 +42,9 @@ TEST_P(DocExamples, RunsAsPrinted) {
         if (!XvfbDisplay::Available()) GTEST_SKIP() << "no Xvfb";
         display = std::make_unique<XvfbDisplay>();
         ASSERT_FALSE(display->Name().empty()) << "Xvfb did not start";
-        environment = "DISPLAY=" + display->Name() + " ";
+        // The window's system libraries (Mesa, ALSA, D-Bus) keep what they allocate until exit, which the
+        // sanitizer build would report as leaks of ours; the other window tests run it the same way.
+        environment = "DISPLAY=" + display->Name() + " ASAN_OPTIONS=detect_leaks=0 ";
     }
     TempDir dir;
     std::filesystem::create_directory_symlink(std::filesystem::path(EXTRUDER_BINARY).parent_path(), dir.Path() / "build");

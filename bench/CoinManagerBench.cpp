@@ -3,10 +3,10 @@
 // several a second; the store commits once per frame, measured separately. Each benchmark also
 // reports heap allocations per intake.
 #include "economy/CoinManager.h"
-#include "platform/Engine.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
-#include "platform/SqlitePrefsBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
+#include "platform/store/SqlitePrefsBackend.h"
 
 #include "AllocationCounter.h"
 

@@ -4,12 +4,12 @@
 // frame, which should be none. Arguments: components, tweens, tasks.
 #include "CountingAllocator.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
-#include "platform/TweenService.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/tweens/TweenService.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include "AllocationCounter.h"
 #include "TappedPlay.h"
 
-#include "platform/Input.h"
+#include "platform/core/Input.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // What physics costs a frame on a full board: 17 cap triggers at the board's four ring
 // distances, a knife with its second blade turning through them, and 150 cut pieces falling
 // (box colliders on dynamic bodies). One iteration is one physics step of 1/60 s.
-#include "platform/BoxCollider.h"
-#include "platform/Engine.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Rigidbody.h"
-#include "platform/SphereCollider.h"
-#include "platform/SweptBlade.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/physics/SweptBlade.h"
 
 #include <benchmark/benchmark.h>
 

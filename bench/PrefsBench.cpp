@@ -2,8 +2,8 @@
 // end-of-frame commit of a few writes to the SQLite file (in a temporary folder). Each
 // benchmark also reports the heap allocations per iteration.
 #include "app/headless/PrefsJson.h"
-#include "platform/Prefs.h"
-#include "platform/SqlitePrefsBackend.h"
+#include "platform/store/Prefs.h"
+#include "platform/store/SqlitePrefsBackend.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // 24 hours of player time for one simulated player (the payback bot, taps at 2 a second) at
 // the runner's default step, in this process on one core. The goal is 30 s of wall time or less.
 #include "app/sim/SimBot.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <benchmark/benchmark.h>
 

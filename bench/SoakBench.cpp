@@ -10,8 +10,8 @@
 #include "board/GoldenPool.h"
 #include "board/MoneyPool.h"
 #include "board/PastaPool.h"
-#include "platform/EventLog.h"
-#include "platform/Log.h"
+#include "platform/services/EventLog.h"
+#include "platform/core/Log.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

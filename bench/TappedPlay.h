@@ -11,11 +11,11 @@
 
 #include "app/headless/GameStateWriter.h"
 #include "app/headless/HeadlessRunner.h"
-#include "platform/EventSystem.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/UIRegistry.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/ui/UIRegistry.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,11 +3,11 @@
 // with callbacks. Reports allocations per iteration; with the reservation made there are none.
 #include "CountingAllocator.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
-#include "platform/TweenService.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/tweens/TweenService.h"
 
 #include <benchmark/benchmark.h>
 

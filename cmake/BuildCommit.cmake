@@ -17,7 +17,7 @@ if(GIT_FOUND)
 endif()
 file(CONFIGURE OUTPUT ${OUTPUT} CONTENT
 "// Written by cmake/BuildCommit.cmake at build time.
-#include \"platform/BuildCommit.h\"
+#include \"platform/core/BuildCommit.h\"
 
 const char* engine::BuildCommit() { return \"${commit}\"; }
 " @ONLY)

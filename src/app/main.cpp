@@ -5,8 +5,8 @@
 #include "app/cli/ExitCode.h"
 #include "app/cli/ToolMain.h"
 #include "app/headless/HeadlessMain.h"
-#include "platform/BuildCommit.h"
-#include "platform/Version.h"
+#include "platform/core/BuildCommit.h"
+#include "platform/core/Version.h"
 
 #include <unistd.h>
 

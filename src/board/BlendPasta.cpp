@@ -1,8 +1,8 @@
 #include "board/BlendPasta.h"
 
 #include "board/PastaManager.h"
-#include "platform/SkinnedMeshRenderer.h"
-#include "platform/TweenService.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/tweens/TweenService.h"
 
 void BlendPasta::Awake() {
     Pasta::Awake();

@@ -4,8 +4,8 @@
 // authored height and kind. The builder that fills a template sets the same values on the
 // components it makes, so a copy and its template always agree.
 
-#include "platform/Math.h"
-#include "platform/Template.h"
+#include "platform/core/Math.h"
+#include "platform/core/Template.h"
 
 #include <memory>
 

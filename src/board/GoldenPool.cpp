@@ -1,6 +1,6 @@
 #include "board/GoldenPool.h"
 
-#include "platform/StaticResets.h"
+#include "platform/core/StaticResets.h"
 
 std::shared_ptr<GoldenPool::PoolType> GoldenPool::GetPoolType(const std::shared_ptr<const engine::Template>& pastaType) {
     return GetOrMake(pastaType);

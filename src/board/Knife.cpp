@@ -3,12 +3,12 @@
 #include "board/PastaManager.h"
 #include "board/SecondKnife.h"
 #include "frame/GameManager.h"
-#include "platform/Collider.h"
-#include "platform/Rigidbody.h"
-#include "platform/SweptBlade.h"
-#include "platform/Time.h"
-#include "platform/TrailRenderer.h"
-#include "platform/TweenService.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SweptBlade.h"
+#include "platform/core/Time.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/tweens/TweenService.h"
 
 #include <cmath>
 

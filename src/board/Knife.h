@@ -7,9 +7,9 @@
 // spinning while the double-knife boost brings out or puts away the second blade (the spin
 // tween turns the knife and both colliders are off, so no cap sends a piece meanwhile).
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Tween.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/tweens/Tween.h"
 
 #include <functional>
 #include <memory>

@@ -3,10 +3,10 @@
 #include "board/Knife.h"
 #include "board/PastaManager.h"
 #include "board/SecondKnife.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
 
 namespace {
 int ReadInt(const char* key) { return engine::Services::prefs ? engine::Services::prefs->GetInt(key, 0) : 0; }

@@ -5,7 +5,7 @@
 
 #include "board/KnifeSetSO.h"
 #include "board/TrailMaterialSO.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <memory>
 #include <vector>

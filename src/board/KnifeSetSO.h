@@ -2,7 +2,7 @@
 // A knife set: one knife template per ring (index = ring index), each long enough to pass over
 // the caps of its ring. Authored in content; shared by the boards that use it.
 
-#include "platform/Template.h"
+#include "platform/core/Template.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
 #include "board/MoneyEffect.h"
 
 #include "board/MoneyPool.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Text.h"
-#include "platform/TweenService.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Text.h"
+#include "platform/tweens/TweenService.h"
 
 void MoneyEffect::Awake() {
     text = GetComponent<engine::Text>();

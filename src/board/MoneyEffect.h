@@ -3,8 +3,8 @@
 // (−z), grows in and shrinks away, and then goes back to its pool. It faces the main camera,
 // turned once when it is first used.
 
-#include "platform/Component.h"
-#include "platform/ObjectPool.h"
+#include "platform/core/Component.h"
+#include "platform/core/ObjectPool.h"
 
 #include <memory>
 #include <string>

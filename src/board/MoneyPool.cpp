@@ -1,7 +1,7 @@
 #include "board/MoneyPool.h"
 
-#include "platform/Camera.h"
-#include "platform/StaticResets.h"
+#include "platform/render/Camera.h"
+#include "platform/core/StaticResets.h"
 
 std::shared_ptr<MoneyPool::PoolType> MoneyPool::GetPool(const std::shared_ptr<const engine::Template>& moneyEffect) {
     return GetOrMake(moneyEffect);

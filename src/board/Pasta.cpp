@@ -4,9 +4,9 @@
 #include "board/PastaCounter.h"
 #include "board/PastaManager.h"
 #include "economy/CoinManager.h"
-#include "platform/Collider.h"
-#include "platform/Rigidbody.h"
-#include "platform/TweenService.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/tweens/TweenService.h"
 #include "services/HapticManager.h"
 #include "services/SoundManager.h"
 

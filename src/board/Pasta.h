@@ -12,11 +12,11 @@
 
 #include "economy/MoneyText.h"
 #include "frame/ICustomDisableUser.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/ObjectPool.h"
-#include "platform/Template.h"
-#include "platform/Tween.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/ObjectPool.h"
+#include "platform/core/Template.h"
+#include "platform/tweens/Tween.h"
 
 #include <functional>
 #include <memory>

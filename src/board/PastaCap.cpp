@@ -4,7 +4,7 @@
 #include "board/Pasta.h"
 #include "board/PastaManager.h"
 #include "board/SecondKnife.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 // towards the viewer; the piece is fully out, and is cut, when the blade passes again.
 
 #include "board/BoardTemplates.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/ObjectPool.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/ObjectPool.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "board/PastaCounter.h"
 
 #include "missions/DailyCount.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
 
 namespace {
 const std::string* KeyOf(const std::shared_ptr<const MissionProgressKeyData>& data) {

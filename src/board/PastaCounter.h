@@ -6,7 +6,7 @@
 
 #include "missions/IProgressController.h"
 #include "missions/MissionProgressKeyData.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <memory>
 

@@ -15,12 +15,12 @@
 #include "frame/CameraManager.h"
 #include "frame/GameManager.h"
 #include "frame/SceneController.h"
-#include "platform/Engine.h"
-#include "platform/EventSystem.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
-#include "platform/TweenService.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/tweens/TweenService.h"
 #include "services/SoundManager.h"
 
 #include <bit>

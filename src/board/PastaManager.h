@@ -15,11 +15,11 @@
 #include "board/BoardTemplates.h"
 #include "board/PastaCap.h"
 #include "economy/LargeNumber.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/ObjectPool.h"
-#include "platform/Template.h"
-#include "platform/Tween.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/ObjectPool.h"
+#include "platform/core/Template.h"
+#include "platform/tweens/Tween.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,10 +6,10 @@
 // outlive every board that uses it (the board builder keeps the pool components in the scene
 // that survives map loads).
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/ObjectPool.h"
-#include "platform/Template.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/ObjectPool.h"
+#include "platform/core/Template.h"
 
 #include <memory>
 #include <stdexcept>

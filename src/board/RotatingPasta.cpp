@@ -1,6 +1,6 @@
 #include "board/RotatingPasta.h"
 
-#include "platform/TweenService.h"
+#include "platform/tweens/TweenService.h"
 
 void RotatingPasta::MovePasta() {
     Pasta::MovePasta();

@@ -1,6 +1,6 @@
 #include "board/SecondKnife.h"
 
-#include "platform/TrailRenderer.h"
+#include "platform/render/TrailRenderer.h"
 
 void SecondKnife::ChangeTrailRenderer(const std::shared_ptr<engine::Material>& material) {
     if (trailRenderer) trailRenderer->sharedMaterial = material;

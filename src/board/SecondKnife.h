@@ -2,7 +2,7 @@
 // The optional second blade of a knife: a child object, inactive until the double-knife boost
 // brings it out, with its own trail and collider.
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "board/SpiralPasta.h"
 
 #include "board/PastaManager.h"
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 
 #include <cmath>
 

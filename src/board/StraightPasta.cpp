@@ -1,6 +1,6 @@
 #include "board/StraightPasta.h"
 
-#include "platform/MeshRenderer.h"
+#include "platform/render/MeshRenderer.h"
 
 void StraightPasta::Awake() {
     Pasta::Awake();

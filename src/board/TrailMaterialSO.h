@@ -1,7 +1,7 @@
 #pragma once
 // The trail materials the knives can wear (index = trail index). Authored in content.
 
-#include "platform/Material.h"
+#include "platform/render/Material.h"
 
 #include <memory>
 #include <vector>

@@ -5,7 +5,7 @@
 // already restarts only its count instead of doubling the board twice.
 
 #include "board/PastaManager.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 class BoostedBoard {
 public:

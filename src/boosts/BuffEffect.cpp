@@ -1,7 +1,7 @@
 #include "boosts/BuffEffect.h"
 
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // The decoration behind a boost button while the boost runs: it turns slowly about its forward
 // axis. The boost shows and hides its object; it has nothing to set.
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 class BuffEffect : public engine::Component {
 public:

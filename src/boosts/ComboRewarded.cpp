@@ -1,7 +1,7 @@
 #include "boosts/ComboRewarded.h"
 
 #include "boosts/RewardedBehaviours.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 namespace {
 constexpr int kBoostsOffered = 2;

@@ -3,7 +3,7 @@
 // duration. The two are drawn from the game's random numbers every time the panel opens.
 
 #include "boosts/PopupRewardable.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 class ComboRewarded : public PopupRewardable {
 public:

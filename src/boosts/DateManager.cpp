@@ -1,12 +1,12 @@
 #include "boosts/DateManager.h"
 
-#include "platform/IDebugConsole.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/PrefsArray.h"
-#include "platform/Services.h"
-#include "platform/SystemClock.h"
-#include "platform/Time.h"
+#include "platform/services/IDebugConsole.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/store/PrefsArray.h"
+#include "platform/core/Services.h"
+#include "platform/services/SystemClock.h"
+#include "platform/core/Time.h"
 #include "services/DebugOptions.h"
 
 #include <string>

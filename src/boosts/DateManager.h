@@ -13,8 +13,8 @@
 // the mission board's "lastClaimedDate" uses ReadDate/WriteDate for the same form.
 
 #include "boosts/LastSeenMax.h"
-#include "platform/Component.h"
-#include "platform/DateTime.h"
+#include "platform/core/Component.h"
+#include "platform/core/DateTime.h"
 
 #include <string_view>
 

@@ -2,8 +2,8 @@
 
 #include "economy/RemoteData.h"
 #include "frame/GameManager.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 #include <algorithm>
 

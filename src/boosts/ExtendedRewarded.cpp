@@ -2,7 +2,7 @@
 
 #include "boosts/RewardedBehaviours.h"
 #include "economy/RemoteData.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 void ExtendedRewarded::OpenPanel() {
     randomPickedReward.Reset();

@@ -4,7 +4,7 @@
 // time the panel opens.
 
 #include "boosts/PopupRewardable.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 class ExtendedRewarded : public PopupRewardable {
 public:

@@ -3,13 +3,13 @@
 
 #include "board/PastaManager.h"
 #include "boosts/RewardedBehaviours.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
 
 void FirstTimePanel::Awake() {
     if (const RewardedBehaviours* boost = rewardedButton.Get())

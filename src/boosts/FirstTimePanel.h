@@ -14,9 +14,9 @@
 #include "frame/ICustomAwakeUser.h"
 #include "frame/ICustomDisableUser.h"
 #include "frame/ICustomStartUser.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "boosts/LastSeenMax.h"
 
-#include "platform/IsoUtcText.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
+#include "platform/core/IsoUtcText.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
 
 #include <chrono>
 #include <string>

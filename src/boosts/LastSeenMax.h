@@ -9,7 +9,7 @@
 // DateManager owns one and writes it together with "lastSeen"; the offline earnings measure the
 // time away from the later of the two.
 
-#include "platform/DateTime.h"
+#include "platform/core/DateTime.h"
 
 #include <optional>
 #include <string_view>

@@ -16,11 +16,11 @@
 
 #include "boosts/IRewardedImplement.h"
 #include "economy/LargeNumber.h"
-#include "platform/Component.h"
-#include "platform/DateTime.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
-#include "platform/Task.h"
+#include "platform/core/Component.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "platform/core/Task.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "economy/CalcUtils.h"
 #include "frame/Strings.h"
-#include "platform/StdCompat.h"
+#include "platform/core/StdCompat.h"
 
 #include <algorithm>
 #include <charconv>

@@ -7,9 +7,9 @@
 #include "boosts/Timer.h"
 #include "economy/RemoteData.h"
 #include "frame/GameManager.h"
-#include "platform/Engine.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
 
 #include <algorithm>
 

@@ -10,9 +10,9 @@
 // Lives in the main scene for the whole run, on an object with its own Timer. Build it after the
 // boosts and all the panels: it gathers them once, when it is created.
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
 
 #include <vector>
 

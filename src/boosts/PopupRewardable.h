@@ -9,9 +9,9 @@
 // Build it before the controller, which gathers the panels when it is created.
 
 #include "boosts/IRewardedImplement.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
 
 #include <vector>
 

@@ -18,10 +18,10 @@
 #include "frame/ICustomDisableUser.h"
 #include "frame/ICustomStartUser.h"
 #include "missions/IProgressController.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Image.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Object.h"
 #include "services/RewardedType.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 // after the component is gone (the game closing during a video) does nothing. False when there
 // is no advertisement manager in this run or no video is available.
 
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 #include "services/AdManager.h"
 #include "services/RewardedType.h"
 

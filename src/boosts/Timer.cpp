@@ -1,6 +1,6 @@
 #include "boosts/Timer.h"
 
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 
 void Timer::StartTimer(float d) {
     timerValue = d;

@@ -4,8 +4,8 @@
 // raises its three events. It counts in the engine's own Update (scaled game time), so it keeps
 // running while a map switch has stopped the game's custom updates.
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 class Timer : public engine::Component {
 public:

@@ -2,10 +2,10 @@
 
 #include "economy/CalcUtils.h"
 #include "economy/CoinManager.h"
-#include "platform/Engine.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
-#include "platform/TweenEase.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Text.h"
+#include "platform/core/Time.h"
+#include "platform/tweens/TweenEase.h"
 #include "services/MotionSettings.h"
 #include "services/SoundManager.h"
 

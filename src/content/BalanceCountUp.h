@@ -7,9 +7,9 @@
 // counts under reduced motion. Sits on the "Balance" object beside its CoinTween.
 
 #include "economy/LargeNumber.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class Text;

@@ -14,9 +14,9 @@
 #include "board/SushiPastaCounter.h"
 #include "content/BoardAssets.h"
 #include "frame/ScrollTexture.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/MeshRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/MeshRenderer.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "economy/UI_UpgradePanel.h"
 #include "frame/SceneController.h"
 #include "frame/Strings.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 
 namespace content {
 

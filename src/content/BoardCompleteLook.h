@@ -4,8 +4,8 @@
 // there is no map after it, instead of an empty band. Sits on the card's holder, which stays
 // active while the card shows and hides.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class GameObject;

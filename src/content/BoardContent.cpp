@@ -1,7 +1,7 @@
 #include "content/BoardContent.h"
 
 #include "content/BoardContentReader.h"
-#include "platform/CheckedJsonReader.h"
+#include "platform/core/CheckedJsonReader.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 // fewer knives than a board has rings or a blade too short for its ring, a pasta kind no board
 // uses, fewer than three knife sets or four trail materials.
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // ("maps[2].rings[1].radius"), so that every refusal names the file and the field. A bad field
 // throws BoardContentError; BoardContent::Parse catches it at its boundary.
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 #include <nlohmann/json.hpp>
 

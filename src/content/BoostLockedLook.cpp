@@ -2,8 +2,8 @@
 
 #include "boosts/RewardedBehaviours.h"
 #include "frame/Strings.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 

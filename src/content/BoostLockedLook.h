@@ -3,8 +3,8 @@
 // count at which it opens ("6 caps"), standing where the boost's buttons will be. It shows until
 // the boost is unlocked. Sits on the boost's holder beside its row.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class GameObject;

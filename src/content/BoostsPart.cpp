@@ -17,11 +17,11 @@
 #include "content/UiBuilder.h"
 #include "content/UiStyle.h"
 #include "missions/MissionProgressKeyData.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <memory>
 #include <string>

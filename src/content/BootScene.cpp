@@ -2,8 +2,8 @@
 // this scene with the main scene.
 #include "content/GameScenes.h"
 #include "frame/Transition.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace content {
 

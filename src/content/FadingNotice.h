@@ -4,9 +4,9 @@
 // notice's own backing image, hidden until Show; the text is a child label. Its clock is the
 // unscaled one, so it fades on schedule whatever the game's time scale.
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 #include <string>
 

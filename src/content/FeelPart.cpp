@@ -8,9 +8,9 @@
 #include "content/MainSceneParts.h"
 #include "content/PayoutFeel.h"
 #include "content/UiBuilder.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace content {
 

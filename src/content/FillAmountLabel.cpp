@@ -1,7 +1,7 @@
 #include "content/FillAmountLabel.h"
 
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <cstdio>
 

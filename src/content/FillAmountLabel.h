@@ -3,8 +3,8 @@
 // frame's updates, with two decimals ("0.15") or as `format` words it (a mission row's bar reads
 // as the count it stands for, "9/75"), for the runner's state and for the player alike.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "content/FlyingSprites.h"
 
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Time.h"
 
 #include <algorithm>
 #include <cmath>

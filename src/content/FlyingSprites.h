@@ -4,10 +4,10 @@
 // flight is eased and short, catches no pointer and blocks nothing. Sits on an overlay canvas
 // of its own; the pieces are its children, in that canvas's reference units.
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/TweenEase.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/tweens/TweenEase.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 // either set is built by BuildMapScene(i, ...), so both sets stand at the same places.
 
 #include "content/MapLayout.h"
-#include "platform/SceneManager.h"
+#include "platform/core/SceneManager.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "content/HouseBanner.h"
 
 #include "frame/Strings.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+#include "platform/ui/Text.h"
+#include "platform/core/Time.h"
 
 namespace content {
 

@@ -3,8 +3,8 @@
 // a time, each for a few seconds (unscaled time), the second half of the banner a tip ahead of
 // the first. The tips are keys of the strings table, shown in the language of the run.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 #include <string>
 #include <vector>

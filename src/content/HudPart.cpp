@@ -6,8 +6,8 @@
 #include "economy/IncomeCalculator.h"
 #include "frame/LevelCounterUI.h"
 #include "frame/Strings.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 
 namespace content {
 

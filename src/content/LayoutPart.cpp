@@ -10,9 +10,9 @@
 #include "content/MainSceneParts.h"
 #include "content/ScreenLayout.h"
 #include "economy/UI_UpgradePanel.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/RectTransform.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
 
 #include <string>
 #include <string_view>

@@ -3,10 +3,10 @@
 // is drawn over the backdrop through its own canvas order.
 #include "content/MainSceneParts.h"
 #include "frame/LoadingSlider.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace content {
 

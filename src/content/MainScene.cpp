@@ -4,12 +4,12 @@
 #include "content/GameScenes.h"
 #include "content/MainSceneParts.h"
 #include "frame/AdditiveSceneController.h"
-#include "platform/Camera.h"
-#include "platform/CameraBrain.h"
-#include "platform/Canvas.h"
-#include "platform/EventSystem.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace content {
 

@@ -2,8 +2,8 @@
 
 #include "content/BoardContent.h"
 #include "content/BoardContentReader.h"
-#include "platform/CheckedJsonReader.h"
-#include "platform/Log.h"
+#include "platform/core/CheckedJsonReader.h"
+#include "platform/core/Log.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -5,7 +5,7 @@
 // (content/boards.json). A file that cannot be used is logged with its field and the built-in
 // values stand in, so the game still starts.
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 #include <string>
 #include <string_view>

@@ -4,10 +4,10 @@
 #include "content/MapBoard.h"
 #include "frame/CameraManager.h"
 #include "frame/VirtualCameraController.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/VirtualCamera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/VirtualCamera.h"
 
 #include <cmath>
 #include <string>

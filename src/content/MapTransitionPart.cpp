@@ -4,10 +4,10 @@
 #include "content/MainSceneParts.h"
 #include "frame/UI_MapTransition.h"
 #include "frame/UI_TransitionButton.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 #include <string>
 

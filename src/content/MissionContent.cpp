@@ -4,7 +4,7 @@
 #include "content/BoardContentReader.h"
 #include "content/DailyCountKeys.h"
 #include "economy/RemoteData.h"
-#include "platform/CheckedJsonReader.h"
+#include "platform/core/CheckedJsonReader.h"
 
 #include <algorithm>
 #include <array>

@@ -7,10 +7,10 @@
 #include "content/UiBuilder.h"
 #include "content/UiStyle.h"
 #include "economy/UI_NextLevel.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 
 #include "boosts/BoostOfferText.h"
 #include "boosts/RewardedBehaviours.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 namespace content {
 

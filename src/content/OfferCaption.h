@@ -4,9 +4,9 @@
 // for each time, because the pop-up offers draw theirs anew at every opening and a remote value
 // may change a boost's duration.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/ShownCheck.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/ui/ShownCheck.h"
 
 #include <functional>
 

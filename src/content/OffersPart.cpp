@@ -22,12 +22,12 @@
 #include "content/UiStyle.h"
 #include "economy/RemoteData.h"
 #include "frame/ModalPanel.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 #include <vector>

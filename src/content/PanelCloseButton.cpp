@@ -1,7 +1,7 @@
 #include "content/PanelCloseButton.h"
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
 
 namespace content {
 

@@ -3,8 +3,8 @@
 // each time the panel opens, so a panel shown many times (the win panel, at every map bought) can
 // be closed every time although the game's own listener disarms the button on a press.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class GameObject;

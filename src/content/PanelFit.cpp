@@ -1,10 +1,10 @@
 #include "content/PanelFit.h"
 
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 // whenever it is enabled and whenever the screen or the card's own box changes, so a turned or
 // resized screen never cuts it off.
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 
 #include "content/BalanceCountUp.h"
 #include "content/FlyingSprites.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/RectTransform.h"
 #include "services/MotionSettings.h"
 #include "services/SoundManager.h"
 

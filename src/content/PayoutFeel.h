@@ -7,9 +7,9 @@
 // sound is on or not, and nothing plays under reduced motion. Sits on the coins' overlay canvas; each set of
 // pieces flies in its own holder's reference units.
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
 #include "services/SoundEffect.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "content/PhysicsLayers.h"
 
-#include "platform/GameObject.h"
-#include "platform/PhysicsWorld.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace content {
 

@@ -3,9 +3,9 @@
 #include "content/MainSceneParts.h"
 #include "frame/FollowMouse.h"
 #include "frame/InputManager.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace content {
 

@@ -1,8 +1,8 @@
 #include "content/PressPulse.h"
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/TweenService.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/tweens/TweenService.h"
 
 namespace content {
 namespace {

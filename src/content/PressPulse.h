@@ -3,9 +3,9 @@
 // land. Sits on the button's object; the pulse is a scale there and back that the next press
 // starts over.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Tween.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/tweens/Tween.h"
 
 namespace engine {
 class Button;

@@ -1,8 +1,8 @@
 #include "content/PulseWhileInteractable.h"
 
 #include "frame/GenericTweenUI.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
 
 namespace content {
 

@@ -2,8 +2,8 @@
 // Plays the GenericTweenUI on its button's object while the button can be pressed (the next-map
 // offer once it is affordable), and puts the button back to its resting scale when it stops.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class Button;

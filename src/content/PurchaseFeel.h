@@ -10,9 +10,9 @@
 // motion but the badge. Sits on the upgrade button's face; AddPurchaseFeel builds its parts.
 
 #include "economy/LargeNumber.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
 
 #include <string>
 

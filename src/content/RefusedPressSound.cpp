@@ -1,6 +1,6 @@
 #include "content/RefusedPressSound.h"
 
-#include "platform/EventSystem.h"
+#include "platform/ui/EventSystem.h"
 #include "services/SoundManager.h"
 
 namespace content {

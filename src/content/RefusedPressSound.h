@@ -3,8 +3,8 @@
 // boost that is running) with the "refused" sound, so that a tap never goes unanswered. Listens
 // to the current event system from its start; sits on the main scene's managers.
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 namespace content {
 

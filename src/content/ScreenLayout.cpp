@@ -1,8 +1,8 @@
 #include "content/ScreenLayout.h"
 
 #include "economy/UI_UpgradePanel.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Screen.h"
 
 namespace content {
 

@@ -6,9 +6,9 @@
 // layout is applied on the first frame and whenever the shape changes. "BoardArea", an element
 // with no picture, is where the board is to be seen: the window fits its camera into it.
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 #include <vector>
 

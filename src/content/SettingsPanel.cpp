@@ -3,14 +3,14 @@
 #include "content/FadingNotice.h"
 #include "frame/Strings.h"
 
-#include "platform/GameObject.h"
-#include "platform/IClipboard.h"
-#include "platform/ISaveHost.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/SaveText.h"
-#include "platform/Services.h"
-#include "platform/Text.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/IClipboard.h"
+#include "platform/store/ISaveHost.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/store/SaveText.h"
+#include "platform/core/Services.h"
+#include "platform/ui/Text.h"
 
 namespace content {
 

@@ -9,9 +9,9 @@
 // ("Settings.Shade") covers the game behind it, as behind the other panels. Sits on the panel's
 // canvas; the builder wires the buttons.
 
-#include "platform/Component.h"
-#include "platform/IPrefsBackend.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/store/IPrefsBackend.h"
+#include "platform/core/Object.h"
 
 #include <optional>
 #include <string>

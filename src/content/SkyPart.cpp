@@ -2,8 +2,8 @@
 // the warm dusk of the last, faded over each map switch's camera blend.
 #include "content/MainSceneParts.h"
 #include "frame/SkyboxColorChange.h"
-#include "platform/GameObject.h"
-#include "platform/Material.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Material.h"
 
 #include <array>
 #include <memory>

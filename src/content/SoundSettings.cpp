@@ -1,8 +1,8 @@
 #include "content/SoundSettings.h"
 
-#include "platform/Image.h"
-#include "platform/Slider.h"
-#include "platform/Toggle.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "services/MotionSettings.h"
 #include "services/SoundManager.h"
 

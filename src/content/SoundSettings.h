@@ -6,9 +6,9 @@
 // goes to SoundManager or MotionSettings at once, which store it, and the music starts here
 // as the settings say. Sits on the settings canvas, which is always active; the builder wires it.
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
 
 #include <vector>
 

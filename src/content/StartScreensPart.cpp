@@ -16,11 +16,11 @@
 #include "frame/MenuCanvasManager.h"
 #include "frame/ModalPanel.h"
 #include "frame/TapToPlayUI.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace content {
 

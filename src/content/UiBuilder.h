@@ -4,7 +4,7 @@
 // press or read it by, so builders pass the public name here. Captions and label texts are given
 // in English and shown as the strings table (content/strings.json) says.
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 #include <string>
 

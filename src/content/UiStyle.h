@@ -4,7 +4,7 @@
 // little darker and lower, and dimmed when it cannot be pressed (UiDrawer); the colours here
 // are what each kind of control is, so the same kind looks the same on every panel.
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace content::UiStyle {
 

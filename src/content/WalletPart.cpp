@@ -3,9 +3,9 @@
 #include "content/MainSceneParts.h"
 #include "economy/CoinManager.h"
 #include "economy/CoinTween.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace content {
 

@@ -3,10 +3,10 @@
 #include "economy/RemoteData.h"
 #include "economy/StoredAmount.h"
 #include "frame/SceneController.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
-#include "platform/StaticResets.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticResets.h"
 #include "services/AnalyticsManager.h"
 
 #include <cmath>

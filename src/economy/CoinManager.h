@@ -10,8 +10,8 @@
 
 #include "economy/LargeNumber.h"
 #include "missions/IProgressController.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 #include <cstdint>
 #include <string_view>

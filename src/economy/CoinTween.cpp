@@ -1,9 +1,9 @@
 #include "economy/CoinTween.h"
 
 #include "economy/CalcUtils.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/TweenService.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/tweens/TweenService.h"
 
 void CoinTween::Awake() {
     coinManager = engine::Engine::Current().FindFirst<CoinManager>();

@@ -4,12 +4,12 @@
 // label and the element that pulses are set by the scene, the wallet is found when it is created.
 
 #include "economy/CoinManager.h"
-#include "platform/Event.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
-#include "platform/Tween.h"
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/tweens/Tween.h"
 
 class CoinTween : public engine::Component {
 public:

@@ -1,8 +1,8 @@
 #include "economy/EconomyData.h"
 
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
 
 #include <algorithm>
 #include <cmath>

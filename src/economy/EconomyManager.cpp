@@ -2,7 +2,7 @@
 
 #include "economy/RemoteData.h"
 #include "economy/RemoteKeyRules.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <string>
 

@@ -7,12 +7,12 @@
 #include "frame/GameManager.h"
 #include "frame/SceneController.h"
 #include "frame/Strings.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PrefsArray.h"
-#include "platform/Services.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/PrefsArray.h"
+#include "platform/core/Services.h"
+#include "platform/ui/Text.h"
+#include "platform/core/Time.h"
 
 #include <cmath>
 #include <cstdint>

@@ -14,10 +14,10 @@
 #include "frame/ICustomAwakeUser.h"
 #include "frame/ICustomStartUser.h"
 #include "frame/ICustomUpdateUser.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
-#include "platform/Task.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "platform/core/Task.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "economy/LargeNumber.h"
 
-#include "platform/StdCompat.h"
+#include "platform/core/StdCompat.h"
 
 #include <cstring>
 

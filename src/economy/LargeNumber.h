@@ -10,7 +10,7 @@
 //
 // A plain value type, copied freely; the wallet persists it as its mantissa and exponent.
 
-#include "platform/StdCompat.h"
+#include "platform/core/StdCompat.h"
 
 #include <cmath>
 #include <cstddef>

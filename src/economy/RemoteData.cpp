@@ -1,7 +1,7 @@
 #include "economy/RemoteData.h"
 
 #include "economy/CalcUtils.h"
-#include "platform/StaticResets.h"
+#include "platform/core/StaticResets.h"
 
 #include <algorithm>
 #include <array>

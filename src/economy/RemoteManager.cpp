@@ -2,8 +2,8 @@
 
 #include "economy/RemoteData.h"
 #include "economy/RemoteKeyRules.h"
-#include "platform/Log.h"
-#include "platform/StaticResets.h"
+#include "platform/core/Log.h"
+#include "platform/core/StaticResets.h"
 
 #include <stdexcept>
 #include <string>

@@ -2,8 +2,8 @@
 // Loads every remote value into RemoteData, once at boot, before the first map is loaded. Static;
 // the boot component calls TryLoadRemoteConfig with the app's remote-configuration service.
 
-#include "platform/Event.h"
-#include "platform/IRemoteConfig.h"
+#include "platform/core/Event.h"
+#include "platform/services/IRemoteConfig.h"
 
 class RemoteManager {
 public:

@@ -1,7 +1,7 @@
 #include "economy/StoredAmount.h"
 
 #include "economy/CalcUtils.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <string>

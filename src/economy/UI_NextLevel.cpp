@@ -7,11 +7,11 @@
 #include "economy/UI_Unlock.h"
 #include "frame/AdditiveSceneController.h"
 #include "frame/SceneController.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Text.h"
 #include "services/SoundManager.h"
 
 using Mirel::Managers::SceneController;

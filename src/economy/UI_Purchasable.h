@@ -17,9 +17,9 @@
 #include "frame/ICustomAwakeUser.h"
 #include "frame/ICustomStartUser.h"
 #include "missions/IProgressController.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
 #include "services/RewardedType.h"
 
 #include <memory>

@@ -3,10 +3,10 @@
 #include "economy/UI_Purchasable.h"
 #include "frame/GameManager.h"
 #include "frame/LevelTransitionUI.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/RectTransform.h"
-#include "platform/TweenService.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/tweens/TweenService.h"
 
 void UI_UpgradePanel::Awake() { rectTransform = GetComponent<engine::RectTransform>(); }
 

@@ -8,11 +8,11 @@
 // is up it stays closed.
 
 #include "frame/ICustomStartUser.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/Tween.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/tweens/Tween.h"
 
 #include <vector>
 

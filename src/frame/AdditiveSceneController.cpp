@@ -7,11 +7,11 @@
 #include "frame/ICustomStartUser.h"
 #include "frame/ICustomUpdateUser.h"
 #include "frame/SceneController.h"
-#include "platform/CameraBrain.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
 
 #include <string>
 

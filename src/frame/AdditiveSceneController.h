@@ -8,10 +8,10 @@
 
 #include "frame/CustomUserList.h"
 #include "frame/SceneTransitionType.h"
-#include "platform/AsyncOperation.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Task.h"
+#include "platform/core/AsyncOperation.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Task.h"
 
 #include <functional>
 #include <memory>

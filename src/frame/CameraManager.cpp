@@ -1,7 +1,7 @@
 #include "frame/CameraManager.h"
 
-#include "platform/Log.h"
-#include "platform/VirtualCamera.h"
+#include "platform/core/Log.h"
+#include "platform/render/VirtualCamera.h"
 
 #include <string>
 

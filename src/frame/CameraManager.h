@@ -4,8 +4,8 @@
 // its group is live, and the brain blends to it: the pasta manager moves the camera of its
 // current ring up whenever a ring opens, and a newly loaded map's cameras take over at a switch.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 #include <vector>
 

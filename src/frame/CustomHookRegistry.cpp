@@ -4,7 +4,7 @@
 #include "frame/ICustomDisableUser.h"
 #include "frame/ICustomStartUser.h"
 #include "frame/ICustomUpdateUser.h"
-#include "platform/StaticResets.h"
+#include "platform/core/StaticResets.h"
 
 namespace {
 const bool registered = engine::StaticResets::Add(&CustomHookRegistry::ResetStatics);

@@ -5,8 +5,8 @@
 // hook without another user being skipped or called twice, and a user that subscribes during a
 // walk waits for the next walk. Frame thread only.
 
-#include "platform/Log.h"
-#include "platform/Object.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
 
 #include <cstddef>
 #include <exception>

@@ -1,7 +1,7 @@
 #include "frame/FollowMouse.h"
 
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
+#include "platform/core/Input.h"
+#include "platform/ui/RectTransform.h"
 
 void FollowMouse::Awake() { rectTransform = GetComponent<engine::RectTransform>(); }
 void FollowMouse::Start() { Follow(); }

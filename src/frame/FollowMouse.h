@@ -2,8 +2,8 @@
 // Keeps an interface element under the pointer (on a screen-space canvas): a finger or hand
 // image for recordings of play.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class RectTransform;

@@ -2,7 +2,7 @@
 
 #include "frame/GameManagerAttribution.h"
 #include "frame/SceneController.h"
-#include "platform/StaticResets.h"
+#include "platform/core/StaticResets.h"
 
 namespace Mirel::Managers {
 

@@ -3,7 +3,7 @@
 // next-map purchase raises NextLevelUnlocked; analytics, the income meter, the knife, the boosts
 // and the panels listen. Events without listeners are skipped.
 
-#include "platform/Event.h"
+#include "platform/core/Event.h"
 
 namespace Mirel::Managers {
 

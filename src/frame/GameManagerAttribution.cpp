@@ -1,7 +1,7 @@
 #include "frame/GameManagerAttribution.h"
 
-#include "platform/IAttribution.h"
-#include "platform/Services.h"
+#include "platform/services/IAttribution.h"
+#include "platform/core/Services.h"
 
 #include <array>
 #include <utility>

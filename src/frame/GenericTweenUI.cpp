@@ -1,8 +1,8 @@
 #include "frame/GenericTweenUI.h"
 
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/TweenService.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/tweens/TweenService.h"
 
 namespace Mirel::UI {
 

@@ -4,12 +4,12 @@
 // bought). Disabling it stops the element where it is; enabling it again starts over from the
 // start values. Every field from isIndependentFromTimeScale on is authored.
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/Tween.h"
-#include "platform/TweenEase.h"
-#include "platform/TweenSequence.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/tweens/Tween.h"
+#include "platform/tweens/TweenEase.h"
+#include "platform/tweens/TweenSequence.h"
 
 namespace engine {
 class RectTransform;

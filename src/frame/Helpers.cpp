@@ -1,13 +1,13 @@
 #include "frame/Helpers.h"
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Geometry.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/StaticResets.h"
-#include "platform/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/StaticResets.h"
+#include "platform/core/Transform.h"
 
 std::unordered_map<float, engine::Seconds, Helpers::SecondsHash, Helpers::SecondsEqual> Helpers::WaitDictionary;
 engine::PointerEventData Helpers::eventDataCurrentPosition_;

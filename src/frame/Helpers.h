@@ -4,9 +4,9 @@
 // children of an object and the nearest point on a line. Class-level state lives for the whole
 // run; ResetStatics() empties it for a new start in the same process.
 
-#include "platform/EventSystem.h"
-#include "platform/Math.h"
-#include "platform/Task.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/core/Math.h"
+#include "platform/core/Task.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "frame/InputManager.h"
 
-#include "platform/Input.h"
-#include "platform/Screen.h"
-#include "platform/StaticResets.h"
+#include "platform/core/Input.h"
+#include "platform/core/Screen.h"
+#include "platform/core/StaticResets.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 // drag across the whole width is 1) and publishes it through class-level events. Nothing in the
 // game listens yet: the map swipe (VirtualCameraController) is deliberately not connected.
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
 
 class InputManager : public engine::Component {
 public:

@@ -2,7 +2,7 @@
 
 #include "frame/SceneController.h"
 #include "frame/Strings.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 namespace Mirel::UI {
 

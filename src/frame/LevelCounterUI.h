@@ -3,8 +3,8 @@
 // runs again after each map switch, so the counter follows the map on screen.
 
 #include "frame/ICustomStartUser.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 #include <string>
 

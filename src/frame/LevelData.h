@@ -6,7 +6,7 @@
 // held by a checked handle, which reads null once that component has been destroyed.
 
 #include "frame/IDataUser.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "frame/LevelManager.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <string>
 

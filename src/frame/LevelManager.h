@@ -3,7 +3,7 @@
 // it). In test mode the first level is always the one loaded.
 
 #include "frame/Level.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <vector>
 

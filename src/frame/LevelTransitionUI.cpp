@@ -1,8 +1,8 @@
 #include "frame/LevelTransitionUI.h"
 
 #include "frame/GameManager.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
 
 namespace Mirel::UI {
 

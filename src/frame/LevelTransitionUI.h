@@ -3,9 +3,9 @@
 // is bought, the lose panel on a failure (which nothing in the game raises). The code only shows
 // them; closing them is up to what the scene authors on their buttons.
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class Button;

@@ -1,9 +1,9 @@
 #include "frame/LoadingSlider.h"
 
 #include "frame/AdditiveSceneController.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
 
 void LoadingSlider::Awake() {
     canvas = GetComponent<engine::Canvas>();

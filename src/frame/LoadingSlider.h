@@ -4,9 +4,9 @@
 // so 0.9 x 1.111111 is just under full), and once the load is done shows full, hides its canvas
 // and deactivates its own object for the rest of the run.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Task.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Task.h"
 
 namespace engine {
 class Canvas;

@@ -2,10 +2,10 @@
 // An icon of one map in a row of maps: locked, unlocked and current, or unlocked and elsewhere.
 // Its operations serve events bound in the scene; no game code calls them.
 
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 class MapPointer : public engine::Component {
 public:

@@ -2,8 +2,8 @@
 
 #include "frame/GameManager.h"
 #include "frame/Helpers.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 
 void MenuCanvasManager::Update() {
     // A press on a control (the vibration switch, an upgrade) belongs to that control.

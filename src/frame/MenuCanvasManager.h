@@ -3,7 +3,7 @@
 // controls starts the game, and the screen hides itself. Hidden, it no longer runs, so it starts
 // the game at most once. Sits on the start screen's own object.
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class MenuCanvasManager : public engine::Component {
 public:

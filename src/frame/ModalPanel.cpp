@@ -1,9 +1,9 @@
 #include "frame/ModalPanel.h"
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/StaticResets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/StaticResets.h"
 
 #include <algorithm>
 #include <vector>

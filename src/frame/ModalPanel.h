@@ -5,8 +5,8 @@
 // button) presses the close or decline button of the top-most open one, exactly as a click on it
 // would. The scene builder adds one beside each panel; it counts itself while its object lives.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class Button;

@@ -1,12 +1,12 @@
 #include "frame/PanelQueue.h"
 
 #include "frame/ModalPanel.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/StaticResets.h"
-#include "platform/Time.h"
-#include "platform/UIRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/StaticResets.h"
+#include "platform/core/Time.h"
+#include "platform/ui/UIRegistry.h"
 
 #include <algorithm>
 #include <exception>

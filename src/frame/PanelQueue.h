@@ -10,8 +10,8 @@
 // key to the top-most panel and opens the next waiting panel. Without one (a test of a single
 // component) an opening runs at once.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,12 +1,12 @@
 #include "frame/SceneController.h"
 
 #include "economy/RemoteData.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
-#include "platform/StaticResets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticResets.h"
 
 #include <string>
 

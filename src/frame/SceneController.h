@@ -6,9 +6,9 @@
 
 #include "frame/SceneTransitionData.h"
 #include "frame/SceneTransitionType.h"
-#include "platform/AsyncOperation.h"
-#include "platform/Event.h"
-#include "platform/Task.h"
+#include "platform/core/AsyncOperation.h"
+#include "platform/core/Event.h"
+#include "platform/core/Task.h"
 
 #include <memory>
 #include <vector>

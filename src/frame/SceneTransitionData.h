@@ -2,7 +2,7 @@
 // What SceneController answers to a switch request: whether the switch may happen now, and its
 // load routine, created but not started (nothing moves until it is run).
 
-#include "platform/Task.h"
+#include "platform/core/Task.h"
 
 #include <utility>
 

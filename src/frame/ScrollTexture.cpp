@@ -1,8 +1,8 @@
 #include "frame/ScrollTexture.h"
 
 #include "frame/GameManager.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Time.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/core/Time.h"
 
 namespace Mirel::Movement {
 

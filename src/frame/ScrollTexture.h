@@ -3,9 +3,9 @@
 // worked out from the game time, so it never drifts. A texture enabled after the start (on a map
 // loaded by a later switch) scrolls at once: the start it waits for has already happened.
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
 #include "frame/SkyboxColorChange.h"
 
 #include "frame/SceneController.h"
-#include "platform/CameraBrain.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/RenderSettings.h"
-#include "platform/TweenService.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/tweens/TweenService.h"
 
 #include <algorithm>
 #include <string>

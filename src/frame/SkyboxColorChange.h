@@ -4,10 +4,10 @@
 // materials are authored, one per map at the map's index.
 
 #include "frame/SceneTransitionType.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Material.h"
-#include "platform/Tween.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/render/Material.h"
+#include "platform/tweens/Tween.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "frame/Strings.h"
 
-#include "platform/CheckedJsonReader.h"
-#include "platform/Log.h"
-#include "platform/StaticResets.h"
+#include "platform/core/CheckedJsonReader.h"
+#include "platform/core/Log.h"
+#include "platform/core/StaticResets.h"
 
 #include <cstdlib>
 #include <map>

@@ -1,9 +1,9 @@
 #include "frame/TapToPlayUI.h"
 
 #include "frame/GameManager.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/GameObject.h"
 
 void TapToPlayUI::Awake() { tapButton = GetComponent<engine::Button>(); }
 

@@ -2,8 +2,8 @@
 // The full-screen tap-to-play button of the start screen. Its click starts the game and hides
 // the start canvas, which stays hidden for the rest of the run. Sits on the button's own object.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class Button;

@@ -1,11 +1,11 @@
 #include "frame/Transition.h"
 
 #include "economy/RemoteManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
-#include "platform/TweenService.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Services.h"
+#include "platform/tweens/TweenService.h"
 #include "services/AnalyticsManager.h"
 
 using engine::Services;

@@ -5,7 +5,7 @@
 // the build, the main scene. The order matters: remote values are in RemoteData before any scene
 // that reads them exists.
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class Transition : public engine::Component {
 public:

@@ -2,8 +2,8 @@
 
 #include "frame/AdditiveSceneController.h"
 #include "frame/SceneController.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Engine.h"
 
 using Mirel::Managers::SceneController;
 

@@ -6,9 +6,9 @@
 
 #include "frame/ICustomStartUser.h"
 #include "frame/SceneTransitionType.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class Button;

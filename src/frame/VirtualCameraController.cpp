@@ -1,7 +1,7 @@
 #include "frame/VirtualCameraController.h"
 
 #include "frame/AdditiveSceneController.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 #include <cmath>
 

@@ -8,9 +8,9 @@
 // purchase only, so a fast tapping player never flies off the board by accident. CameraSlide
 // takes exactly the value InputManager::onMouseSlideEnough carries, should a swipe be wanted.
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 class AdditiveSceneController;
 

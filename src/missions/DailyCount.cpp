@@ -1,7 +1,7 @@
 #include "missions/DailyCount.h"
 
-#include "platform/Log.h"
-#include "platform/Prefs.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
 
 #include <limits>
 

@@ -5,11 +5,11 @@
 #include "missions/DailyProgressRequirement.h"
 #include "missions/DailyRewardGiver.h"
 #include "missions/UI_MissionData.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Text.h"
 #include "services/SoundManager.h"
 
 #include <string>

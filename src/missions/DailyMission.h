@@ -5,9 +5,9 @@
 // claim status of every row each frame and, for the open mission while it is due, the progress.
 // A row without uiMissionData keeps its authored texts.
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
 
 #include <memory>
 

@@ -4,12 +4,12 @@
 #include "boosts/DateManager.h"
 #include "economy/RemoteData.h"
 #include "missions/DailyMission.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
-#include "platform/StaticResets.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticResets.h"
 #include "services/AnalyticsManager.h"
 
 #include <algorithm>

@@ -9,11 +9,11 @@
 // enabled. The rows are its children in hierarchy order. Keeps "claimIndexKey" (missions claimed)
 // and "lastClaimedDate" (the day of the last claim, in the binary date form) in the store.
 
-#include "platform/Component.h"
-#include "platform/DateTime.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
-#include "platform/Task.h"
+#include "platform/core/Component.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "platform/core/Task.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // the row asks for the text once when the board starts and for the progress every frame while
 // its mission is open and due.
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "missions/IntRequirement.h"
 
 #include "missions/MissionProgressKeyData.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
 
 #include <algorithm>
 #include <cmath>

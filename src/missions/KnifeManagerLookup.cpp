@@ -1,10 +1,10 @@
 #include "missions/KnifeManagerLookup.h"
 
 #include "board/KnifeManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
 
 #include <string>
 

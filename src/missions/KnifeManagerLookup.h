@@ -7,7 +7,7 @@
 
 #include "frame/ICustomAwakeUser.h"
 #include "missions/DailyRewardGiver.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 class KnifeManager;
 

@@ -1,8 +1,8 @@
 #include "missions/MoneyRewardGiver.h"
 
 #include "economy/CoinManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 void MoneyRewardGiver::Awake() { coinManager = engine::Engine::Current().FindFirst<CoinManager>(); }
 

@@ -4,7 +4,7 @@
 
 #include "economy/LargeNumber.h"
 #include "missions/DailyRewardGiver.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 class CoinManager;
 

@@ -3,7 +3,7 @@
 #include "economy/CalcUtils.h"
 #include "economy/CoinManager.h"
 #include "economy/RemoteData.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 #include <algorithm>
 

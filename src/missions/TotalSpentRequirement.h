@@ -4,7 +4,7 @@
 // this mission has to be done within one run.
 
 #include "missions/DailyProgressRequirement.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 class CoinManager;
 

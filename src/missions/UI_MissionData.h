@@ -4,7 +4,7 @@
 // a picture. The mission content makes these; rows hold them by shared pointer.
 
 #include "economy/LargeNumber.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A testers' component that asks for each kind of advertisement.
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class AdDeneme : public engine::Component {
 public:

@@ -1,11 +1,11 @@
 #include "services/AdManager.h"
 
 #include "economy/RemoteData.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
-#include "platform/StaticResets.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticResets.h"
+#include "platform/core/Time.h"
 #include "services/AnalyticsManager.h"
 #include "services/SoundManager.h"
 

@@ -5,9 +5,9 @@
 // once the service is ready, and sends the impression events. One instance lives for the whole
 // run (kept across scene loads); a second copy destroys itself when it is created.
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/IAdService.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/services/IAdService.h"
 #include "services/FakeRewarded.h"
 #include "services/RewardedType.h"
 

@@ -2,12 +2,12 @@
 
 #include "frame/GameManager.h"
 #include "frame/SceneController.h"
-#include "platform/AnalyticsParameters.h"
-#include "platform/Event.h"
-#include "platform/IGameAnalytics.h"
-#include "platform/ISocialSdk.h"
-#include "platform/Services.h"
-#include "platform/StaticResets.h"
+#include "platform/services/AnalyticsParameters.h"
+#include "platform/core/Event.h"
+#include "platform/services/IGameAnalytics.h"
+#include "platform/services/ISocialSdk.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticResets.h"
 
 #include <array>
 

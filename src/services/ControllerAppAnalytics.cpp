@@ -1,13 +1,13 @@
 #include "services/ControllerAppAnalytics.h"
 
-#include "platform/AnalyticsParameters.h"
-#include "platform/Engine.h"
-#include "platform/IAdService.h"
-#include "platform/IAppAnalytics.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
-#include "platform/StaticResets.h"
-#include "platform/Version.h"
+#include "platform/services/AnalyticsParameters.h"
+#include "platform/core/Engine.h"
+#include "platform/services/IAdService.h"
+#include "platform/services/IAppAnalytics.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticResets.h"
+#include "platform/core/Version.h"
 
 #include <string>
 

@@ -7,9 +7,9 @@
 // The service's dependency check completes on a worker thread; that completion touches only the
 // service and the log, never the game.
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 struct AdImpression;

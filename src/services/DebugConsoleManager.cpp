@@ -1,8 +1,8 @@
 #include "services/DebugConsoleManager.h"
 
 #include "economy/RemoteData.h"
-#include "platform/IDebugConsole.h"
-#include "platform/Services.h"
+#include "platform/services/IDebugConsole.h"
+#include "platform/core/Services.h"
 #include "services/DebugOptions.h"
 
 void DebugConsoleManager::Awake() {

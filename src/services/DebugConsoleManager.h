@@ -4,7 +4,7 @@
 // turn the console on for this run. It also makes the testers' options at the app's start (the
 // main scene's creation), once per run.
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class DebugConsoleManager : public engine::Component {
 public:

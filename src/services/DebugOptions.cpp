@@ -1,8 +1,8 @@
 #include "services/DebugOptions.h"
 
 #include "economy/CoinManager.h"
-#include "platform/IDebugConsole.h"
-#include "platform/StaticResets.h"
+#include "platform/services/IDebugConsole.h"
+#include "platform/core/StaticResets.h"
 
 namespace {
 const bool registered = engine::StaticResets::Add(&DebugOptions::ResetStatics);

@@ -4,7 +4,7 @@
 // Current, made at start-up and handed to the console; it lives for the run and is not saved.
 // Debug mode means the console was initialised; only then do the ads option and the day count.
 
-#include "platform/DebugPropertySet.h"
+#include "platform/services/DebugPropertySet.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #pragma once
 // The stand-in interstitial screen: a full-screen panel with a close button.
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "services/FakeRewarded.h"
 
-#include "platform/GameObject.h"
-#include "platform/StaticResets.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/StaticResets.h"
 
 namespace {
 const bool registered = engine::StaticResets::Add(&FakeRewarded::ResetStatics);

@@ -4,8 +4,8 @@
 // rewarded video is showing and hands the player's choice back to the service), so a watched
 // video reaches AdManager once, through the service's result.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "services/HapticManager.h"
 
-#include "platform/IHaptics.h"
-#include "platform/Services.h"
-#include "platform/StaticResets.h"
-#include "platform/Time.h"
+#include "platform/services/IHaptics.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticResets.h"
+#include "platform/core/Time.h"
 
 namespace {
 [[maybe_unused]] const bool registered = engine::StaticResets::Add(&HapticManager::ResetStatics);

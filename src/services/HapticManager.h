@@ -9,7 +9,7 @@
 // gate that waited for the caller's task to reopen it could stay shut for the rest of the run.
 // Class-level state for the whole run; frame thread only.
 
-#include "platform/Task.h"
+#include "platform/core/Task.h"
 #include "services/VibrationType.h"
 
 class HapticManager {

@@ -1,8 +1,8 @@
 #include "services/HouseAdScreens.h"
 
-#include "platform/GameObject.h"
-#include "platform/HouseAdService.h"
-#include "platform/Services.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/HouseAdService.h"
+#include "platform/core/Services.h"
 #include "services/FakeInterstitial.h"
 #include "services/FakeRewarded.h"
 #include "services/RewardedCountdown.h"

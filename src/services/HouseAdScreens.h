@@ -8,8 +8,8 @@
 // turns the screens on (`ads screens on`). The rewarded screen's watch button waits for the
 // service's countdown (RewardedCountdown).
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 namespace engine {
 class HouseAdService;

@@ -1,8 +1,8 @@
 #include "services/MotionSettings.h"
 
-#include "platform/Prefs.h"
-#include "platform/Services.h"
-#include "platform/StaticResets.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticResets.h"
 
 namespace {
 [[maybe_unused]] const bool registered = engine::StaticResets::Add(&MotionSettings::ResetStatics);

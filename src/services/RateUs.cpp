@@ -2,10 +2,10 @@
 #include "frame/PanelQueue.h"
 
 #include "economy/RemoteData.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
-#include "platform/Time.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
+#include "platform/core/Time.h"
 
 #include <memory>
 

@@ -8,9 +8,9 @@
 // at 0). Once the prompt has been asked for, the component disables itself; its two frame tasks
 // (the request, then the launch) keep running. Lives among the main scene's managers.
 
-#include "platform/Component.h"
-#include "platform/IReviewService.h"
-#include "platform/Task.h"
+#include "platform/core/Component.h"
+#include "platform/services/IReviewService.h"
+#include "platform/core/Task.h"
 
 #include <optional>
 #include <string_view>

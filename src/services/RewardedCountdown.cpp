@@ -1,9 +1,9 @@
 #include "services/RewardedCountdown.h"
 
 #include "frame/Strings.h"
-#include "platform/Button.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/core/Time.h"
 
 #include <cmath>
 #include <string>

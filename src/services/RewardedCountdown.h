@@ -5,8 +5,8 @@
 // starts the wait again. HouseAdScreens sets the length from the ad service before it opens the
 // screen. Counts unscaled time: the game may be paused under an advertisement.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class Button;

@@ -1,10 +1,10 @@
 #include "services/SoundManager.h"
 
-#include "platform/IAudio.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
-#include "platform/StaticResets.h"
-#include "platform/Time.h"
+#include "platform/services/IAudio.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticResets.h"
+#include "platform/core/Time.h"
 
 #include <algorithm>
 #include <cmath>

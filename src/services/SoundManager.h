@@ -12,7 +12,7 @@
 // was. Pitches come from a sequence of their own, never from the game's random numbers, so
 // sound never changes what the game draws. Class-level state for the whole run; frame thread.
 
-#include "platform/Event.h"
+#include "platform/core/Event.h"
 #include "services/SoundEffect.h"
 
 #include <array>

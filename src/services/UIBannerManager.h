@@ -2,8 +2,8 @@
 // The stand-in banner: two pictures along the bottom edge, shown once the ad service has loaded
 // its banner.
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class GameObject;

@@ -1,9 +1,9 @@
 #include "services/UI_HapticController.h"
 
 #include "economy/RemoteData.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
-#include "platform/Toggle.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
+#include "platform/ui/Toggle.h"
 #include "services/HapticManager.h"
 
 void UI_HapticController::Awake() {

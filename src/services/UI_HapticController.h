@@ -6,10 +6,10 @@
 // later run in which haptics are allowed again. The toggle and the icon image sit on the same
 // scene object.
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Image.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Object.h"
 
 #include <string_view>
 

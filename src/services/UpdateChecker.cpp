@@ -1,8 +1,8 @@
 #include "services/UpdateChecker.h"
 
-#include "platform/Prefs.h"
-#include "platform/Services.h"
-#include "platform/Version.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
+#include "platform/core/Version.h"
 
 void UpdateChecker::Awake() {
     if (engine::Services::prefs) engine::Services::prefs->SetString(appVersionKey, engine::kAppVersion);

@@ -1,9 +1,9 @@
 #include "../platform/TempDir.h"
 #include "app/headless/GameApp.h"
-#include "platform/FakeClock.h"
-#include "platform/IRemoteConfig.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
+#include "platform/services/FakeClock.h"
+#include "platform/services/IRemoteConfig.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "RunnerTestSupport.h"
 
-#include "platform/IRemoteConfig.h"
-#include "platform/Services.h"
-#include "platform/Time.h"
+#include "platform/services/IRemoteConfig.h"
+#include "platform/core/Services.h"
+#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "economy/EconomyManager.h"
 #include "board/PastaPool.h"
 #include "economy/RemoteData.h"
-#include "platform/Camera.h"
-#include "platform/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

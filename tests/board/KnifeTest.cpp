@@ -2,8 +2,8 @@
 
 #include "board/KnifeManager.h"
 #include "board/SecondKnife.h"
-#include "platform/Collider.h"
-#include "platform/TrailRenderer.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/TrailRenderer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "board/SpiralPastaCounter.h"
 
 #include "../boosts/ClockWorld.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "board/BlendPasta.h"
 #include "board/RotatingPasta.h"
 #include "board/SpiralPasta.h"
-#include "platform/SkinnedMeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 
 #include "board/KnifeManager.h"
 #include "economy/RemoteData.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/EventSystem.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/ScriptedInputSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/ScriptedInputSource.h"
 
 #include <gtest/gtest.h>
 

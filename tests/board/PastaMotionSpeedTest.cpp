@@ -4,8 +4,8 @@
 
 #include "board/PastaCap.h"
 #include "board/PastaPool.h"
-#include "platform/Collider.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>
 

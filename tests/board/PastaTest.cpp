@@ -3,15 +3,15 @@
 #include "board/GoldenPool.h"
 #include "board/MoneyEffect.h"
 #include "board/MoneyPool.h"
-#include "platform/Collider.h"
-#include "platform/Log.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Rigidbody.h"
 #include "board/PastaCounter.h"
 #include "board/PastaPool.h"
 #include "economy/CalcUtils.h"
 #include "frame/CustomHookRegistry.h"
 #include "frame/ICustomDisableUser.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 

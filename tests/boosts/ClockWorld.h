@@ -3,12 +3,12 @@
 // services for tests of the game clock and of the day's counts. Restores the services after.
 
 #include "boosts/DateManager.h"
-#include "platform/DebugConsole.h"
-#include "platform/FakeClock.h"
-#include "platform/MemoryPrefsBackend.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
-#include "platform/StaticResets.h"
+#include "platform/services/DebugConsole.h"
+#include "platform/services/FakeClock.h"
+#include "platform/store/MemoryPrefsBackend.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticResets.h"
 
 #include <chrono>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "boosts/DateManager.h"
 
 #include "ClockWorld.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PrefsArray.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/PrefsArray.h"
+#include "platform/core/Time.h"
 #include "services/DebugOptions.h"
 
 #include <gtest/gtest.h>

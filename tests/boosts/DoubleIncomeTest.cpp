@@ -2,7 +2,7 @@
 // the game has started, running when taken, waiting again after.
 #include "BoostGame.h"
 #include "boosts/DoubleIncome.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
 

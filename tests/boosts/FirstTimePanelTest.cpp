@@ -6,7 +6,7 @@
 #include "boosts/DoubleIncome.h"
 #include "boosts/DoubleKnife.h"
 #include "economy/RemoteData.h"
-#include "platform/DebugConsole.h"
+#include "platform/services/DebugConsole.h"
 #include "services/DebugOptions.h"
 #include "services/AdManager.h"
 

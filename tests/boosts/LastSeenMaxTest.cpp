@@ -1,8 +1,8 @@
 #include "boosts/LastSeenMax.h"
 
 #include "ClockWorld.h"
-#include "platform/IsoUtcText.h"
-#include "platform/Log.h"
+#include "platform/core/IsoUtcText.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

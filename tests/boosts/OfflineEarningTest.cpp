@@ -8,10 +8,10 @@
 #include "boosts/OfflineReceipt.h"
 #include "economy/CalcUtils.h"
 #include "economy/CoinManager.h"
-#include "platform/Canvas.h"
-#include "platform/IsoUtcText.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/IsoUtcText.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Text.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>

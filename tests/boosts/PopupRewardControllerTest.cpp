@@ -5,10 +5,10 @@
 #include "boosts/BoostOfferText.h"
 #include "boosts/ColoredPasta.h"
 #include "economy/RemoteData.h"
-#include "platform/Canvas.h"
-#include "platform/DebugConsole.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/services/DebugConsole.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "services/DebugOptions.h"
 
 #include <gtest/gtest.h>

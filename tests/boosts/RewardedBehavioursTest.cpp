@@ -3,9 +3,9 @@
 #include "../board/BoardWorld.h"
 #include "TestBoost.h"
 #include "boosts/DateManager.h"
-#include "platform/DebugConsole.h"
-#include "platform/HouseAdService.h"
-#include "platform/Log.h"
+#include "platform/services/DebugConsole.h"
+#include "platform/services/HouseAdService.h"
+#include "platform/core/Log.h"
 #include "services/AdManager.h"
 #include "services/DebugOptions.h"
 

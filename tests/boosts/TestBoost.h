@@ -8,10 +8,10 @@
 #include "boosts/RewardedBehaviours.h"
 #include "boosts/Timer.h"
 #include "missions/MissionProgressKeyData.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <memory>
 #include <string>

@@ -6,7 +6,7 @@
 #include "board/MoneyEffect.h"
 #include "board/MoneyPool.h"
 #include "board/PastaRing.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

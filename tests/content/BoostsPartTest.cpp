@@ -3,7 +3,7 @@
 #include "../support/GameFixture.h"
 #include "boosts/RewardedBehaviours.h"
 #include "missions/MissionProgressKeyData.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "content/GameScenes.h"
 #include "content/MapLayout.h"
 #include "frame/SceneController.h"
-#include "platform/CameraBrain.h"
-#include "platform/ISocialSdk.h"
-#include "platform/VirtualCamera.h"
-#include "platform/Log.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/services/ISocialSdk.h"
+#include "platform/render/VirtualCamera.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

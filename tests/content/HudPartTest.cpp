@@ -1,9 +1,9 @@
 // The HUD in the real main scene: its labels sit over the board without catching taps.
 #include "../support/GameFixture.h"
 #include "board/PastaManager.h"
-#include "platform/EventSystem.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/core/Input.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 

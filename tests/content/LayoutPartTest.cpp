@@ -4,9 +4,9 @@
 #include "../support/GameFixture.h"
 #include "content/ScreenLayout.h"
 #include "economy/UI_UpgradePanel.h"
-#include "platform/Button.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Screen.h"
 
 #include <gtest/gtest.h>
 

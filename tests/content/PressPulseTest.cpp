@@ -1,6 +1,6 @@
 // A bought upgrade pulses its button: a little larger for a moment, then back to its size.
 #include "../support/GameFixture.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 #include <gtest/gtest.h>
 

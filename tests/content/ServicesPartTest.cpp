@@ -1,8 +1,8 @@
 // The service components as the main scene builds them, in a booted game.
 #include "../support/GameFixture.h"
 #include "boosts/DateManager.h"
-#include "platform/Toggle.h"
-#include "platform/UIRegistry.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UIRegistry.h"
 #include "services/ControllerAppAnalytics.h"
 
 struct ServicesPartTest : GameFixture {};

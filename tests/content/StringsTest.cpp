@@ -4,8 +4,8 @@
 #include "../platform/TempDir.h"
 #include "../support/GameFixture.h"
 #include "frame/Strings.h"
-#include "platform/Text.h"
-#include "platform/UIRegistry.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "economy/UI_Purchasable.h"
 #include "economy/UI_UpgradePanel.h"
 #include "frame/GameManager.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 

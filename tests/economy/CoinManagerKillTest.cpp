@@ -5,8 +5,8 @@
 
 #include "../platform/TempDir.h"
 #include "StoreWorld.h"
-#include "platform/Engine.h"
-#include "platform/SqlitePrefsBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/store/SqlitePrefsBackend.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "economy/CoinManager.h"
 
 #include "WalletWorld.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

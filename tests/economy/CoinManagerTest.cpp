@@ -4,7 +4,7 @@
 #include "economy/CalcUtils.h"
 #include "economy/RemoteData.h"
 #include "frame/SceneController.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "economy/CoinTween.h"
 
 #include "WalletWorld.h"
-#include "platform/Log.h"
-#include "platform/TweenService.h"
+#include "platform/core/Log.h"
+#include "platform/tweens/TweenService.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "StoreWorld.h"
 #include "economy/CalcUtils.h"
 #include "economy/RemoteData.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "economy/CoinManager.h"
 #include "economy/IncomeCalculator.h"
 #include "frame/GameManager.h"
-#include "platform/Log.h"
-#include "platform/PrefsArray.h"
-#include "platform/Text.h"
+#include "platform/core/Log.h"
+#include "platform/store/PrefsArray.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "economy/CalcUtils.h"
 #include "economy/RemoteData.h"
 #include "economy/RemoteManager.h"
-#include "platform/JsonRemoteConfig.h"
-#include "platform/Log.h"
+#include "platform/services/JsonRemoteConfig.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // their defaults; everything class-level is reset before and after.
 
 #include "economy/LargeNumber.h"
-#include "platform/MemoryPrefsBackend.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
-#include "platform/StaticResets.h"
+#include "platform/store/MemoryPrefsBackend.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticResets.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "economy/CalcUtils.h"
 #include "economy/CoinManager.h"
 #include "frame/SceneController.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 
 #include <ostream>
 #include <string>

@@ -6,11 +6,11 @@
 #include "../board/BoardWorld.h"
 #include "economy/UI_Purchasable.h"
 #include "missions/MissionProgressKeyData.h"
-#include "platform/AnalyticsParameters.h"
-#include "platform/Button.h"
-#include "platform/HouseAdService.h"
-#include "platform/IGameAnalytics.h"
-#include "platform/Text.h"
+#include "platform/services/AnalyticsParameters.h"
+#include "platform/ui/Button.h"
+#include "platform/services/HouseAdService.h"
+#include "platform/services/IGameAnalytics.h"
+#include "platform/ui/Text.h"
 #include "services/AdManager.h"
 
 #include <memory>

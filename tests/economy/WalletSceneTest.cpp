@@ -1,7 +1,7 @@
 // The wallet as the main scene holds it, in a whole booted game.
 #include "../support/GameFixture.h"
 #include "economy/CoinManager.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 

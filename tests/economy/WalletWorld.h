@@ -4,9 +4,9 @@
 
 #include "StoreWorld.h"
 #include "economy/CoinManager.h"
-#include "platform/Engine.h"
-#include "platform/IGameAnalytics.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/services/IGameAnalytics.h"
+#include "platform/core/Time.h"
 
 #include <cstdint>
 #include <string>

@@ -6,13 +6,13 @@
 #include "frame/ICustomUpdateUser.h"
 #include "frame/SceneController.h"
 #include "economy/RemoteData.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/MemoryPrefsBackend.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
-#include "platform/StaticResets.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/MemoryPrefsBackend.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticResets.h"
+#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "frame/CameraManager.h"
 #include "../support/GameFixture.h"
 #include "frame/SceneController.h"
-#include "platform/CameraBrain.h"
-#include "platform/Log.h"
-#include "platform/VirtualCamera.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/core/Log.h"
+#include "platform/render/VirtualCamera.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "frame/CustomHookRegistry.h"
 #include "frame/ICustomAwakeUser.h"
 #include "frame/ICustomDisableUser.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

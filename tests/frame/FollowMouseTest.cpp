@@ -1,10 +1,10 @@
 #include "frame/FollowMouse.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/ScriptedInputSource.h"
-#include "platform/StaticResets.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/ScriptedInputSource.h"
+#include "platform/core/StaticResets.h"
 
 #include <gtest/gtest.h>
 

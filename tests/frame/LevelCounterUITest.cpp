@@ -1,7 +1,7 @@
 // The map number in the HUD follows the map on screen.
 #include "../support/GameFixture.h"
 #include "frame/LevelCounterUI.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 

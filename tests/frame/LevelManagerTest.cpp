@@ -1,7 +1,7 @@
 #include "frame/LevelManager.h"
 #include "frame/IDataUser.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "frame/LoadingSlider.h"
 #include "../support/GameFixture.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
 

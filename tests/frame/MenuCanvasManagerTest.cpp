@@ -4,8 +4,8 @@
 #include "frame/GameManager.h"
 #include "frame/Helpers.h"
 #include "frame/MenuCanvasManager.h"
-#include "platform/EventSystem.h"
-#include "platform/ScriptedInputSource.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/core/ScriptedInputSource.h"
 
 using Mirel::Managers::GameManager;
 

@@ -7,12 +7,12 @@
 #include "frame/SceneController.h"
 #include "frame/SceneTransitionType.h"
 #include "frame/SkyboxColorChange.h"
-#include "platform/CameraBrain.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/RectTransform.h"
-#include "platform/RenderSettings.h"
-#include "platform/Scene.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/core/Scene.h"
 
 #include <gtest/gtest.h>
 

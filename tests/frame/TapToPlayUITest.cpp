@@ -3,10 +3,10 @@
 #include "../support/GameFixture.h"
 #include "board/Knife.h"
 #include "frame/GameManager.h"
-#include "platform/EventSystem.h"
-#include "platform/Input.h"
-#include "platform/Selectable.h"
-#include "platform/Toggle.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/core/Input.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 

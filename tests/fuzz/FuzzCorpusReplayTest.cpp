@@ -3,7 +3,7 @@
 // ordinary build: what was mended stays mended without clang or a fuzzing run.
 #include "FuzzEntryPoints.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

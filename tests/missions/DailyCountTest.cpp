@@ -1,8 +1,8 @@
 // The day's counts as the store holds them: never below 0, never past the int limit.
 #include "missions/DailyCount.h"
-#include "platform/Log.h"
-#include "platform/MemoryPrefsBackend.h"
-#include "platform/Prefs.h"
+#include "platform/core/Log.h"
+#include "platform/store/MemoryPrefsBackend.h"
+#include "platform/store/Prefs.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "economy/CoinManager.h"
 #include "missions/DailyMission.h"
 #include "missions/DailyMissionManager.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 

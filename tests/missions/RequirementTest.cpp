@@ -10,7 +10,7 @@
 #include "missions/SpiralPastaMissionRequirement.h"
 #include "missions/TotalSpentRequirement.h"
 #include "missions/UpgradeMissionRequirement.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/BladeSweep.h"
+#include "platform/physics/BladeSweep.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/Camera.h"
-#include "platform/CameraBrain.h"
-#include "platform/Engine.h"
-#include "platform/Time.h"
-#include "platform/VirtualCamera.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/render/VirtualCamera.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/Camera.h"
-#include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/CheckedJsonReader.h"
+#include "platform/core/CheckedJsonReader.h"
 
 #include "TempDir.h"
 

@@ -1,6 +1,6 @@
 // Searches for components remember, per exact type, whether a cast succeeds; these check that
 // every answer is still the one dynamic_cast gives, asked again and again in any order.
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/CountingHaptics.h"
+#include "platform/services/CountingHaptics.h"
 
 #include <gtest/gtest.h>
 

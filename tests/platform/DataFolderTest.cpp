@@ -1,7 +1,7 @@
-#include "platform/DataFolder.h"
+#include "platform/store/DataFolder.h"
 
 #include "TempDir.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/DateTime.h"
+#include "platform/core/DateTime.h"
 
-#include "platform/FakeClock.h"
+#include "platform/services/FakeClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/DebugConsole.h"
+#include "platform/services/DebugConsole.h"
 
 #include <gtest/gtest.h>
 

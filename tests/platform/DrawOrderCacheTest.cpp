@@ -2,8 +2,8 @@
 // by the very next ray cast, against the order worked out from scratch by a search.
 #include "UiTestScene.h"
 
-#include "platform/EventSystem.h"
-#include "platform/UIRegistry.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UIRegistry.h"
 
 #include <algorithm>
 #include <string>

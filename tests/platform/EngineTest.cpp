@@ -1,7 +1,7 @@
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Template.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 

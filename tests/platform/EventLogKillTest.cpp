@@ -1,7 +1,7 @@
 // A child process logs an event per frame and is killed with SIGKILL at a random moment; every
 // flushed frame's event must be in events.jsonl, and the next run's events must start on lines
 // of their own even when the kill cut a line short.
-#include "platform/EventLog.h"
+#include "platform/services/EventLog.h"
 
 #include "TempDir.h"
 #include "support/KilledWriter.h"

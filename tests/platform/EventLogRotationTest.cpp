@@ -2,7 +2,7 @@
 #include "TempDir.h"
 #include "app/headless/EventLogOption.h"
 #include "app/headless/RunnerOptions.h"
-#include "platform/EventLog.h"
+#include "platform/services/EventLog.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

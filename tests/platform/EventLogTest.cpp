@@ -1,9 +1,9 @@
-#include "platform/EventLog.h"
-#include "platform/EventLogAppAnalytics.h"
-#include "platform/EventLogAttribution.h"
-#include "platform/EventLogGameAnalytics.h"
-#include "platform/EventLogSocialSdk.h"
-#include "platform/Log.h"
+#include "platform/services/EventLog.h"
+#include "platform/services/EventLogAppAnalytics.h"
+#include "platform/services/EventLogAttribution.h"
+#include "platform/services/EventLogGameAnalytics.h"
+#include "platform/services/EventLogSocialSdk.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

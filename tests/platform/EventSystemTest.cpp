@@ -1,9 +1,9 @@
 #include "UiTestScene.h"
 
-#include "platform/EventSystem.h"
-#include "platform/ScriptedInputSource.h"
-#include "platform/Screen.h"
-#include "platform/UIRegistry.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/core/ScriptedInputSource.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/UIRegistry.h"
 
 #include <string>
 #include <vector>

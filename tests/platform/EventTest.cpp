@@ -1,5 +1,5 @@
-#include "platform/Event.h"
-#include "platform/Log.h"
+#include "platform/core/Event.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

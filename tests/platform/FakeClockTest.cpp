@@ -1,6 +1,6 @@
-#include "platform/FakeClock.h"
+#include "platform/services/FakeClock.h"
 
-#include "platform/SystemClock.h"
+#include "platform/services/SystemClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/HouseAdService.h"
-#include "platform/Log.h"
+#include "platform/services/HouseAdService.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

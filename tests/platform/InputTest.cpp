@@ -1,7 +1,7 @@
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/ScriptedInputSource.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/ScriptedInputSource.h"
+#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 

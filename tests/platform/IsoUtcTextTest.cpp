@@ -1,4 +1,4 @@
-#include "platform/IsoUtcText.h"
+#include "platform/core/IsoUtcText.h"
 
 #include <gtest/gtest.h>
 

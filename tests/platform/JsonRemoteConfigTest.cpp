@@ -1,6 +1,6 @@
-#include "platform/JsonRemoteConfig.h"
+#include "platform/services/JsonRemoteConfig.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>

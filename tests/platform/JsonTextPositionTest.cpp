@@ -1,4 +1,4 @@
-#include "platform/JsonTextPosition.h"
+#include "platform/core/JsonTextPosition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/Engine.h"
-#include "platform/SkinnedMeshRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 #include <gtest/gtest.h>
 

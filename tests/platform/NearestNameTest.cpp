@@ -1,6 +1,6 @@
 // The nearest known name to a mistyped one: case does not count, a name typed short of a long
 // one is measured against its start, and a guess far from what was typed is not offered.
-#include "platform/NearestName.h"
+#include "platform/core/NearestName.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // knife turns (below one turn per frame), each pass of a blade over a cap raises one exit, in the
 // frame the blade leaves. The count is checked against a fine-stepped replay of the same turn.
 
-#include "platform/BladeSweep.h"
-#include "platform/BoxCollider.h"
-#include "platform/Engine.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Random.h"
-#include "platform/Rigidbody.h"
-#include "platform/SphereCollider.h"
-#include "platform/SweptBlade.h"
-#include "platform/Time.h"
+#include "platform/physics/BladeSweep.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/physics/SweptBlade.h"
+#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/PrefsArray.h"
+#include "platform/store/PrefsArray.h"
 
-#include "platform/Log.h"
-#include "platform/MemoryPrefsBackend.h"
+#include "platform/core/Log.h"
+#include "platform/store/MemoryPrefsBackend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/Prefs.h"
+#include "platform/store/Prefs.h"
 
-#include "platform/Log.h"
-#include "platform/MemoryPrefsBackend.h"
+#include "platform/core/Log.h"
+#include "platform/store/MemoryPrefsBackend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/RecordingReviewService.h"
+#include "platform/services/RecordingReviewService.h"
 
 #include "TempDir.h"
-#include "platform/EventLog.h"
+#include "platform/services/EventLog.h"
 
 #include <nlohmann/json.hpp>
 

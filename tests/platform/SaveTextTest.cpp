@@ -1,9 +1,9 @@
 // The save text: what goes in comes back with its types, and a text that is damaged, cut short,
 // of a newer format or crafted to hurt (a zip bomb, deep nesting, wrong types) is refused with
 // a reason.
-#include "platform/SaveText.h"
+#include "platform/store/SaveText.h"
 
-#include "platform/Base64.h"
+#include "platform/store/Base64.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,6 +1,6 @@
 #include "UiTestScene.h"
 
-#include "platform/ShownCheck.h"
+#include "platform/ui/ShownCheck.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
-#include "platform/Slider.h"
+#include "platform/ui/Slider.h"
 
 #include "UiTestScene.h"
-#include "platform/EventSystem.h"
-#include "platform/ScriptedInputSource.h"
-#include "platform/UIRegistry.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/core/ScriptedInputSource.h"
+#include "platform/ui/UIRegistry.h"
 
 #include <gtest/gtest.h>
 

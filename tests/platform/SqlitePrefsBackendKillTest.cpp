@@ -1,10 +1,10 @@
 // A child process writes frame after frame and is killed with SIGKILL at a random moment; the
 // reopened store must be intact and hold exactly the committed frames.
-#include "platform/SqlitePrefsBackend.h"
+#include "platform/store/SqlitePrefsBackend.h"
 
 #include "TempDir.h"
 #include "support/KilledWriter.h"
-#include "platform/Prefs.h"
+#include "platform/store/Prefs.h"
 
 #include <gtest/gtest.h>
 

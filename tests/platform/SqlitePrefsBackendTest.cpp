@@ -1,8 +1,8 @@
-#include "platform/SqlitePrefsBackend.h"
+#include "platform/store/SqlitePrefsBackend.h"
 
 #include "TempDir.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

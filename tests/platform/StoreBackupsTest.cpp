@@ -1,13 +1,13 @@
 // The rolling backups and what they are for: only the newest stay, a backup is always whole
 // (even when its process is killed half way), and a store damaged in any of the usual ways
 // starts from the newest backup that is sound, keeping the damaged file.
-#include "platform/StoreBackups.h"
+#include "platform/store/StoreBackups.h"
 
 #include "TempDir.h"
 #include "support/KilledWriter.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/SqlitePrefsBackend.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/store/SqlitePrefsBackend.h"
 
 #include <gtest/gtest.h>
 

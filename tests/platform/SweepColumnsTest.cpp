@@ -1,4 +1,4 @@
-#include "platform/SweepColumns.h"
+#include "platform/physics/SweepColumns.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // every blade on it or below it, also blades that came or went since the last booking: the list
 // of blades is kept between frames and must follow the hierarchy.
 
-#include "platform/Engine.h"
-#include "platform/SweptBlade.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/SweptBlade.h"
+#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // its own or of any parent written (whole, or with += and -=), the object moved to another parent
 // (keeping its world place or not), or taken off its parent. Each case compares with a fresh
 // chain that never kept anything, bit for bit.
-#include "platform/Engine.h"
-#include "platform/SphereCollider.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/SphereCollider.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/TweenEase.h"
+#include "platform/tweens/TweenEase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Every kind of value a tween can move writes its own target, and only the part it owns: world
 // moves go through the parent, local ones do not, one-axis moves leave the other axes alone.
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "TweenTestFixture.h"
 
 #include <functional>

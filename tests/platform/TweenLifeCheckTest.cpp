@@ -1,10 +1,10 @@
 // The tween pass asks whether targets and links are still alive only after an object or a
 // component has been deleted somewhere. These cases make sure that no deletion slips by: a tween
 // never writes into what is gone, however long the scene stood still before.
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "TweenTestFixture.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "TweenTestFixture.h"
 
 using namespace engine;

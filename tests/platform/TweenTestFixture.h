@@ -1,9 +1,9 @@
 #pragma once
 // An engine with one loaded scene and a tween service attached to it, for the tween tests.
 
-#include "platform/Engine.h"
-#include "platform/Time.h"
-#include "platform/TweenService.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/tweens/TweenService.h"
 
 #include <gtest/gtest.h>
 

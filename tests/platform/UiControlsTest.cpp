@@ -1,7 +1,7 @@
 #include "UiTestScene.h"
 
-#include "platform/Log.h"
-#include "platform/UIRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/ui/UIRegistry.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "UiTestScene.h"
 
-#include "platform/Screen.h"
+#include "platform/core/Screen.h"
 
 #include <cmath>
 

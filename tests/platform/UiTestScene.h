@@ -2,15 +2,15 @@
 // A test scene for the interface: an engine with one loaded scene, the pointer reset, and small
 // builders for canvases and boxes laid out from the lower-left corner in reference units.
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
-#include "platform/Toggle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 

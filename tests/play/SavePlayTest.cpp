@@ -2,7 +2,7 @@
 // that starts from the newest good backup, `extruder save export|import`, and the settings
 // panel's export and import through the runner's clipboard file.
 #include "PlayRun.h"
-#include "platform/SaveText.h"
+#include "platform/store/SaveText.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "frame/GameManager.h"
 #include "frame/SceneController.h"
 #include "frame/Transition.h"
-#include "platform/Engine.h"
-#include "platform/MemoryPrefsBackend.h"
-#include "platform/Prefs.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/store/MemoryPrefsBackend.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "services/ControllerAppAnalytics.h"
 
 #include "EventLogWorld.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
-#include "platform/Version.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/Version.h"
 
 #include <gtest/gtest.h>
 

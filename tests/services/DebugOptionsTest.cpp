@@ -4,12 +4,12 @@
 
 #include "economy/CoinManager.h"
 #include "economy/RemoteData.h"
-#include "platform/DebugConsole.h"
-#include "platform/Engine.h"
-#include "platform/MemoryPrefsBackend.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
-#include "platform/Version.h"
+#include "platform/services/DebugConsole.h"
+#include "platform/core/Engine.h"
+#include "platform/store/MemoryPrefsBackend.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
+#include "platform/core/Version.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 // services after.
 
 #include "../platform/TempDir.h"
-#include "platform/EventLog.h"
-#include "platform/EventLogAppAnalytics.h"
-#include "platform/EventLogAttribution.h"
-#include "platform/EventLogGameAnalytics.h"
-#include "platform/EventLogSocialSdk.h"
-#include "platform/HouseAdService.h"
-#include "platform/Services.h"
-#include "platform/StaticResets.h"
+#include "platform/services/EventLog.h"
+#include "platform/services/EventLogAppAnalytics.h"
+#include "platform/services/EventLogAttribution.h"
+#include "platform/services/EventLogGameAnalytics.h"
+#include "platform/services/EventLogSocialSdk.h"
+#include "platform/services/HouseAdService.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticResets.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,10 @@
 #include "services/HapticManager.h"
 
-#include "platform/CountingHaptics.h"
-#include "platform/Engine.h"
-#include "platform/Services.h"
-#include "platform/StaticResets.h"
-#include "platform/Time.h"
+#include "platform/services/CountingHaptics.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticResets.h"
+#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "services/RateUs.h"
 
 #include "economy/RemoteData.h"
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "services/SoundManager.h"
 
-#include "platform/CountingAudio.h"
-#include "platform/Engine.h"
-#include "platform/MemoryPrefsBackend.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
-#include "platform/StaticResets.h"
-#include "platform/Time.h"
+#include "platform/services/CountingAudio.h"
+#include "platform/core/Engine.h"
+#include "platform/store/MemoryPrefsBackend.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticResets.h"
+#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 #include "services/UI_HapticController.h"
 
 #include "economy/RemoteData.h"
-#include "platform/CountingHaptics.h"
-#include "platform/Engine.h"
-#include "platform/MemoryPrefsBackend.h"
-#include "platform/Prefs.h"
-#include "platform/Services.h"
-#include "platform/StaticResets.h"
-#include "platform/Time.h"
-#include "platform/Toggle.h"
-#include "platform/UIRegistry.h"
+#include "platform/services/CountingHaptics.h"
+#include "platform/core/Engine.h"
+#include "platform/store/MemoryPrefsBackend.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticResets.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UIRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // A game-analytics service that keeps every custom event's name and level, for tests that check
 // what the game reports and in which order.
 
-#include "platform/IGameAnalytics.h"
+#include "platform/services/IGameAnalytics.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // the commit it was built from, an exit code means the same whichever command gives it, and the
 // runner points at what a typo meant.
 #include "ToolRun.h"
-#include "platform/BuildCommit.h"
+#include "platform/core/BuildCommit.h"
 
 #include <gtest/gtest.h>
 

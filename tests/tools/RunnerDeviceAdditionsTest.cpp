@@ -1,7 +1,7 @@
 // The runner's device additions the simulator plays through: a fixed start of the device
 // clock, time away between sessions, and advertisements that take device time.
 #include "../app/RunnerTestSupport.h"
-#include "platform/DateTime.h"
+#include "platform/core/DateTime.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

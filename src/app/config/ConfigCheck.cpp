@@ -4,10 +4,10 @@
 #include "economy/RemoteData.h"
 #include "economy/RemoteKeyRules.h"
 #include "economy/RemoteManager.h"
-#include "platform/CheckedJsonReader.h"
-#include "platform/JsonRemoteConfig.h"
-#include "platform/Log.h"
-#include "platform/NearestName.h"
+#include "platform/core/CheckedJsonReader.h"
+#include "platform/services/JsonRemoteConfig.h"
+#include "platform/core/Log.h"
+#include "platform/core/NearestName.h"
 
 #include <algorithm>
 #include <cctype>

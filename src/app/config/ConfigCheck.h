@@ -12,7 +12,7 @@
 // defaults afterwards; not for use while a game runs in the same process.
 
 #include "app/config/ConfigFinding.h"
-#include "platform/JsonTextPosition.h"
+#include "platform/core/JsonTextPosition.h"
 
 #include <nlohmann/json.hpp>
 

@@ -10,9 +10,9 @@
 // clock, the remote values on offer and the ad policy. One GameApp exists at a time (the engine
 // is a single current instance): end the old run before starting the next.
 
-#include "platform/HouseAdService.h"
-#include "platform/IReviewService.h"
-#include "platform/ISaveHost.h"
+#include "platform/services/HouseAdService.h"
+#include "platform/services/IReviewService.h"
+#include "platform/store/ISaveHost.h"
 
 #include <cstdint>
 #include <filesystem>

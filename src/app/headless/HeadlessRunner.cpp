@@ -2,16 +2,16 @@
 
 #include "boosts/LastSeenMax.h"
 #include "frame/Strings.h"
-#include "platform/DateTime.h"
-#include "platform/Engine.h"
-#include "platform/FileClipboard.h"
-#include "platform/IsoUtcText.h"
-#include "platform/NearestName.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Prefs.h"
-#include "platform/ScriptedInputSource.h"
-#include "platform/SystemClock.h"
-#include "platform/TweenService.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Engine.h"
+#include "platform/services/FileClipboard.h"
+#include "platform/core/IsoUtcText.h"
+#include "platform/core/NearestName.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/store/Prefs.h"
+#include "platform/core/ScriptedInputSource.h"
+#include "platform/services/SystemClock.h"
+#include "platform/tweens/TweenService.h"
 
 #include <chrono>
 #include <cmath>

@@ -10,10 +10,10 @@
 #include "app/headless/GameApp.h"
 #include "app/headless/RunnerOptions.h"
 #include "app/headless/ScriptLine.h"
-#include "platform/Event.h"
-#include "platform/EventSystem.h"
-#include "platform/FakeClock.h"
-#include "platform/Math.h"
+#include "platform/core/Event.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/services/FakeClock.h"
+#include "platform/core/Math.h"
 
 #include <filesystem>
 #include <functional>

@@ -3,7 +3,7 @@
 // in key order; ints print as integers, floats as numbers with a fraction (2.0), strings as
 // strings, so the type of each entry can be read back from the line.
 
-#include "platform/IPrefsBackend.h"
+#include "platform/store/IPrefsBackend.h"
 
 #include <nlohmann/json.hpp>
 

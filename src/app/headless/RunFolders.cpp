@@ -1,7 +1,7 @@
 #include "app/headless/RunFolders.h"
 
 #include "content/ContentFiles.h"
-#include "platform/DataFolder.h"
+#include "platform/store/DataFolder.h"
 
 #include <iostream>
 #include <system_error>

@@ -2,7 +2,7 @@
 // button. It closes the top-most open panel through its close or decline button; with no panel
 // open it does nothing, as on the board.
 #include "app/headless/HeadlessRunner.h"
-#include "platform/Input.h"
+#include "platform/core/Input.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 // checks its value as the console would. The options exist in every run; what they change in
 // play may depend on debug mode (IsAdsOn only counts while the console is initialised).
 #include "app/headless/HeadlessRunner.h"
-#include "platform/DebugConsole.h"
+#include "platform/services/DebugConsole.h"
 
 namespace app {
 

@@ -4,9 +4,9 @@
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/PrefsJson.h"
 #include "economy/RemoteData.h"
-#include "platform/NearestName.h"
-#include "platform/Prefs.h"
-#include "platform/RecordingReviewService.h"
+#include "platform/core/NearestName.h"
+#include "platform/store/Prefs.h"
+#include "platform/services/RecordingReviewService.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,13 +3,13 @@
 // the input phase of the frame they run in, where the event system's own clicks run, so their
 // effects (and store writes) belong to that frame.
 #include "app/headless/HeadlessRunner.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/NearestName.h"
-#include "platform/ScriptedInputSource.h"
-#include "platform/Selectable.h"
-#include "platform/UIRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/NearestName.h"
+#include "platform/core/ScriptedInputSource.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UIRegistry.h"
 
 #include <charconv>
 #include <ostream>

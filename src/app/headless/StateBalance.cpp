@@ -2,7 +2,7 @@
 #include "app/headless/GameStateWriter.h"
 #include "economy/CalcUtils.h"
 #include "economy/CoinManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "board/MoneyEffect.h"
 #include "board/Pasta.h"
 #include "board/PastaManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace app {
 

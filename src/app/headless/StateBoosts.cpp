@@ -1,7 +1,7 @@
 #include "app/headless/GameApp.h"
 #include "app/headless/GameStateWriter.h"
 #include "boosts/RewardedBehaviours.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace app {
 

@@ -4,8 +4,8 @@
 #include "frame/GameManager.h"
 #include "frame/SceneController.h"
 #include "frame/Strings.h"
-#include "platform/Engine.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 
 namespace app {
 

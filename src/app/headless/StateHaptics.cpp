@@ -1,6 +1,6 @@
 #include "app/headless/GameApp.h"
 #include "app/headless/GameStateWriter.h"
-#include "platform/CountingHaptics.h"
+#include "platform/services/CountingHaptics.h"
 
 namespace app {
 

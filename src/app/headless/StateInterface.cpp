@@ -1,9 +1,9 @@
 #include "app/headless/GameStateWriter.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
-#include "platform/Slider.h"
-#include "platform/Toggle.h"
-#include "platform/UIRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UIRegistry.h"
 
 namespace app {
 

@@ -2,8 +2,8 @@
 #include "app/headless/GameStateWriter.h"
 #include "missions/DailyMission.h"
 #include "missions/DailyMissionManager.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
 
 namespace app {
 

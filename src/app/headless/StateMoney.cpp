@@ -6,7 +6,7 @@
 #include "missions/DailyMission.h"
 #include "missions/DailyMissionManager.h"
 #include "missions/UI_MissionData.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace app {
 namespace {

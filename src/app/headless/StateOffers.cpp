@@ -5,8 +5,8 @@
 #include "boosts/ExtendedRewarded.h"
 #include "boosts/FirstTimePanel.h"
 #include "boosts/RewardedBehaviours.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/headless/GameApp.h"
 #include "app/headless/GameStateWriter.h"
-#include "platform/CountingAudio.h"
+#include "platform/services/CountingAudio.h"
 #include "services/SoundEffect.h"
 
 namespace app {

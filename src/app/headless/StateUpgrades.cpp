@@ -3,7 +3,7 @@
 #include "economy/UI_Income.h"
 #include "economy/UI_Speed.h"
 #include "economy/UI_Unlock.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace app {
 namespace {

@@ -3,12 +3,12 @@
 #include "app/cli/ExitCode.h"
 #include "app/headless/OptionValue.h"
 #include "app/headless/ScriptLine.h"
-#include "platform/DataFolder.h"
-#include "platform/Prefs.h"
-#include "platform/SaveImport.h"
-#include "platform/SaveText.h"
-#include "platform/SqlitePrefsBackend.h"
-#include "platform/StoreBackups.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/Prefs.h"
+#include "platform/store/SaveImport.h"
+#include "platform/store/SaveText.h"
+#include "platform/store/SqlitePrefsBackend.h"
+#include "platform/store/StoreBackups.h"
 
 #include <fstream>
 #include <iostream>

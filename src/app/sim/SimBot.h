@@ -17,7 +17,7 @@
 #include "app/headless/GameStateWriter.h"
 #include "app/sim/SimPlayer.h"
 #include "app/sim/SimRun.h"
-#include "platform/DateTime.h"
+#include "platform/core/DateTime.h"
 
 #include <filesystem>
 #include <functional>

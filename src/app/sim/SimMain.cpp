@@ -6,7 +6,7 @@
 #include "app/sim/SimProcesses.h"
 #include "app/sim/SimReport.h"
 #include "app/sim/SimSweep.h"
-#include "platform/CheckedJsonReader.h"
+#include "platform/core/CheckedJsonReader.h"
 
 #include <CLI/CLI.hpp>
 

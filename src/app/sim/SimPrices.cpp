@@ -3,8 +3,8 @@
 #include "content/BoardContent.h"
 #include "economy/RemoteData.h"
 #include "economy/RemoteManager.h"
-#include "platform/JsonRemoteConfig.h"
-#include "platform/Log.h"
+#include "platform/services/JsonRemoteConfig.h"
+#include "platform/core/Log.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "app/sim/SimProcesses.h"
 
 #include "app/sim/SimBot.h"
-#include "platform/BuildCommit.h"
-#include "platform/Log.h"
-#include "platform/Version.h"
+#include "platform/core/BuildCommit.h"
+#include "platform/core/Log.h"
+#include "platform/core/Version.h"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -7,7 +7,7 @@
 // presses on release), when text is pasted on the page, or when a save file is dropped on it.
 // GetText gives the newest of those.
 
-#include "platform/IClipboard.h"
+#include "platform/services/IClipboard.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 // it (nothing elsewhere). The game's vibration switch and pacing decide before a haptic gets
 // here: a light impact is one short buzz of the game's length, a success two of them.
 
-#include "platform/IHaptics.h"
+#include "platform/services/IHaptics.h"
 
 #include <cstdint>
 

@@ -2,10 +2,10 @@
 
 #include "app/window/MeshLibrary.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/RectTransform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,10 +7,10 @@
 // shifts the picture so the point the camera looks at lands in that rectangle's middle. The
 // game's own camera is left alone: the headless game never sees any of this.
 
-#include "platform/CameraPose.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/Rect.h"
+#include "platform/render/CameraPose.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/core/Rect.h"
 
 #include <optional>
 

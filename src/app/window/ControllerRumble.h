@@ -4,7 +4,7 @@
 // stops them before they get here). Without a controller, or when SDL has no controller
 // support here, haptics are only counted. Opens SDL's controller subsystem for its lifetime.
 
-#include "platform/IHaptics.h"
+#include "platform/services/IHaptics.h"
 
 #include <SDL.h>
 

@@ -2,7 +2,7 @@
 #include "app/window/DebugConsoleOverlay.h"
 
 #include "app/window/UiFonts.h"
-#include "platform/DebugConsole.h"
+#include "platform/services/DebugConsole.h"
 
 #include <algorithm>
 #include <cstdio>

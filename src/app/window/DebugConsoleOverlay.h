@@ -5,7 +5,7 @@
 // (up/down), name completion (tab) and a filter over the log. Collapsed at first so it does not
 // cover the game. The overlay takes over the log sink while it lives, still echoing to stderr.
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <imgui.h>
 

@@ -4,7 +4,7 @@
 // Each left empty keeps the desktop's: SDL's clipboard, the game controller's rumble, standard
 // output (with --print-layout).
 
-#include "platform/IHaptics.h"
+#include "platform/services/IHaptics.h"
 
 #include <cstdint>
 #include <functional>

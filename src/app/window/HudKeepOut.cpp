@@ -1,8 +1,8 @@
 #include "app/window/HudKeepOut.h"
 
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
-#include "platform/UIRegistry.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRegistry.h"
 
 namespace app {
 

@@ -2,13 +2,13 @@
 
 #include "app/window/MeshLibrary.h"
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Graphic.h"
-#include "platform/RectTransform.h"
-#include "platform/UIRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIRegistry.h"
 
 #include <nlohmann/json.hpp>
 

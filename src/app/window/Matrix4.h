@@ -4,8 +4,8 @@
 // flips z so OpenGL's right-handed clip space sees the same picture the game's camera maths
 // (Camera::WorldToScreenPoint) describes.
 
-#include "platform/CameraPose.h"
-#include "platform/Math.h"
+#include "platform/render/CameraPose.h"
+#include "platform/core/Math.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 // around its origin unless its builder says otherwise, and the renderer scales it by the
 // renderer's size.
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 #include <cstdint>
 #include <vector>

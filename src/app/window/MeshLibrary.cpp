@@ -2,9 +2,9 @@
 
 #include "app/window/MeshShapes.h"
 #include "app/window/PastaShapes.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/SweptBlade.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/physics/SweptBlade.h"
 
 #include <cctype>
 #include <cmath>

@@ -10,7 +10,7 @@
 // unknown name draws a box and is logged once.
 
 #include "app/window/GpuMesh.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 #include <map>
 #include <memory>

@@ -2,7 +2,7 @@
 #include "app/window/MixerAudio.h"
 
 #include "app/window/SoundSynth.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <SDL.h>
 

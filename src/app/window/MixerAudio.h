@@ -10,7 +10,7 @@
 // runs as before. Owned by the window's front end; CountingAudio hands the game's calls on to it.
 // Frame thread, apart from the limiter, which SDL runs on its audio thread.
 
-#include "platform/IAudio.h"
+#include "platform/services/IAudio.h"
 
 #include <SDL_mixer.h>
 

@@ -2,7 +2,7 @@
 // The desktop's clipboard through SDL (X11 selections under Linux): what the settings panel
 // copies the save text to and imports it from. Needs SDL's video subsystem (the window).
 
-#include "platform/IClipboard.h"
+#include "platform/services/IClipboard.h"
 
 namespace app {
 

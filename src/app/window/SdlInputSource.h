@@ -10,7 +10,7 @@
 // dropped so a touch is not seen twice. Losing focus cancels whatever is held.
 
 #include "app/window/Viewport.h"
-#include "platform/IInputSource.h"
+#include "platform/core/IInputSource.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #include "app/window/TapRipples.h"
 
-#include "platform/Input.h"
+#include "platform/core/Input.h"
 
 #include <imgui.h>
 

@@ -7,8 +7,8 @@
 // narrowing and fading towards its oldest point (the fade is in each vertex's uv.x).
 
 #include "app/window/MeshData.h"
-#include "platform/Object.h"
-#include "platform/TrailRenderer.h"
+#include "platform/core/Object.h"
+#include "platform/render/TrailRenderer.h"
 
 #include <deque>
 #include <map>

@@ -2,7 +2,7 @@
 #include "app/window/UiFonts.h"
 
 #include "frame/Strings.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <imgui.h>
 // The browser build has ImGui's own rasteriser (stb_truetype) only; the desktop's Debian build of

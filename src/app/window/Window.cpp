@@ -2,7 +2,7 @@
 // canvas and a WebGL 2 context in the browser), vsync.
 #include "app/window/Window.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <stdexcept>
 #include <string>

@@ -6,9 +6,9 @@
 #include "app/window/Window.h"
 #include "app/window/WindowFrontEnd.h"
 #include "frame/ModalPanel.h"
-#include "platform/Input.h"
-#include "platform/FakeClock.h"
-#include "platform/ScriptedInputSource.h"
+#include "platform/core/Input.h"
+#include "platform/services/FakeClock.h"
+#include "platform/core/ScriptedInputSource.h"
 
 #include <SDL.h>
 

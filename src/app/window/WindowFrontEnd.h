@@ -8,7 +8,7 @@
 // Closing the window ends the run in order (focus loss, quit hooks, store committed, backup), as
 // do the end of the screenshot mode and the window being destroyed from outside.
 
-#include "platform/IAudio.h"
+#include "platform/services/IAudio.h"
 #include "app/headless/GameApp.h"
 #include "app/window/BoardFraming.h"
 #include "app/window/FrontEndHooks.h"

@@ -1,6 +1,6 @@
 #include "app/window/WindowLossWatch.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

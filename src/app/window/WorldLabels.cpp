@@ -2,10 +2,10 @@
 
 #include "app/window/TextOutline.h"
 #include "app/window/UiFonts.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Text.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Text.h"
 
 #include <imgui.h>
 

@@ -1,9 +1,0 @@
-#include "platform/Image.h"
-
-#include <cmath>
-
-namespace engine {
-
-void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : Clamp01(amount); }
-
-} // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// A body the physics step moves. A dynamic body (not kinematic) falls with gravity and moves by
+// its velocity and angular velocity; a kinematic body is moved only by whoever sets its transform
+// (the knife, a piece coming out of its cap) and keeps its velocities untouched. Bodies have unit
+// inertia about every axis through their position, scaled by `mass`, which is enough for a cut
+// piece to tumble away convincingly; there is no contact response (pieces fall through
+// everything and are recycled below the board).
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+enum class ForceMode {
+    Force,          // mass x distance / s^2, applied over the next step
+    Acceleration,   // distance / s^2, applied over the next step, whatever the mass
+    Impulse,        // mass x distance / s, at once
+    VelocityChange, // distance / s, at once, whatever the mass
+};
+
+class Rigidbody : public Component {
+public:
+    bool isKinematic = false;
+    bool useGravity = true;
+    float mass = 1.0f;
+    float drag = 0.0f;        // share of the velocity lost per second (roughly)
+    float angularDrag = 0.05f;
+    Vector3 velocity;
+    Vector3 angularVelocity; // world axis, radians per second
+
+    // Ignored on a kinematic body, as it is not moved by forces.
+    void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    // As AddForce, plus the spin the lever arm from the body's position to `worldPoint` gives.
+    void AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode = ForceMode::Force);
+    void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
+
+    // One step of dt seconds under `gravity`.
+    void Integrate(float dt, const Vector3& gravity) {
+        turns_ = true;
+        if (Accelerate(dt, gravity)) Place(dt);
+    }
+    // Every enabled body one step, as Integrate on each in turn would: called by the physics
+    // world. The velocities and turns of all come first, then the moves: a move is short, so the
+    // square roots and divisions of the next bodies' turns overlap with its own, where one whole
+    // body at a time waited on each. A dynamic body on a layer of `unturnedLayers` (a bit per
+    // layer), on a root object without children, moves but keeps the rotation it has: its
+    // velocities change as always, and the turn that nothing reads is not worked out.
+    static void IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unturnedLayers = 0);
+
+    // The enabled bodies on active objects.
+    static const std::vector<Rigidbody*>& Enabled();
+
+    void OnEnable() final;
+    void OnDisable() final;
+
+private:
+    float InverseMass() const { return mass > 0 ? 1.0f / mass : 0.0f; }
+    // The velocities and the turn of the step for a dynamic body; a kinematic one (or no time)
+    // drops its forces and answers false. Every kinematic piece passes here every step, so it is
+    // let go without a call.
+    bool Accelerate(float dt, const Vector3& gravity) {
+        if (isKinematic || dt <= 0) {
+            // One at a time: a chained zeroing reads back half-written memory.
+            pendingForce_ = {};
+            pendingTorque_ = {};
+            return false;
+        }
+        Speed(dt, gravity);
+        return true;
+    }
+    void Speed(float dt, const Vector3& gravity);
+    // Moves and turns the transform by the step Speed worked out.
+    void Place(float dt);
+
+    // Whether the step turns the body (see IntegrateAll); stepTurn_ is worked out only then.
+    bool WillTurn(std::uint32_t unturnedLayers) const;
+
+    Quaternion stepTurn_; // from Speed, for Place
+    bool turns_ = true;
+
+    Vector3 pendingForce_;  // as acceleration, for the next step
+    Vector3 pendingTorque_; // as angular acceleration, for the next step
+    std::size_t enabledIndex_ = 0;
+};
+
+} // namespace engine

@@ -2,9 +2,9 @@
 // (mantissa uniform in [1, 10), exponent uniform in 0-120), the money label formatter, and the
 // remote-configuration parser. Each benchmark reports ns per operation and heap allocations per
 // operation; the arithmetic and comparisons must show none.
-#include "economy/CalcUtils.h"
-#include "economy/LargeNumber.h"
-#include "economy/RemoteData.h"
+#include "core/CalcUtils.h"
+#include "core/LargeNumber.h"
+#include "core/RemoteData.h"
 
 #include "AllocationCounter.h"
 

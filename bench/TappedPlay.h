@@ -9,7 +9,7 @@
 // tap spot is closed, and a run in which the runner reports a tap off the board (or any error)
 // stops, so the figures are always those of taps that reach the board.
 
-#include "app/headless/GameStateWriter.h"
+#include "app/game/GameStateWriter.h"
 #include "app/headless/HeadlessRunner.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/core/GameObject.h"

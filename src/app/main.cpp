@@ -2,7 +2,7 @@
 // headless runner with --headless, otherwise the desktop window. The window is its own program
 // (extruder-window, beside this one), started in this process's place, so that a headless run
 // never loads SDL, OpenGL or the X libraries.
-#include "app/cli/ExitCode.h"
+#include "app/game/ExitCode.h"
 #include "app/cli/ToolMain.h"
 #include "app/headless/HeadlessMain.h"
 #include "platform/core/BuildCommit.h"

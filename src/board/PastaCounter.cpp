@@ -1,6 +1,6 @@
 #include "board/PastaCounter.h"
 
-#include "missions/DailyCount.h"
+#include "services/DailyCount.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "platform/core/Services.h"

@@ -4,8 +4,8 @@
 // preference store after every cut, under the keys of its two key assets, which the daily
 // missions read. Created on a later day than the player was last seen, it clears both keys.
 
-#include "missions/IProgressController.h"
-#include "missions/MissionProgressKeyData.h"
+#include "services/IProgressController.h"
+#include "services/MissionProgressKeyData.h"
 #include "platform/core/Component.h"
 
 #include <memory>

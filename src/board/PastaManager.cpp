@@ -11,7 +11,7 @@
 #include "board/SecondKnife.h"
 #include "economy/CoinManager.h"
 #include "economy/EconomyManager.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "frame/CameraManager.h"
 #include "frame/GameManager.h"
 #include "frame/SceneController.h"

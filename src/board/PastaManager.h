@@ -14,7 +14,7 @@
 
 #include "board/BoardTemplates.h"
 #include "board/PastaCap.h"
-#include "economy/LargeNumber.h"
+#include "core/LargeNumber.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/ObjectPool.h"

@@ -1,6 +1,6 @@
 #include "boosts/AutoClick.h"
 
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 
 // Read at each use, so a changed remote value counts from the next run on.
 int AutoClick::GetUnlockIndex() const { return RemoteData::AutoClickerUnlockIndex; }

@@ -1,6 +1,6 @@
 #include "boosts/ColoredPasta.h"
 
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 
 int ColoredPasta::GetUnlockIndex() const { return RemoteData::ColoredPastaUnlockIndex; }
 float ColoredPasta::GetButtonDuration() const { return RemoteData::ColoredPastaDuration; }

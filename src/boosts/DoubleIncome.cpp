@@ -1,6 +1,6 @@
 #include "boosts/DoubleIncome.h"
 
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "frame/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

@@ -2,7 +2,7 @@
 
 #include "board/Knife.h"
 #include "board/KnifeManager.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 
 int DoubleKnife::GetUnlockIndex() const { return RemoteData::DoubleKnifeUnlockIndex; }
 float DoubleKnife::GetButtonDuration() const { return RemoteData::DoubleKnifeDuration; }

@@ -1,7 +1,7 @@
 #include "boosts/ExtendedRewarded.h"
 
 #include "boosts/RewardedBehaviours.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "platform/core/Random.h"
 
 void ExtendedRewarded::OpenPanel() {

@@ -15,7 +15,7 @@
 // Lives on the panel's own object in the main scene, with the canvas that shows it.
 
 #include "boosts/IRewardedImplement.h"
-#include "economy/LargeNumber.h"
+#include "core/LargeNumber.h"
 #include "platform/core/Component.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"

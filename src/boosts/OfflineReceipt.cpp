@@ -1,6 +1,6 @@
 #include "boosts/OfflineReceipt.h"
 
-#include "economy/CalcUtils.h"
+#include "core/CalcUtils.h"
 #include "frame/Strings.h"
 #include "platform/core/StdCompat.h"
 

@@ -10,7 +10,7 @@
 // two never disagree by more than that rounding. The income goes through CalcUtils::FormatNumber
 // like every amount.
 
-#include "economy/LargeNumber.h"
+#include "core/LargeNumber.h"
 
 #include <string>
 

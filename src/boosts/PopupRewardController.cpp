@@ -5,7 +5,7 @@
 #include "boosts/PopupRewardable.h"
 #include "boosts/RewardedBehaviours.h"
 #include "boosts/Timer.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "frame/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/store/Prefs.h"

@@ -17,7 +17,7 @@
 #include "frame/ICustomAwakeUser.h"
 #include "frame/ICustomDisableUser.h"
 #include "frame/ICustomStartUser.h"
-#include "missions/IProgressController.h"
+#include "services/IProgressController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/ui/Image.h"

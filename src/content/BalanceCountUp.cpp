@@ -1,6 +1,6 @@
 #include "content/BalanceCountUp.h"
 
-#include "economy/CalcUtils.h"
+#include "core/CalcUtils.h"
 #include "economy/CoinManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"

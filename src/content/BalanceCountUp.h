@@ -6,7 +6,7 @@
 // text); the label's text, which the game and the runner read, is the balance itself. Nothing
 // counts under reduced motion. Sits on the "Balance" object beside its CoinTween.
 
-#include "economy/LargeNumber.h"
+#include "core/LargeNumber.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"

@@ -1,6 +1,6 @@
 #include "content/BoardCompleteLook.h"
 
-#include "economy/UI_UpgradePanel.h"
+#include "ui/UI_UpgradePanel.h"
 #include "frame/SceneController.h"
 #include "frame/Strings.h"
 #include "platform/core/GameObject.h"

@@ -16,7 +16,7 @@
 #include "content/MainSceneParts.h"
 #include "content/UiBuilder.h"
 #include "content/UiStyle.h"
-#include "missions/MissionProgressKeyData.h"
+#include "services/MissionProgressKeyData.h"
 #include "platform/ui/Button.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"

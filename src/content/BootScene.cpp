@@ -1,7 +1,7 @@
 // The boot scene: one object with the boot step, which prepares the services and then replaces
 // this scene with the main scene.
 #include "content/GameScenes.h"
-#include "frame/Transition.h"
+#include "services/Transition.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 

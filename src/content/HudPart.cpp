@@ -3,8 +3,8 @@
 // label's object for the whole run. Labels catch no taps, so a tap on them reaches the board.
 #include "content/MainSceneParts.h"
 #include "content/UiBuilder.h"
-#include "economy/IncomeCalculator.h"
-#include "frame/LevelCounterUI.h"
+#include "board/IncomeCalculator.h"
+#include "ui/LevelCounterUI.h"
 #include "frame/Strings.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"

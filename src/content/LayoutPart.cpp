@@ -9,7 +9,7 @@
 // area's corners, outside the round board.
 #include "content/MainSceneParts.h"
 #include "content/ScreenLayout.h"
-#include "economy/UI_UpgradePanel.h"
+#include "ui/UI_UpgradePanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"

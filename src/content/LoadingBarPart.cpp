@@ -2,7 +2,7 @@
 // comes first under the bar's object (the loading slider takes the first image it finds) and
 // is drawn over the backdrop through its own canvas order.
 #include "content/MainSceneParts.h"
-#include "frame/LoadingSlider.h"
+#include "ui/LoadingSlider.h"
 #include "platform/ui/Canvas.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"

@@ -2,8 +2,8 @@
 // "Transition.Next" on the right. Each button sits under a holder that carries its
 // UI_TransitionButton, since the holder stays enabled while the button hides and shows.
 #include "content/MainSceneParts.h"
-#include "frame/UI_MapTransition.h"
-#include "frame/UI_TransitionButton.h"
+#include "ui/UI_MapTransition.h"
+#include "ui/UI_TransitionButton.h"
 #include "platform/ui/Button.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"

@@ -3,7 +3,7 @@
 #include "content/BoardContent.h"
 #include "content/BoardContentReader.h"
 #include "content/DailyCountKeys.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "platform/core/CheckedJsonReader.h"
 
 #include <algorithm>

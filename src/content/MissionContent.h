@@ -8,7 +8,7 @@
 // a knife set or trail the boards do not have, a money amount not in the game's notation, or a
 // chain that leaves out a requirement or reward kind.
 
-#include "economy/LargeNumber.h"
+#include "core/LargeNumber.h"
 
 #include <optional>
 #include <string>

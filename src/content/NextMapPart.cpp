@@ -6,7 +6,7 @@
 #include "content/PulseWhileInteractable.h"
 #include "content/UiBuilder.h"
 #include "content/UiStyle.h"
-#include "economy/UI_NextLevel.h"
+#include "ui/UI_NextLevel.h"
 #include "platform/ui/Button.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"

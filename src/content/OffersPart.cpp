@@ -20,7 +20,7 @@
 #include "content/PanelFit.h"
 #include "content/UiBuilder.h"
 #include "content/UiStyle.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "frame/ModalPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

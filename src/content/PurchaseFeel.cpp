@@ -1,8 +1,8 @@
 #include "content/PurchaseFeel.h"
 
 #include "content/UiBuilder.h"
-#include "economy/CalcUtils.h"
-#include "economy/UI_Purchasable.h"
+#include "core/CalcUtils.h"
+#include "ui/UI_Purchasable.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

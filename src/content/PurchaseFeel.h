@@ -9,7 +9,7 @@
 // label's own text holds the new price. Eased and short (0.3-0.4 s); nothing under reduced
 // motion but the badge. Sits on the upgrade button's face; AddPurchaseFeel builds its parts.
 
-#include "economy/LargeNumber.h"
+#include "core/LargeNumber.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"

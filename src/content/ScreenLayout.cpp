@@ -1,6 +1,6 @@
 #include "content/ScreenLayout.h"
 
-#include "economy/UI_UpgradePanel.h"
+#include "ui/UI_UpgradePanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/core/Screen.h"
 

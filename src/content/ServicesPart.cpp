@@ -4,7 +4,7 @@
 // loads, so it must not take the managers with it), and the vibration switch on the interface.
 #include "content/MainSceneParts.h"
 #include "content/RefusedPressSound.h"
-#include "boosts/DateManager.h"
+#include "services/DateManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -15,7 +15,7 @@
 #include "services/RateUs.h"
 #include "services/TimeScaleManager.h"
 #include "services/UpdateChecker.h"
-#include "services/UI_HapticController.h"
+#include "ui/UI_HapticController.h"
 
 namespace content {
 

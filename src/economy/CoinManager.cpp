@@ -1,6 +1,6 @@
 #include "economy/CoinManager.h"
 
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "economy/StoredAmount.h"
 #include "frame/SceneController.h"
 #include "platform/core/Log.h"

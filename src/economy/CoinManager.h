@@ -8,8 +8,9 @@
 // ("coinEXP"), always written together in the same frame, so the end-of-frame commit keeps them
 // consistent whatever moment the app is killed.
 
-#include "economy/LargeNumber.h"
-#include "missions/IProgressController.h"
+#include "core/LargeNumber.h"
+#include "services/DebugOptions.h"
+#include "services/IProgressController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
@@ -24,9 +25,9 @@ public:
     static constexpr std::string_view DAILYSPEND_MANTIS_KEY = "SPENDM";
     static constexpr std::string_view DAILYSPEND_EXPONENT_KEY = "SPENDEXP";
 
-    // While true, purchases succeed without paying. Set by the debug console's option; every
-    // wallet clears it when it starts.
-    static inline bool TestMode = false;
+    // While true, purchases succeed without paying. Set by the debug console's option, which sits
+    // below the wallet and so holds the switch itself; every wallet clears it when it starts.
+    static inline bool& TestMode = DebugOptions::testModeSwitch;
 
     // Raised inside TakeCoin and SpendCoin, before they return.
     engine::Event<> onMoneyTaken;

@@ -1,6 +1,6 @@
 #include "economy/CoinTween.h"
 
-#include "economy/CalcUtils.h"
+#include "core/CalcUtils.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/tweens/TweenService.h"

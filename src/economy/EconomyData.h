@@ -3,7 +3,7 @@
 // single precision, capped at a ceiling. The level lives in the preference store under dataKey
 // and is read when the object is made; the price is never stored. Owned by its EconomyManager.
 
-#include "economy/LargeNumber.h"
+#include "core/LargeNumber.h"
 
 #include <string>
 

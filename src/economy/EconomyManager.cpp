@@ -1,7 +1,7 @@
 #include "economy/EconomyManager.h"
 
-#include "economy/RemoteData.h"
-#include "economy/RemoteKeyRules.h"
+#include "core/RemoteData.h"
+#include "core/RemoteKeyRules.h"
 #include "platform/core/Log.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "economy/MoneyText.h"
 
-#include "economy/CalcUtils.h"
+#include "core/CalcUtils.h"
 
 #include <bit>
 

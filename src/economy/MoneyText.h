@@ -4,7 +4,7 @@
 // bit for bit (so 0 and -0, or two different NaNs, are never taken for each other). Owned by the
 // component whose label it is.
 
-#include "economy/LargeNumber.h"
+#include "core/LargeNumber.h"
 
 #include <cstdint>
 #include <string>

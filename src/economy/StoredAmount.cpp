@@ -1,6 +1,6 @@
 #include "economy/StoredAmount.h"
 
-#include "economy/CalcUtils.h"
+#include "core/CalcUtils.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>

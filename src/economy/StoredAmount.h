@@ -8,7 +8,7 @@
 // damaged store, and the label would show it in scientific form. Such an amount is held to that
 // exponent, its mantissa kept, with one log line naming the key.
 
-#include "economy/LargeNumber.h"
+#include "core/LargeNumber.h"
 
 #include <cstdint>
 #include <string_view>

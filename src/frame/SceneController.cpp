@@ -1,6 +1,6 @@
 #include "frame/SceneController.h"
 
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"

@@ -1,6 +1,6 @@
 #include "missions/DailyMission.h"
 
-#include "economy/CalcUtils.h"
+#include "core/CalcUtils.h"
 #include "frame/Strings.h"
 #include "missions/DailyProgressRequirement.h"
 #include "missions/DailyRewardGiver.h"

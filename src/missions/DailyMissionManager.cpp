@@ -1,8 +1,8 @@
 #include "missions/DailyMissionManager.h"
 #include "frame/PanelQueue.h"
 
-#include "boosts/DateManager.h"
-#include "economy/RemoteData.h"
+#include "services/DateManager.h"
+#include "core/RemoteData.h"
 #include "missions/DailyMission.h"
 #include "platform/ui/Canvas.h"
 #include "platform/core/GameObject.h"

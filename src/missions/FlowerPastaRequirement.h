@@ -2,7 +2,7 @@
 // A mission on the count of flower pasta pieces cut today; the target is the remote value
 // DailyMissionFlowerPastaRequirement.
 
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "missions/IntRequirement.h"
 
 class FlowerPastaRequirement : public IntRequirement {

@@ -1,6 +1,6 @@
 #include "missions/IntRequirement.h"
 
-#include "missions/MissionProgressKeyData.h"
+#include "services/MissionProgressKeyData.h"
 #include "platform/store/Prefs.h"
 #include "platform/core/Services.h"
 

@@ -2,7 +2,7 @@
 // A money reward: the amount goes into the wallet. The amount the row shows (its UI_MissionData)
 // is authored separately; the mission content sets both from one value so that they agree.
 
-#include "economy/LargeNumber.h"
+#include "core/LargeNumber.h"
 #include "missions/DailyRewardGiver.h"
 #include "platform/core/Object.h"
 

@@ -2,7 +2,7 @@
 // A mission on the count of boosts watched today; the target is the remote value
 // DailyMissionPowerupRequirement.
 
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "missions/IntRequirement.h"
 
 class PowerupRequirement : public IntRequirement {

@@ -3,7 +3,7 @@
 // DailyMissionSimultaneouslyPowerupRequirement itself (3 by default), while the bar divides the
 // count by three times that value (9 by default).
 
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "missions/IntRequirement.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // A mission on the count of special (golden) pieces cut today; the target is the remote value
 // DailyMissionSpecialPastaRequirement.
 
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "missions/IntRequirement.h"
 
 class SpecialPastaRequirement : public IntRequirement {

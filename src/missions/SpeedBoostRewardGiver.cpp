@@ -1,5 +1,5 @@
 #include "missions/SpeedBoostRewardGiver.h"
 
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 
 void SpeedBoostRewardGiver::GiveReward() { RemoteData::KnifeRotationPerSecond += kSpeedGift; }

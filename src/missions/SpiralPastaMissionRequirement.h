@@ -2,7 +2,7 @@
 // A mission on the count of spiral pasta pieces cut today; the target is the remote value
 // DailyMissionSpiralPastaRequirement.
 
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "missions/IntRequirement.h"
 
 class SpiralPastaMissionRequirement : public IntRequirement {

@@ -1,8 +1,8 @@
 #include "missions/TotalSpentRequirement.h"
 
-#include "economy/CalcUtils.h"
+#include "core/CalcUtils.h"
 #include "economy/CoinManager.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "platform/core/Engine.h"
 
 #include <algorithm>

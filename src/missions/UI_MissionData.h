@@ -3,7 +3,7 @@
 // becomes the requirement's number), and the reward as the row shows it: an amount of money, or
 // a picture. The mission content makes these; rows hold them by shared pointer.
 
-#include "economy/LargeNumber.h"
+#include "core/LargeNumber.h"
 #include "platform/ui/Image.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // A mission on the count of upgrade levels bought today; the target is the remote value
 // DailyMissionUpgradeRequirement.
 
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "missions/IntRequirement.h"
 
 class UpgradeMissionRequirement : public IntRequirement {

@@ -1,6 +1,6 @@
 #include "services/DebugConsoleManager.h"
 
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "platform/services/IDebugConsole.h"
 #include "platform/core/Services.h"
 #include "services/DebugOptions.h"

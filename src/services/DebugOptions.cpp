@@ -1,6 +1,5 @@
 #include "services/DebugOptions.h"
 
-#include "economy/CoinManager.h"
 #include "platform/services/IDebugConsole.h"
 #include "platform/core/StaticResets.h"
 
@@ -20,10 +19,10 @@ void DebugOptions::CreateAndRegister(engine::IDebugConsole& console) {
     console.RegisterOptions(current);
 }
 
-bool DebugOptions::TestMode() const { return CoinManager::TestMode; }
+bool DebugOptions::TestMode() const { return testModeSwitch; }
 
 void DebugOptions::SetTestMode(bool on) {
-    CoinManager::TestMode = on;
+    testModeSwitch = on;
     NotifyPropertyChanged("TestMode");
 }
 

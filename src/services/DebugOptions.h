@@ -32,6 +32,10 @@ public:
     static constexpr int kMinDay = 1;
     static constexpr int kMaxDay = 31;
 
+    // The wallet's test mode (CoinManager::TestMode names the same switch): kept here, below the
+    // wallet, so that the console can reach it without knowing the wallet.
+    static inline bool testModeSwitch = false;
+
 private:
     static inline std::shared_ptr<DebugOptions> current;
     bool isAdsOn = true;

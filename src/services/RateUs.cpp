@@ -1,7 +1,7 @@
 #include "services/RateUs.h"
 #include "frame/PanelQueue.h"
 
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "platform/core/Services.h"

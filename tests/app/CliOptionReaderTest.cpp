@@ -1,6 +1,6 @@
 // The front ends' shared CLI11 reader: both option forms, the last of a repeated option, and
 // the faults named as the hand-written readers named them.
-#include "app/headless/CliOptionReader.h"
+#include "app/game/CliOptionReader.h"
 #include "app/headless/RunnerOptions.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "../platform/TempDir.h"
-#include "app/headless/GameApp.h"
+#include "app/game/GameApp.h"
 #include "platform/services/FakeClock.h"
 #include "platform/services/IRemoteConfig.h"
 #include "platform/store/Prefs.h"

@@ -1,4 +1,4 @@
-#include "app/headless/ScriptLine.h"
+#include "app/game/ScriptLine.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "board/MoneyPool.h"
 #include "economy/EconomyManager.h"
 #include "board/PastaPool.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Log.h"
 

@@ -1,7 +1,7 @@
 #include "BoardWorld.h"
 
 #include "board/KnifeManager.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"

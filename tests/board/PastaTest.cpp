@@ -8,7 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "board/PastaCounter.h"
 #include "board/PastaPool.h"
-#include "economy/CalcUtils.h"
+#include "core/CalcUtils.h"
 #include "frame/CustomHookRegistry.h"
 #include "frame/ICustomDisableUser.h"
 #include "platform/ui/Text.h"

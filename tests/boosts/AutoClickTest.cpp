@@ -1,7 +1,7 @@
 // Automatic tapping for the boost's run, and the run's length taken from the remote value.
 #include "BoostGame.h"
 #include "boosts/AutoClick.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 
 #include <gtest/gtest.h>
 

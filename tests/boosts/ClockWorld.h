@@ -2,7 +2,7 @@
 // A store, a fake clock two hours ahead of universal time and a debug console, set as the run's
 // services for tests of the game clock and of the day's counts. Restores the services after.
 
-#include "boosts/DateManager.h"
+#include "services/DateManager.h"
 #include "platform/services/DebugConsole.h"
 #include "platform/services/FakeClock.h"
 #include "platform/store/MemoryPrefsBackend.h"

@@ -5,7 +5,7 @@
 #include "boosts/ColoredPasta.h"
 #include "boosts/DoubleIncome.h"
 #include "boosts/DoubleKnife.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "platform/services/DebugConsole.h"
 #include "services/DebugOptions.h"
 #include "services/AdManager.h"

@@ -3,10 +3,10 @@
 // tests/play/OfflinePlayTest.cpp.
 #include "boosts/OfflineEarning.h"
 
-#include "boosts/DateManager.h"
-#include "boosts/LastSeenMax.h"
+#include "services/DateManager.h"
+#include "services/LastSeenMax.h"
 #include "boosts/OfflineReceipt.h"
-#include "economy/CalcUtils.h"
+#include "core/CalcUtils.h"
 #include "economy/CoinManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/core/IsoUtcText.h"

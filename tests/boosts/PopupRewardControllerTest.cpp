@@ -4,7 +4,7 @@
 #include "boosts/AutoClick.h"
 #include "boosts/BoostOfferText.h"
 #include "boosts/ColoredPasta.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "platform/ui/Canvas.h"
 #include "platform/services/DebugConsole.h"
 #include "platform/core/Random.h"

@@ -2,7 +2,7 @@
 
 #include "../board/BoardWorld.h"
 #include "TestBoost.h"
-#include "boosts/DateManager.h"
+#include "services/DateManager.h"
 #include "platform/services/DebugConsole.h"
 #include "platform/services/HouseAdService.h"
 #include "platform/core/Log.h"

@@ -7,7 +7,7 @@
 #include "boosts/BuffEffect.h"
 #include "boosts/RewardedBehaviours.h"
 #include "boosts/Timer.h"
-#include "missions/MissionProgressKeyData.h"
+#include "services/MissionProgressKeyData.h"
 #include "platform/ui/Button.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"

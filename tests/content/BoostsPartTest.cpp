@@ -2,7 +2,7 @@
 // count, and a place in the row above the upgrade panel, clear of the board and the map arrow.
 #include "../support/GameFixture.h"
 #include "boosts/RewardedBehaviours.h"
-#include "missions/MissionProgressKeyData.h"
+#include "services/MissionProgressKeyData.h"
 #include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // slides out of sight in either shape.
 #include "../support/GameFixture.h"
 #include "content/ScreenLayout.h"
-#include "economy/UI_UpgradePanel.h"
+#include "ui/UI_UpgradePanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/core/Screen.h"

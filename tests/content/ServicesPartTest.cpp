@@ -1,6 +1,6 @@
 // The service components as the main scene builds them, in a booted game.
 #include "../support/GameFixture.h"
-#include "boosts/DateManager.h"
+#include "services/DateManager.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIRegistry.h"
 #include "services/ControllerAppAnalytics.h"

@@ -1,8 +1,8 @@
 #include "economy/CoinManager.h"
 
 #include "WalletWorld.h"
-#include "economy/CalcUtils.h"
-#include "economy/RemoteData.h"
+#include "core/CalcUtils.h"
+#include "core/RemoteData.h"
 #include "frame/SceneController.h"
 #include "platform/core/Log.h"
 

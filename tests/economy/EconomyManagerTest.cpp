@@ -1,8 +1,8 @@
 #include "economy/EconomyManager.h"
 
 #include "StoreWorld.h"
-#include "economy/CalcUtils.h"
-#include "economy/RemoteData.h"
+#include "core/CalcUtils.h"
+#include "core/RemoteData.h"
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "economy/CalcUtils.h"
+#include "core/CalcUtils.h"
 #include "economy/MoneyText.h"
 
 #include <gtest/gtest.h>

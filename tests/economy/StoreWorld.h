@@ -2,7 +2,7 @@
 // A fresh in-memory preference store installed as the game's store, with the remote values at
 // their defaults; everything class-level is reset before and after.
 
-#include "economy/LargeNumber.h"
+#include "core/LargeNumber.h"
 #include "platform/store/MemoryPrefsBackend.h"
 #include "platform/store/Prefs.h"
 #include "platform/core/Services.h"

@@ -4,8 +4,8 @@
 // as the custom hooks would bind them.
 
 #include "../board/BoardWorld.h"
-#include "economy/UI_Purchasable.h"
-#include "missions/MissionProgressKeyData.h"
+#include "ui/UI_Purchasable.h"
+#include "services/MissionProgressKeyData.h"
 #include "platform/services/AnalyticsParameters.h"
 #include "platform/ui/Button.h"
 #include "platform/services/HouseAdService.h"

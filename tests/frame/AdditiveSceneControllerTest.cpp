@@ -5,7 +5,7 @@
 #include "frame/ICustomStartUser.h"
 #include "frame/ICustomUpdateUser.h"
 #include "frame/SceneController.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/MemoryPrefsBackend.h"

@@ -3,7 +3,7 @@
 // stores and raises.
 #include "../support/GameFixture.h"
 #include "board/KnifeManager.h"
-#include "boosts/DateManager.h"
+#include "services/DateManager.h"
 #include "economy/CoinManager.h"
 #include "missions/DailyMission.h"
 #include "missions/DailyMissionManager.h"

@@ -1,9 +1,9 @@
 // The requirements read the day's counts straight from the store and their targets from the
 // remote values, each time they are asked.
 #include "../economy/WalletWorld.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "missions/FlowerPastaRequirement.h"
-#include "missions/MissionProgressKeyData.h"
+#include "services/MissionProgressKeyData.h"
 #include "missions/PowerupRequirement.h"
 #include "missions/SimultaneousPowerupRequirement.h"
 #include "missions/SpecialPastaRequirement.h"

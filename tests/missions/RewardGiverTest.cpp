@@ -3,7 +3,7 @@
 #include "../support/GameFixture.h"
 #include "board/KnifeManager.h"
 #include "economy/CoinManager.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "missions/KnifeRewardGiver.h"
 #include "missions/MoneyRewardGiver.h"
 #include "missions/SpeedBoostRewardGiver.h"

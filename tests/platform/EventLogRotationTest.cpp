@@ -1,6 +1,6 @@
 // The event log moves events.jsonl to events.1.jsonl at its size limit and keeps one old file.
 #include "TempDir.h"
-#include "app/headless/EventLogOption.h"
+#include "app/game/EventLogOption.h"
 #include "app/headless/RunnerOptions.h"
 #include "platform/services/EventLog.h"
 

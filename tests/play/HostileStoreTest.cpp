@@ -4,8 +4,8 @@
 // not believe, and show only what a player could have reached.
 #include "PlayRun.h"
 
-#include "economy/CalcUtils.h"
-#include "economy/RemoteData.h"
+#include "core/CalcUtils.h"
+#include "core/RemoteData.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -6,8 +6,8 @@
 
 #include "board/PastaPool.h"
 #include "content/ContentFiles.h"
-#include "economy/RemoteData.h"
-#include "economy/RemoteManager.h"
+#include "core/RemoteData.h"
+#include "core/RemoteManager.h"
 #include "platform/services/JsonRemoteConfig.h"
 #include "platform/core/Log.h"
 

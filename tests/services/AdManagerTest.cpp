@@ -1,6 +1,6 @@
 #include "services/AdManager.h"
 
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "platform/core/Engine.h"
 #include "platform/services/HouseAdService.h"
 #include "platform/core/Services.h"

@@ -4,7 +4,7 @@
 #include "frame/AdditiveSceneController.h"
 #include "frame/GameManager.h"
 #include "frame/SceneController.h"
-#include "frame/Transition.h"
+#include "services/Transition.h"
 #include "platform/core/Engine.h"
 #include "platform/store/MemoryPrefsBackend.h"
 #include "platform/store/Prefs.h"

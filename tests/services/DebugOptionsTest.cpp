@@ -3,7 +3,7 @@
 #include "services/UpdateChecker.h"
 
 #include "economy/CoinManager.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "platform/services/DebugConsole.h"
 #include "platform/core/Engine.h"
 #include "platform/store/MemoryPrefsBackend.h"

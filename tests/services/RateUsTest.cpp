@@ -1,7 +1,7 @@
 // The review prompt in the whole game (GameFixture, RateUsTime at its default of 90 seconds).
 #include "services/RateUs.h"
 
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "platform/core/Time.h"
 #include "support/GameFixture.h"
 

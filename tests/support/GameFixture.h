@@ -17,7 +17,7 @@
 
 #include "../platform/TempDir.h"
 #include "content/GameScenes.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "frame/AdditiveSceneController.h"
 #include "platform/services/CountingHaptics.h"
 #include "platform/core/Engine.h"

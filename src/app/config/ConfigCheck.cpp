@@ -1,9 +1,9 @@
 #include "app/config/ConfigCheck.h"
 
-#include "economy/CalcUtils.h"
-#include "economy/RemoteData.h"
-#include "economy/RemoteKeyRules.h"
-#include "economy/RemoteManager.h"
+#include "core/CalcUtils.h"
+#include "core/RemoteData.h"
+#include "core/RemoteKeyRules.h"
+#include "core/RemoteManager.h"
 #include "platform/core/CheckedJsonReader.h"
 #include "platform/services/JsonRemoteConfig.h"
 #include "platform/core/Log.h"

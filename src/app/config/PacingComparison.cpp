@@ -1,7 +1,7 @@
 #include "app/config/PacingComparison.h"
 
 #include "app/sim/SimMain.h"
-#include "economy/CalcUtils.h"
+#include "core/CalcUtils.h"
 #include "app/sim/SimReport.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "app/headless/HeadlessMain.h"
 
-#include "app/cli/ExitCode.h"
+#include "app/game/ExitCode.h"
 #include "app/headless/HeadlessRunner.h"
-#include "app/headless/RunFolders.h"
+#include "app/game/RunFolders.h"
 
 #include <fstream>
 #include <iostream>

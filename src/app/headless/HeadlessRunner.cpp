@@ -1,6 +1,6 @@
 #include "app/headless/HeadlessRunner.h"
 
-#include "boosts/LastSeenMax.h"
+#include "services/LastSeenMax.h"
 #include "frame/Strings.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Engine.h"

@@ -7,9 +7,9 @@
 // `crash` hand to the next start. `state` and `prefs` print one JSON line each to `out`; errors
 // go to `err` as "line N (command): what is wrong" and the run goes on unless --strict.
 
-#include "app/headless/GameApp.h"
+#include "app/game/GameApp.h"
 #include "app/headless/RunnerOptions.h"
-#include "app/headless/ScriptLine.h"
+#include "app/game/ScriptLine.h"
 #include "platform/core/Event.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/services/FakeClock.h"

@@ -1,9 +1,9 @@
 // The runner's commands about the device around the game: the ad policy, the remote values on
 // offer, the store, and the two printouts.
-#include "app/headless/GameStateWriter.h"
+#include "app/game/GameStateWriter.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/PrefsJson.h"
-#include "economy/RemoteData.h"
+#include "core/RemoteData.h"
 #include "platform/core/NearestName.h"
 #include "platform/store/Prefs.h"
 #include "platform/services/RecordingReviewService.h"

@@ -6,7 +6,7 @@
 // front-end switch and is accepted and ignored here. Options take "--name VALUE" or
 // "--name=VALUE" (read with CLI11, see CliOptionReader).
 
-#include "app/headless/BackupOptions.h"
+#include "app/game/BackupOptions.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "app/save/SaveMain.h"
 
-#include "app/cli/ExitCode.h"
-#include "app/headless/OptionValue.h"
-#include "app/headless/ScriptLine.h"
+#include "app/game/ExitCode.h"
+#include "app/game/OptionValue.h"
+#include "app/game/ScriptLine.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/SaveImport.h"

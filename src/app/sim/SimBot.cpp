@@ -2,8 +2,8 @@
 #include "frame/PanelQueue.h"
 
 #include "app/headless/HeadlessRunner.h"
-#include "app/headless/ScriptLine.h"
-#include "economy/RemoteData.h"
+#include "app/game/ScriptLine.h"
+#include "core/RemoteData.h"
 
 #include <algorithm>
 #include <cmath>

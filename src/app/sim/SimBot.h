@@ -14,7 +14,7 @@
 // The bot plays as a SimPlayer drawn from the run's seed: its taps a second, a reaction time
 // before every purchase, the share of advertisements it accepts and the length of its sessions.
 
-#include "app/headless/GameStateWriter.h"
+#include "app/game/GameStateWriter.h"
 #include "app/sim/SimPlayer.h"
 #include "app/sim/SimRun.h"
 #include "platform/core/DateTime.h"

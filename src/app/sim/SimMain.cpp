@@ -1,6 +1,6 @@
 #include "app/sim/SimMain.h"
 
-#include "app/headless/ScriptLine.h"
+#include "app/game/ScriptLine.h"
 #include "app/sim/SimBot.h"
 #include "app/sim/SimConfigCheck.h"
 #include "app/sim/SimProcesses.h"

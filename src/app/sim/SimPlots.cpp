@@ -1,7 +1,7 @@
 #include "app/sim/SimPlots.h"
 
 #include "app/sim/SimReport.h"
-#include "economy/CalcUtils.h"
+#include "core/CalcUtils.h"
 
 #include <plplot.h>
 

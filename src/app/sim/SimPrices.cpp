@@ -1,8 +1,8 @@
 #include "app/sim/SimPrices.h"
 
 #include "content/BoardContent.h"
-#include "economy/RemoteData.h"
-#include "economy/RemoteManager.h"
+#include "core/RemoteData.h"
+#include "core/RemoteManager.h"
 #include "platform/services/JsonRemoteConfig.h"
 #include "platform/core/Log.h"
 

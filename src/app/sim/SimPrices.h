@@ -5,7 +5,7 @@
 // variant's values served over it. Only the levels a map sells: a cap level for every slot of
 // its board after the first, speed and income levels up to one below their level caps.
 
-#include "economy/LargeNumber.h"
+#include "core/LargeNumber.h"
 
 #include <utility>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "app/sim/SimRunInfo.h"
 #include "app/sim/SimSweep.h"
 #include "app/sim/SimTables.h"
-#include "economy/CalcUtils.h"
+#include "core/CalcUtils.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "app/sim/SimSweep.h"
 
 #include "app/config/ConfigCheck.h"
-#include "economy/RemoteKeyRules.h"
+#include "core/RemoteKeyRules.h"
 
 namespace app {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/web/WebGame.h"
 
-#include "app/headless/GameStateWriter.h"
+#include "app/game/GameStateWriter.h"
 #include "app/web/WebVibration.h"
 #include "app/window/WindowFrontEnd.h"
 #include "app/window/WindowOptions.h"

@@ -1,7 +1,7 @@
 // The browser's program: mounts the store's folder on IndexedDB, waits for the saved files to be
 // read back, then starts the game and hands its frames to the page's animation loop. The page
 // (index.html) calls the exported functions below.
-#include "app/headless/RunFolders.h"
+#include "app/game/RunFolders.h"
 #include "app/web/WebGame.h"
 
 #include <emscripten.h>

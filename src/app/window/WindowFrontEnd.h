@@ -9,7 +9,7 @@
 // do the end of the screenshot mode and the window being destroyed from outside.
 
 #include "platform/services/IAudio.h"
-#include "app/headless/GameApp.h"
+#include "app/game/GameApp.h"
 #include "app/window/BoardFraming.h"
 #include "app/window/FrontEndHooks.h"
 #include "app/window/TapRipples.h"

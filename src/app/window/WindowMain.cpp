@@ -1,7 +1,7 @@
 #include "app/window/WindowMain.h"
 
-#include "app/cli/ExitCode.h"
-#include "app/headless/RunFolders.h"
+#include "app/game/ExitCode.h"
+#include "app/game/RunFolders.h"
 #include "app/window/WindowFrontEnd.h"
 
 #include <cstdlib>

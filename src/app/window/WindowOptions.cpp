@@ -1,8 +1,8 @@
 #include "app/window/WindowOptions.h"
 
-#include "app/headless/CliOptionReader.h"
-#include "app/headless/EventLogOption.h"
-#include "app/headless/ScriptLine.h"
+#include "app/game/CliOptionReader.h"
+#include "app/game/EventLogOption.h"
+#include "app/game/ScriptLine.h"
 
 namespace app {
 namespace {

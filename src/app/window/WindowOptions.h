@@ -9,7 +9,7 @@
 // --print-layout (the interface's rectangles on standard output).
 // Options take "--name VALUE" or "--name=VALUE" (read with CLI11, see CliOptionReader).
 
-#include "app/headless/BackupOptions.h"
+#include "app/game/BackupOptions.h"
 
 #include <cstdint>
 #include <optional>

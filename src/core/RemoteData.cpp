@@ -71,72 +71,6 @@ bool RemoteData::IsHapticOn;
 bool RemoteData::IsDebugMode;
 
 namespace {
-constexpr std::string_view kIncomeText = "4,8K,16M,32B,64T,128aa,256ab";
-constexpr std::string_view kBaseMoneyText = "20,40K,80M,160B,320T,640aa,1.28ac";
-constexpr std::string_view kMaxMoneyText = "50K,100M,200B,400T,800aa,1.6ac,3.2ad";
-
-const std::array<RemoteData::Key, 59> kKeys = {{
-    {"StartingIncome", RemoteData::IntKey{&RemoteData::StartingIncome, 4}},
-    {"IncomeUpgAmountForEachUpgrade", RemoteData::IntKey{&RemoteData::IncomeUpgAmountForEachUpgrade, 4}},
-    {"CountIncreaseBaseMoney", RemoteData::IntKey{&RemoteData::CountIncreaseBaseMoney, 20}},
-    {"CountIncreaseMaxMoney", RemoteData::IntKey{&RemoteData::CountIncreaseMaxMoney, 50000}},
-    {"SpeedBoostBaseMoney", RemoteData::IntKey{&RemoteData::SpeedBoostBaseMoney, 20}},
-    {"SpeedBoostMaxMoney", RemoteData::IntKey{&RemoteData::SpeedBoostMaxMoney, 50000}},
-    {"IncomeUpgBaseMoney", RemoteData::IntKey{&RemoteData::IncomeUpgBaseMoney, 20}},
-    {"IncomeUpgMaxMoney", RemoteData::IntKey{&RemoteData::IncomeUpgMaxMoney, 50000}},
-    {"MoneyForNextLevel", RemoteData::IntArrayKey{&RemoteData::MoneyForNextLevel, "750000, 750000, 750000"}},
-    {"LevelsWithDifferentObjects", RemoteData::BoolKey{&RemoteData::LevelsWithDifferentObjects, true}},
-    {"DailyMissionUnlockTime", RemoteData::IntKey{&RemoteData::DailyMissionUnlockTime, 60}},
-    {"DailyMissionSpiralPastaRequirement", RemoteData::IntKey{&RemoteData::DailyMissionSpiralPastaRequirement, 7500}},
-    {"DailyMissionUpgradeRequirement", RemoteData::IntKey{&RemoteData::DailyMissionUpgradeRequirement, 75}},
-    {"DailyMissionSpecialPastaRequirement", RemoteData::IntKey{&RemoteData::DailyMissionSpecialPastaRequirement, 2000}},
-    {"DailyMissionPowerupRequirement", RemoteData::IntKey{&RemoteData::DailyMissionPowerupRequirement, 6}},
-    {"DailyMissionFlowerPastaRequirement", RemoteData::IntKey{&RemoteData::DailyMissionFlowerPastaRequirement, 30000}},
-    {"DailyMissionSimultaneouslyPowerupRequirement", RemoteData::IntKey{&RemoteData::DailyMissionSimultaneouslyPowerupRequirement, 3}},
-    {"DailyMissionSpendMoneyRequirement", RemoteData::NumberKey{&RemoteData::DailyMissionSpendMoneyRequirement, "1ac"}},
-    {"PopupRewardedReactivationTime", RemoteData::FloatKey{&RemoteData::PopupRewardedReactivationTime, 60.0f}},
-    {"ExtendedRewardAdditionTime", RemoteData::FloatKey{&RemoteData::ExtendedRewardAdditionTime, 30.0f}},
-    {"KnifeRotationPerSecond", RemoteData::FloatKey{&RemoteData::KnifeRotationPerSecond, 0.075f}},
-    {"TapBoostSpeed", RemoteData::FloatKey{&RemoteData::TapBoostSpeed, 2.2f}},
-    {"SpeedBoostAmountForEachUpgrade", RemoteData::FloatKey{&RemoteData::SpeedBoostAmountForEachUpgrade, 0.1f}},
-    {"StartingIncomeArray_v1", RemoteData::NumberArrayKey{&RemoteData::StartingIncomeArray_v1, kIncomeText}},
-    {"IncomeUpgAmountForEachUpgradeArray_v1", RemoteData::NumberArrayKey{&RemoteData::IncomeUpgAmountForEachUpgradeArray_v1, kIncomeText}},
-    {"CountIncreaseBaseMoneyArray_v1", RemoteData::NumberArrayKey{&RemoteData::CountIncreaseBaseMoneyArray_v1, kBaseMoneyText}},
-    {"CountIncreaseMaxMoneyArray_v1", RemoteData::NumberArrayKey{&RemoteData::CountIncreaseMaxMoneyArray_v1, kMaxMoneyText}},
-    {"CountIncreasePowerCoef", RemoteData::FloatKey{&RemoteData::CountIncreasePowerCoef, 1.35f}},
-    {"SpeedBoostBaseMoneyArray_v1", RemoteData::NumberArrayKey{&RemoteData::SpeedBoostBaseMoneyArray_v1, kBaseMoneyText}},
-    {"SpeedBoostMaxMoneyArray_v1", RemoteData::NumberArrayKey{&RemoteData::SpeedBoostMaxMoneyArray_v1, kMaxMoneyText}},
-    {"SpeedBoostPowerCoef", RemoteData::FloatKey{&RemoteData::SpeedBoostPowerCoef, 1.33f}},
-    {"IncomeUpgBaseMoneyArray_v1", RemoteData::NumberArrayKey{&RemoteData::IncomeUpgBaseMoneyArray_v1, kBaseMoneyText}},
-    {"IncomeUpgMaxMoneyArray_v1", RemoteData::NumberArrayKey{&RemoteData::IncomeUpgMaxMoneyArray_v1, kMaxMoneyText}},
-    {"IncomeUpgPowerCoef", RemoteData::FloatKey{&RemoteData::IncomeUpgPowerCoef, 1.31f}},
-    {"MoneyForNextLevelArray_v1", RemoteData::NumberArrayKey{&RemoteData::MoneyForNextLevelArray_v1, "750K,750M,2T,6aa,6ab,12ac,24ad"}},
-    {"RingToUnlockNextLevelButton", RemoteData::IntKey{&RemoteData::RingToUnlockNextLevelButton, 3}},
-    {"AutoClickerUnlockIndex", RemoteData::IntKey{&RemoteData::AutoClickerUnlockIndex, 6}},
-    {"AutoClickerDuration", RemoteData::FloatKey{&RemoteData::AutoClickerDuration, 30.0f}},
-    {"DoubleIncomeUnlockIndex", RemoteData::IntKey{&RemoteData::DoubleIncomeUnlockIndex, 17}},
-    {"DoubleIncomeDuration", RemoteData::FloatKey{&RemoteData::DoubleIncomeDuration, 30.0f}},
-    {"DoubleIncomeReactivationTime", RemoteData::FloatKey{&RemoteData::DoubleIncomeReactivationTime, 15.0f}},
-    {"DoubleIncomeTemporaryTime", RemoteData::FloatKey{&RemoteData::DoubleIncomeTemporaryTime, 10.0f}},
-    {"ColoredPastaUnlockIndex", RemoteData::IntKey{&RemoteData::ColoredPastaUnlockIndex, 10}},
-    {"ColoredPastaDuration", RemoteData::FloatKey{&RemoteData::ColoredPastaDuration, 30.0f}},
-    {"DoubleKnifeUnlockIndex", RemoteData::IntKey{&RemoteData::DoubleKnifeUnlockIndex, 14}},
-    {"DoubleKnifeDuration", RemoteData::FloatKey{&RemoteData::DoubleKnifeDuration, 30.0f}},
-    {"TransactionEventFrequencyInSeconds", RemoteData::IntKey{&RemoteData::TransactionEventFrequencyInSeconds, 120}},
-    {"UpgButtonsAdsEnableLevel", RemoteData::IntKey{&RemoteData::UpgButtonsAdsEnableLevel, 5}},
-    {"RewardedCountUpgCount", RemoteData::IntKey{&RemoteData::RewardedCountUpgCount, 1}},
-    {"RewardedSpeedUpgCount", RemoteData::IntKey{&RemoteData::RewardedSpeedUpgCount, 1}},
-    {"RewardedIncomeUpgCount", RemoteData::IntKey{&RemoteData::RewardedIncomeUpgCount, 1}},
-    {"SpeedUpgLevelCap", RemoteData::IntKey{&RemoteData::SpeedUpgLevelCap, 30}},
-    {"IncomeUpgLevelCap", RemoteData::IntKey{&RemoteData::IncomeUpgLevelCap, 30}},
-    {"InterstitialFrequencyAfterRewarded", RemoteData::IntKey{&RemoteData::InterstitialFrequencyAfterRewarded, 120}},
-    {"InterstitialFrequency", RemoteData::IntKey{&RemoteData::InterstitialFrequency, 120}},
-    {"InterstitialFirstTime", RemoteData::IntKey{&RemoteData::InterstitialFirstTime, 120}},
-    {"RateUsTime", RemoteData::IntKey{&RemoteData::RateUsTime, 90}},
-    {"IsHapticOn", RemoteData::BoolKey{&RemoteData::IsHapticOn, true}},
-    {"IsDebugMode", RemoteData::BoolKey{&RemoteData::IsDebugMode, false}},
-}};
-
 // Group letters as the notation reads them, position = power of 1000.
 constexpr std::array<std::string_view, 12> kGroups = {"", "K", "M", "B", "T", "aa", "ab", "ac", "ad", "ae", "af", "ag"};
 
@@ -219,8 +153,6 @@ void ForEachPiece(std::string_view text, Fn&& fn) {
 }
 } // namespace
 
-std::span<const RemoteData::Key> RemoteData::Keys() { return kKeys; }
-
 void RemoteData::ResetKey(const Key& key) {
     std::visit(
         [](const auto& slot) {
@@ -238,7 +170,7 @@ void RemoteData::ResetKey(const Key& key) {
 }
 
 void RemoteData::ResetStatics() {
-    for (const Key& key : kKeys) ResetKey(key);
+    for (const Key& key : Keys()) ResetKey(key);
 }
 
 LargeNumber RemoteData::ConvertStringToLargeNumber(std::string_view text) {

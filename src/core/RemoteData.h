@@ -9,6 +9,7 @@
 // failed load does.
 
 #include "core/LargeNumber.h"
+#include "core/RemoteKeyRules.h"
 
 #include <span>
 #include <string_view>
@@ -99,9 +100,12 @@ public:
     struct NumberKey { LargeNumber* value; std::string_view defaultText; };
     struct NumberArrayKey { std::vector<LargeNumber>* value; std::string_view defaultText; };
     struct IntArrayKey { std::vector<int>* value; std::string_view defaultText; };
+    // One row of the key table: the slot's kinds are in the order of RemoteValueKind.
     struct Key {
         std::string_view name;
         std::variant<IntKey, FloatKey, BoolKey, NumberKey, NumberArrayKey, IntArrayKey> slot;
+        std::string_view meaning; // "seconds of auto-tap per reward"
+        RemoteRange range;        // unused for booleans
         // Keys ending in "Array_v1" hold one entry per map.
         bool IsPerMap() const { return name.ends_with("Array_v1"); }
     };

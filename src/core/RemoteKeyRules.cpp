@@ -9,93 +9,6 @@
 
 namespace {
 using Kind = RemoteValueKind;
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-constexpr RemoteRange kAny{};
-// Money, and counts of seconds, caps or levels: below 0 they mean nothing. Above, the game plays
-// any amount; how long a countdown runs is kept in double precision.
-constexpr RemoteRange kNotNegative{0, true, kInf};
-constexpr RemoteRange kAboveZero{0, false, kInf};
-// A period of 0 would fire its event every frame.
-constexpr RemoteRange kPeriod{0, false, kInf};
-// Integer targets are counted against 0 as the missions describe: a count of 0 does not
-// complete, any count above it does.
-constexpr RemoteRange kTarget{0, true, std::numeric_limits<int>::max()};
-// Three times the value must still be an int.
-constexpr RemoteRange kSimultaneous{0, true, std::numeric_limits<int>::max() / 3};
-constexpr RemoteRange kLevelCap{1, true, RemoteKeyRules::kHighestLevelCap};
-
-// Same order as RemoteData::Keys(); the test of this table holds the two together.
-constexpr std::array<RemoteKeyRule, 59> kRules = {{
-    {"StartingIncome", Kind::Int, "income per cut at the start (the per-map array is read instead)", kAny},
-    {"IncomeUpgAmountForEachUpgrade", Kind::Int, "income added per level (the per-map array is read instead)", kAny},
-    {"CountIncreaseBaseMoney", Kind::Int, "first price of the cap upgrade (the per-map array is read instead)", kAny},
-    {"CountIncreaseMaxMoney", Kind::Int, "price ceiling of the cap upgrade (the per-map array is read instead)", kAny},
-    {"SpeedBoostBaseMoney", Kind::Int, "first price of the speed upgrade (the per-map array is read instead)", kAny},
-    {"SpeedBoostMaxMoney", Kind::Int, "price ceiling of the speed upgrade (the per-map array is read instead)", kAny},
-    {"IncomeUpgBaseMoney", Kind::Int, "first price of the income upgrade (the per-map array is read instead)", kAny},
-    {"IncomeUpgMaxMoney", Kind::Int, "price ceiling of the income upgrade (the per-map array is read instead)", kAny},
-    {"MoneyForNextLevel", Kind::IntArray, "price of the next map (the per-map array is read instead)", kAny},
-    {"LevelsWithDifferentObjects", Kind::Bool, "which scenes count as maps", kAny},
-    {"DailyMissionUnlockTime", Kind::Int, "seconds after start before the daily mission board opens", kNotNegative},
-    {"DailyMissionSpiralPastaRequirement", Kind::Int, "spiral pasta cuts to collect", kTarget},
-    {"DailyMissionUpgradeRequirement", Kind::Int, "upgrades to buy in a day", kTarget},
-    {"DailyMissionSpecialPastaRequirement", Kind::Int, "special pasta cuts to collect", kTarget},
-    {"DailyMissionPowerupRequirement", Kind::Int, "boosts to use", kTarget},
-    {"DailyMissionFlowerPastaRequirement", Kind::Int, "flower pasta cuts to collect", kTarget},
-    {"DailyMissionSimultaneouslyPowerupRequirement", Kind::Int, "boosts shown in the text; the target is three times it", kSimultaneous},
-    {"DailyMissionSpendMoneyRequirement", Kind::Number, "money to spend in a day", kAboveZero},
-    {"PopupRewardedReactivationTime", Kind::Float, "seconds before the pop-up reward offer comes back", kNotNegative},
-    {"ExtendedRewardAdditionTime", Kind::Float, "seconds added to a boost by the extended reward", kNotNegative},
-    // The pieces out grow with the knife's turns a second: on the late board at the top speed
-    // level with auto-tap and the second knife, some 2000 per base turn a second. The three
-    // highs keep that within the pools' ceiling (PastaPool::kInstanceCeiling), with room left
-    // for the speed mission's gifts; past it cuts make no piece and pay nothing while the
-    // income shown still counts them.
-    {"KnifeRotationPerSecond", Kind::Float, "base knife turns per second", {0, false, 2.5}},
-    {"TapBoostSpeed", Kind::Float, "speed factor added by a tap", {0, true, 200}},
-    {"SpeedBoostAmountForEachUpgrade", Kind::Float, "speed factor added per speed level", {0, true, 7}},
-    {"StartingIncomeArray_v1", Kind::NumberArray, "income per cut at the start of each map", kNotNegative},
-    {"IncomeUpgAmountForEachUpgradeArray_v1", Kind::NumberArray, "income per cut added by each income level, per map", kNotNegative},
-    {"CountIncreaseBaseMoneyArray_v1", Kind::NumberArray, "first price of the cap upgrade, per map", kNotNegative},
-    {"CountIncreaseMaxMoneyArray_v1", Kind::NumberArray, "price ceiling of the cap upgrade, per map", kNotNegative},
-    // A growth factor below 1 is allowed: prices then fall with the level.
-    {"CountIncreasePowerCoef", Kind::Float, "price growth factor per level of the cap upgrade", kAboveZero},
-    {"SpeedBoostBaseMoneyArray_v1", Kind::NumberArray, "first price of the speed upgrade, per map", kNotNegative},
-    {"SpeedBoostMaxMoneyArray_v1", Kind::NumberArray, "price ceiling of the speed upgrade, per map", kNotNegative},
-    {"SpeedBoostPowerCoef", Kind::Float, "price growth factor of the speed upgrade", kAboveZero},
-    {"IncomeUpgBaseMoneyArray_v1", Kind::NumberArray, "first price of the income upgrade, per map", kNotNegative},
-    {"IncomeUpgMaxMoneyArray_v1", Kind::NumberArray, "price ceiling of the income upgrade, per map", kNotNegative},
-    {"IncomeUpgPowerCoef", Kind::Float, "price growth factor of the income upgrade", kAboveZero},
-    {"MoneyForNextLevelArray_v1", Kind::NumberArray, "price of the next map, entry i paid on map i", kNotNegative},
-    {"RingToUnlockNextLevelButton", Kind::Int, "ring number from which map 0 offers the next map", kNotNegative},
-    {"AutoClickerUnlockIndex", Kind::Int, "caps unlocked when the auto-tap boost is first offered", kNotNegative},
-    {"AutoClickerDuration", Kind::Float, "seconds of auto-tap per reward", kNotNegative},
-    {"DoubleIncomeUnlockIndex", Kind::Int, "caps unlocked when the double-income boost is first offered", kNotNegative},
-    {"DoubleIncomeDuration", Kind::Float, "seconds of double income per reward", kNotNegative},
-    {"DoubleIncomeReactivationTime", Kind::Float, "seconds before the double-income offer comes back", kNotNegative},
-    {"DoubleIncomeTemporaryTime", Kind::Float, "seconds the double-income offer stays up", kNotNegative},
-    {"ColoredPastaUnlockIndex", Kind::Int, "caps unlocked when the coloured pasta boost is first offered", kNotNegative},
-    {"ColoredPastaDuration", Kind::Float, "seconds of coloured pasta per reward", kNotNegative},
-    {"DoubleKnifeUnlockIndex", Kind::Int, "caps unlocked when the second-knife boost is first offered", kNotNegative},
-    {"DoubleKnifeDuration", Kind::Float, "seconds of the second knife per reward", kNotNegative},
-    {"TransactionEventFrequencyInSeconds", Kind::Int, "period of the coin transaction event in seconds", kPeriod},
-    {"UpgButtonsAdsEnableLevel", Kind::Int, "level from which an unaffordable upgrade offers an advertisement", kNotNegative},
-    // 0 is allowed: a watched advertisement then gives no level, as the buttons expect.
-    {"RewardedCountUpgCount", Kind::Int, "cap upgrade levels given by one watched advertisement", kNotNegative},
-    {"RewardedSpeedUpgCount", Kind::Int, "speed upgrade levels given by one watched advertisement", kNotNegative},
-    {"RewardedIncomeUpgCount", Kind::Int, "income upgrade levels given by one watched advertisement", kNotNegative},
-    // The speed and income levels must have a cap: it keeps the knife and the price factor bounded.
-    {"SpeedUpgLevelCap", Kind::Int, "shown level at which the speed upgrade is complete", kLevelCap},
-    {"IncomeUpgLevelCap", Kind::Int, "shown level at which the income upgrade is complete", kLevelCap},
-    {"InterstitialFrequencyAfterRewarded", Kind::Int, "seconds without an interstitial ad after a rewarded ad", kNotNegative},
-    {"InterstitialFrequency", Kind::Int, "seconds between interstitial ads", kPeriod},
-    {"InterstitialFirstTime", Kind::Int, "seconds before the first interstitial ad", kNotNegative},
-    {"RateUsTime", Kind::Int, "seconds of play before the review prompt", kNotNegative},
-    {"IsHapticOn", Kind::Bool, "haptics switched on", kAny},
-    {"IsDebugMode", Kind::Bool, "in-game debug console switched on", kAny},
-}};
-
 std::string ShowBound(double v) {
     std::ostringstream s;
     s << v;
@@ -193,9 +106,17 @@ std::optional<std::string> RemoteKeyRule::Check(const RemoteValue& value) const 
         value);
 }
 
-std::span<const RemoteKeyRule> RemoteKeyRules::All() { return kRules; }
+std::span<const RemoteKeyRule> RemoteKeyRules::All() {
+    static const std::vector<RemoteKeyRule> rules = [] {
+        std::vector<RemoteKeyRule> made;
+        for (const RemoteData::Key& key : RemoteData::Keys())
+            made.push_back({key.name, static_cast<Kind>(key.slot.index()), key.meaning, key.range});
+        return made;
+    }();
+    return rules;
+}
 
 const RemoteKeyRule* RemoteKeyRules::Find(std::string_view key) {
-    const auto it = std::find_if(kRules.begin(), kRules.end(), [key](const RemoteKeyRule& r) { return r.key == key; });
-    return it == kRules.end() ? nullptr : &*it;
+    const auto it = std::find_if(All().begin(), All().end(), [key](const RemoteKeyRule& r) { return r.key == key; });
+    return it == All().end() ? nullptr : &*it;
 }

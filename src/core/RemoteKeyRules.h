@@ -1,6 +1,6 @@
 #pragma once
-// What each remote key may hold, from what it means: one rule per key of RemoteData::Keys(), in
-// the same order. Floats are finite; money is not negative; durations, frequencies and pauses
+// What each remote key may hold, from what it means: one rule per key of RemoteData::Keys(), read
+// from the same row of the key table (core/RemoteKeyTable.cpp). Floats are finite; money is not negative; durations, frequencies and pauses
 // are above zero; counts and levels stay within what a board can hold; a per-map array holds
 // such entries. RemoteManager refuses a served value that breaks its key's rule (the key keeps
 // its built-in value, with one log line) and loads the keys after it as usual; a configuration
@@ -56,7 +56,7 @@ public:
     // The longest duration, period or pause: a week, in seconds.
     static constexpr double kLongestSeconds = 7 * 24 * 3600;
 
-    // Every rule, in the order of RemoteData::Keys().
+    // Every rule, in the order of RemoteData::Keys(), made from its rows.
     static std::span<const RemoteKeyRule> All();
     // The rule of one key, or null for a key the game does not have.
     static const RemoteKeyRule* Find(std::string_view key);

@@ -134,13 +134,12 @@ protected:
 
 } // namespace
 
-TEST(RemoteKeyRules, OneRulePerKeyInTheKeyListsOrderAndOfItsKind) {
+TEST(RemoteKeyRules, EveryKeyHasItsRuleOfItsKindAndACaseHere) {
     const auto keys = RemoteData::Keys();
     const auto rules = RemoteKeyRules::All();
     ASSERT_EQ(rules.size(), keys.size());
     ASSERT_EQ(std::size(kCases), keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        EXPECT_EQ(rules[i].key, keys[i].name);
         EXPECT_EQ(rules[i].kind, KindOf(keys[i])) << keys[i].name;
         EXPECT_EQ(kCases[i].key, keys[i].name);
         EXPECT_EQ(RemoteKeyRules::Find(keys[i].name), &rules[i]);

@@ -1,6 +1,6 @@
 #include "app/cli/ToolMain.h"
 
-#include "app/config/ConfigMain.h"
+#include "app/cli/ConfigMain.h"
 #include "app/save/SaveMain.h"
 #include "app/sim/SimMain.h"
 

@@ -4,7 +4,7 @@
 // and the table sets the two side by side with the change in per cent: player time to each map,
 // and income per second at 1 h, 6 h and 24 h of play.
 
-#include "app/config/ConfigMain.h"
+#include "app/cli/ConfigMain.h"
 
 #include <nlohmann/json.hpp>
 

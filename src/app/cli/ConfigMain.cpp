@@ -1,7 +1,7 @@
-#include "app/config/ConfigMain.h"
+#include "app/cli/ConfigMain.h"
 
 #include "app/config/ConfigCheck.h"
-#include "app/config/PacingComparison.h"
+#include "app/cli/PacingComparison.h"
 #include "app/sim/SimConfigCheck.h"
 
 #include <CLI/CLI.hpp>

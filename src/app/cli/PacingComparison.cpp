@@ -1,4 +1,4 @@
-#include "app/config/PacingComparison.h"
+#include "app/cli/PacingComparison.h"
 
 #include "app/sim/SimMain.h"
 #include "core/CalcUtils.h"

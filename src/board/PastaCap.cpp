@@ -56,7 +56,7 @@ void PastaCap::OnTriggerExit(engine::Collider& other) {
 }
 
 void PastaCap::CreatePasta() {
-    auto& pool = spawnGolden ? _GoldenPool : _PastaPool;
+    auto& pool = spawnGolden ? goldenPool : ordinaryPool;
     if (!pool) return;
     Pasta* piece = pool->Get();
     if (!piece) return;

@@ -22,8 +22,8 @@ public:
 
     // Set by the pasta manager when it places the cap.
     engine::Ref<::PastaManager> PastaManager;
-    std::shared_ptr<engine::ObjectPool<Pasta>> _PastaPool;
-    std::shared_ptr<engine::ObjectPool<Pasta>> _GoldenPool;
+    std::shared_ptr<engine::ObjectPool<Pasta>> ordinaryPool;
+    std::shared_ptr<engine::ObjectPool<Pasta>> goldenPool;
 
     engine::Vector3 StartPosition() const { return startPosition; }
     float AmountToMove() const { return amountToMove; }

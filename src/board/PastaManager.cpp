@@ -61,10 +61,10 @@ void PastaManager::Awake() {
         Log::Error("PastaManager: the board has no cap template with a piece");
         return;
     }
-    if (auto* pool = engine.FindFirst<::MoneyPool>()) _MoneyPool = pool->GetPool(piece->Effect);
-    if (auto* pool = engine.FindFirst<::PastaPool>()) _PastaPool = pool->GetPoolType(pastaCap->pasta);
-    if (auto* pool = engine.FindFirst<::GoldenPool>()) _GoldenPool = pool->GetPoolType(piece->GoldenVersion);
-    if (!_MoneyPool || !_PastaPool || !_GoldenPool) Log::Error("PastaManager: the board's pools are missing");
+    if (auto* pool = engine.FindFirst<::MoneyPool>()) moneyPopUpPool = pool->GetPool(piece->Effect);
+    if (auto* pool = engine.FindFirst<::PastaPool>()) ordinaryPool = pool->GetPoolType(pastaCap->pasta);
+    if (auto* pool = engine.FindFirst<::GoldenPool>()) goldenPool = pool->GetPoolType(piece->GoldenVersion);
+    if (!moneyPopUpPool || !ordinaryPool || !goldenPool) Log::Error("PastaManager: the board's pools are missing");
 
     coinManager = engine.FindFirst<::CoinManager>();
     pastaCounter = GetComponent<PastaCounter>();
@@ -118,8 +118,8 @@ void PastaManager::UnlockCap() {
     go.transform().SetRotation(engine::Quaternion::Identity());
     if (auto* cap = go.GetComponent<PastaCap>()) {
         cap->PastaManager = this;
-        cap->_PastaPool = _PastaPool;
-        cap->_GoldenPool = _GoldenPool;
+        cap->ordinaryPool = ordinaryPool;
+        cap->goldenPool = goldenPool;
         capList.emplace_back(cap);
         if (ColoredPasta) cap->spawnGolden = true;
     }

@@ -67,9 +67,9 @@ public:
 
     using PastaPoolPtr = std::shared_ptr<engine::ObjectPool<Pasta>>;
     using MoneyPoolPtr = std::shared_ptr<engine::ObjectPool<MoneyEffect>>;
-    const MoneyPoolPtr& MoneyPool() const { return _MoneyPool; }
-    const PastaPoolPtr& PastaPool() const { return _PastaPool; }
-    const PastaPoolPtr& GoldenPool() const { return _GoldenPool; }
+    const MoneyPoolPtr& MoneyPool() const { return moneyPopUpPool; }
+    const PastaPoolPtr& PastaPool() const { return ordinaryPool; }
+    const PastaPoolPtr& GoldenPool() const { return goldenPool; }
     ::CoinManager* CoinManager() const;
     EconomyManager* economy() const { return economyManager.get(); }
     PastaCounter* Counter() const;
@@ -134,9 +134,9 @@ private:
     double resetTimer = 0;
     bool speedIncreased = false;
     bool canBoost = true;
-    MoneyPoolPtr _MoneyPool;
-    PastaPoolPtr _PastaPool;
-    PastaPoolPtr _GoldenPool;
+    MoneyPoolPtr moneyPopUpPool;
+    PastaPoolPtr ordinaryPool;
+    PastaPoolPtr goldenPool;
     engine::Ref<::CoinManager> coinManager;
     std::unique_ptr<EconomyManager> economyManager;
     engine::Ref<PastaCounter> pastaCounter;

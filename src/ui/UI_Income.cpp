@@ -5,7 +5,7 @@
 #include "core/RemoteData.h"
 
 EconomyData* UI_Income::SetEconomyData() {
-    EconomyManager* economy = Board() ? Board()->economy() : nullptr;
+    EconomyManager* economy = BoardEconomy();
     return economy ? &economy->IncomeEconomyData() : nullptr;
 }
 
@@ -15,6 +15,4 @@ void UI_Income::UpgradeAction() {
 
 int UI_Income::GetRewardedUpgCount() { return RemoteData::RewardedIncomeUpgCount; }
 
-int UI_Income::GetLevelCap() {
-    return RemoteData::IncomeUpgLevelCap;
-}
+int UI_Income::GetLevelCap() { return RemoteData::IncomeUpgLevelCap; }

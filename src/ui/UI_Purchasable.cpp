@@ -68,6 +68,11 @@ void UI_Purchasable::CustomStart() {
 
 PastaManager* UI_Purchasable::Board() const { return pastaManager.Get(); }
 
+EconomyManager* UI_Purchasable::BoardEconomy() const {
+    PastaManager* board = Board();
+    return board ? board->economy() : nullptr;
+}
+
 EconomyData* UI_Purchasable::Data() const { return pastaManager ? economyData : nullptr; }
 
 // --- refresh ---

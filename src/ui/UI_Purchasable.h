@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 
+class EconomyManager;
 namespace engine {
 class Button;
 class Text;
@@ -34,6 +35,7 @@ class CoinManager;
 class EconomyData;
 class MissionProgressKeyData;
 class PastaManager;
+class EconomyManager;
 
 class UI_Purchasable : public engine::Component,
                        public IRewardedImplement,
@@ -112,6 +114,8 @@ protected:
 
     // The board on screen, or null while none is bound or it has gone with its map.
     PastaManager* Board() const;
+    // The prices of the bound board, or null without one.
+    EconomyManager* BoardEconomy() const;
 
 private:
     void Purchase(bool purchasedWithMoney);

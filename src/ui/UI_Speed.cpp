@@ -5,7 +5,7 @@
 #include "core/RemoteData.h"
 
 EconomyData* UI_Speed::SetEconomyData() {
-    EconomyManager* economy = Board() ? Board()->economy() : nullptr;
+    EconomyManager* economy = BoardEconomy();
     return economy ? &economy->SpeedEconomyData() : nullptr;
 }
 
@@ -15,6 +15,4 @@ void UI_Speed::UpgradeAction() {
 
 int UI_Speed::GetRewardedUpgCount() { return RemoteData::RewardedSpeedUpgCount; }
 
-int UI_Speed::GetLevelCap() {
-    return RemoteData::SpeedUpgLevelCap;
-}
+int UI_Speed::GetLevelCap() { return RemoteData::SpeedUpgLevelCap; }

@@ -5,7 +5,7 @@
 #include "core/RemoteData.h"
 
 EconomyData* UI_Unlock::SetEconomyData() {
-    EconomyManager* economy = Board() ? Board()->economy() : nullptr;
+    EconomyManager* economy = BoardEconomy();
     return economy ? &economy->UnlockEconomyData() : nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/game/ExitCode.h"
 #include "app/headless/HeadlessRunner.h"
-#include "app/game/RunFolders.h"
+#include "app/game/FrontEndStart.h"
 
 #include <fstream>
 #include <iostream>
@@ -10,18 +10,9 @@
 namespace app {
 
 int HeadlessMain(int argc, const char* const* argv) {
-    std::string error;
-    auto options = RunnerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!options) {
-        std::cerr << "extruder: " << error << '\n' << RunnerOptions::Usage();
-        return exit_code::kCouldNotRun;
-    }
-    if (options->help) {
-        std::cout << RunnerOptions::Usage() << '\n' << HeadlessRunner::CommandList();
-        return exit_code::kDone;
-    }
-    auto folder = PrepareRunFolders(options->remoteConfigFile, options->dataFolder);
-    if (!folder) return exit_code::kCouldNotRun;
+    auto start = StartFrontEnd<RunnerOptions>(argc, argv, "\n" + HeadlessRunner::CommandList());
+    if (!start.options) return start.exitCode;
+    const RunnerOptions* options = &*start.options;
     std::ifstream file;
     if (options->scriptFile) {
         file.open(*options->scriptFile);
@@ -30,7 +21,7 @@ int HeadlessMain(int argc, const char* const* argv) {
             return exit_code::kCouldNotRun;
         }
     }
-    HeadlessRunner runner(*options, *folder, std::cout, std::cerr);
+    HeadlessRunner runner(*options, start.folder, std::cout, std::cerr);
     return runner.Run(options->scriptFile ? static_cast<std::istream&>(file) : std::cin);
 }
 

@@ -12,6 +12,17 @@ namespace {
 
 constexpr float kTurn = 2.0f * engine::kPi;
 
+// Two triangles a cell over a grid of (rows + 1) x (columns + 1) vertices laid out row by row.
+void StitchGrid(MeshData& m, int rows, int columns) {
+    const auto row = static_cast<std::uint32_t>(columns + 1);
+    for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rows); ++r)
+        for (std::uint32_t c = 0; c < static_cast<std::uint32_t>(columns); ++c) {
+            const std::uint32_t a = r * row + c, b = a + row;
+            m.Triangle(a, b, a + 1);
+            m.Triangle(a + 1, b, b + 1);
+        }
+}
+
 Vector3 OnCircle(float angle, float radius, float z) { return {std::cos(angle) * radius, std::sin(angle) * radius, z}; }
 
 // A flat disc (or ring, inner > 0) at height z facing +z or -z.
@@ -120,13 +131,7 @@ MeshData MeshShapes::Sphere(int rings, int segments) {
                                 static_cast<float>(r) / static_cast<float>(rings)});
         }
     }
-    const auto row = static_cast<std::uint32_t>(segments + 1);
-    for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rings); ++r)
-        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
-            const std::uint32_t a = r * row + s, b = a + row;
-            m.Triangle(a, b, a + 1);
-            m.Triangle(a + 1, b, b + 1);
-        }
+    StitchGrid(m, rings, segments);
     return m;
 }
 
@@ -145,13 +150,7 @@ MeshData MeshShapes::Helix(int turns, int segments, int sides) {
             m.Add(centre + n * kTube, n, {t, static_cast<float>(k) / static_cast<float>(sides)});
         }
     }
-    const auto row = static_cast<std::uint32_t>(sides + 1);
-    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(segments); ++i)
-        for (std::uint32_t k = 0; k < static_cast<std::uint32_t>(sides); ++k) {
-            const std::uint32_t a = i * row + k, b = a + row;
-            m.Triangle(a, b, a + 1);
-            m.Triangle(a + 1, b, b + 1);
-        }
+    StitchGrid(m, segments, sides);
     return m;
 }
 

@@ -1,7 +1,7 @@
 #include "app/window/WindowMain.h"
 
 #include "app/game/ExitCode.h"
-#include "app/game/RunFolders.h"
+#include "app/game/FrontEndStart.h"
 #include "app/window/WindowFrontEnd.h"
 
 #include <cstdlib>
@@ -25,18 +25,10 @@ bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_
 
 int WindowMain(int argc, const char* const* argv) {
     // Set up: options, the display, the data folder.
-    std::string error;
-    auto options = WindowOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!options) {
-        std::cerr << "extruder: " << error << '\n' << WindowOptions::Usage();
-        return exit_code::kCouldNotRun;
-    }
-    if (options->help) {
-        std::cout << WindowOptions::Usage();
-        return exit_code::kDone;
-    }
-    auto folder = PrepareRunFolders(options->remoteConfigFile, options->dataFolder);
-    if (!folder) return exit_code::kCouldNotRun;
+    auto start = StartFrontEnd<WindowOptions>(argc, argv);
+    if (!start.options) return start.exitCode;
+    const WindowOptions* options = &*start.options;
+    const std::filesystem::path* folder = &start.folder;
     if (!HasDisplay()) {
         std::cerr << "extruder: no display to open the window on (DISPLAY is not set); "
                      "play without one with --headless\n";

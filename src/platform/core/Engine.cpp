@@ -269,23 +269,20 @@ void Engine::RunDestroys() {
 }
 
 GameObject& Engine::Instantiate(const Template& t, Transform* parent) {
+    if (parent) return BuildFromTemplate(t, [&]() -> GameObject& { return parent->gameObject().CreateChild(t.name()); });
     Scene* scene = scenes_.GetActiveScene();
-    if (!parent && !scene) scene = &scenes_.PersistentScene();
-    BeginBuild();
-    GameObject& go = parent ? parent->gameObject().CreateChild(t.name()) : scene->CreateObject(t.name());
-    go.templateId_ = t.id();
-    try {
-        t.Build(go);
-    } catch (const std::exception& ex) {
-        Log::Error("template '" + t.name() + "' failed to build: " + ex.what());
-    }
-    EndBuild();
-    return go;
+    return Instantiate(t, scene ? *scene : scenes_.PersistentScene());
 }
 
 GameObject& Engine::Instantiate(const Template& t, Scene& scene) {
+    return BuildFromTemplate(t, [&]() -> GameObject& { return scene.CreateObject(t.name()); });
+}
+
+// A template that throws leaves its object half built but in the scene, as a failed build in
+// the editor's engine would: logged, and the frame goes on.
+GameObject& Engine::BuildFromTemplate(const Template& t, const std::function<GameObject&()>& create) {
     BeginBuild();
-    GameObject& go = scene.CreateObject(t.name());
+    GameObject& go = create();
     go.templateId_ = t.id();
     try {
         t.Build(go);

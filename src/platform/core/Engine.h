@@ -98,6 +98,7 @@ public:
     }
 
 private:
+    GameObject& BuildFromTemplate(const Template& t, const std::function<GameObject&()>& create);
     template <class F> void VisitAll(F&& f, bool includeInactive);
     template <class F> bool VisitUntil(F&& f, bool includeInactive);
     void ReportHookError(Component& c, std::string_view hook, const char* what);

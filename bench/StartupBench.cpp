@@ -4,11 +4,13 @@
 //
 // NewFolder starts every run in an empty folder (the first launch on a device: the store is made
 // and the quit writes the first backup); SameFolder starts again and again in one folder (a fresh
-// store each time, whose backup at quit is already there).
+// store each time, whose backup at quit is already there). TMPDIR chooses the disk the folders
+// are on: the store's syncs at quit cost more on a real disk than in memory (TMPDIR=/dev/shm).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,9 +31,9 @@ fs::path TemporaryFolder() {
     return mkdtemp(pattern.data());
 }
 
-// Runs the game on an empty script (standard input from /dev/null, output discarded); false when
-// it did not exit with 0.
-bool RunEmptyScript(const fs::path& extruder, const fs::path& data) {
+// Runs the game on an empty script (standard input from /dev/null, output discarded), adding the
+// processor time it took to cpuSeconds; false when it did not exit with 0.
+bool RunEmptyScript(const fs::path& extruder, const fs::path& data, double& cpuSeconds) {
     std::string program = extruder.string(), folder = data.string();
     std::string headless = "--headless", fresh = "--fresh", dataFlag = "--data";
     std::vector<char*> argv{program.data(), headless.data(), fresh.data(), dataFlag.data(), folder.data(), nullptr};
@@ -45,30 +47,43 @@ bool RunEmptyScript(const fs::path& extruder, const fs::path& data) {
     posix_spawn_file_actions_destroy(&files);
     if (spawned != 0) return false;
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return false;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return false;
+    for (const timeval& t : {usage.ru_utime, usage.ru_stime}) cpuSeconds += static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The processor time of the runs, user and system, per run: steadier than the wall time on a
+// busy machine.
+void CountCpu(benchmark::State& state, double cpuSeconds) {
+    state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
 }
 
 void EmptyScriptNewFolder(benchmark::State& state) {
     const fs::path extruder = Extruder();
     const fs::path root = TemporaryFolder();
     int run = 0;
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const fs::path data = root / std::to_string(run++);
         fs::create_directory(data);
         state.ResumeTiming();
-        if (!RunEmptyScript(extruder, data)) state.SkipWithError("extruder failed");
+        if (!RunEmptyScript(extruder, data, cpu)) state.SkipWithError("extruder failed");
     }
+    CountCpu(state, cpu);
     fs::remove_all(root);
 }
 
 void EmptyScriptSameFolder(benchmark::State& state) {
     const fs::path extruder = Extruder();
     const fs::path data = TemporaryFolder();
-    if (!RunEmptyScript(extruder, data)) state.SkipWithError("extruder failed");
+    double cpu = 0;
+    if (!RunEmptyScript(extruder, data, cpu)) state.SkipWithError("extruder failed");
+    cpu = 0;
     for (auto _ : state)
-        if (!RunEmptyScript(extruder, data)) state.SkipWithError("extruder failed");
+        if (!RunEmptyScript(extruder, data, cpu)) state.SkipWithError("extruder failed");
+    CountCpu(state, cpu);
     fs::remove_all(data);
 }
 

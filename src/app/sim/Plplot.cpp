@@ -18,7 +18,7 @@ const Plplot* Plplot::Open(std::string& error) {
     if (!handle) {
         const char* why = dlerror();
         error = std::string("cannot draw the plots without PLplot (") + (why ? why : LibraryName()) +
-                "; on Debian it is the package libplplot17)";
+                "; scripts/setup installs it)";
         return nullptr;
     }
     Plplot found;

@@ -12,7 +12,7 @@ std::string Show(float v) {
 } // namespace
 
 void BoardContentReader::Fail(const std::string& why) const {
-    throw BoardContentError(file_ + ": " + (path_.empty() ? std::string("(top level)") : path_) + ": " + why);
+    throw BoardContentError(std::string(file_) + ": " + (path_.empty() ? std::string("(top level)") : path_) + ": " + why);
 }
 
 bool BoardContentReader::Has(const std::string& name) const { return node_->is_object() && node_->contains(name); }
@@ -22,7 +22,7 @@ BoardContentReader BoardContentReader::Field(const std::string& name) const {
     if (!node_->is_object()) Fail("must be an object");
     auto it = node_->find(name);
     if (it == node_->end()) BoardContentReader(*node_, file_, sub).Fail("is missing");
-    return BoardContentReader(*it, file_, sub);
+    return BoardContentReader(*it, file_, std::move(sub));
 }
 
 BoardContentReader BoardContentReader::Element(std::size_t index) const {

@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class BoardContentError : public std::runtime_error {
 public:
@@ -17,8 +18,9 @@ public:
 
 class BoardContentReader {
 public:
-    BoardContentReader(const nlohmann::json& node, std::string file, std::string path = {})
-        : node_(&node), file_(std::move(file)), path_(std::move(path)) {}
+    // Neither the node nor the file's name is copied: both outlive every reader of the document.
+    BoardContentReader(const nlohmann::json& node, std::string_view file, std::string path = {})
+        : node_(&node), file_(file), path_(std::move(path)) {}
 
     const std::string& path() const { return path_; }
     const nlohmann::json& node() const { return *node_; }
@@ -44,6 +46,6 @@ public:
 
 private:
     const nlohmann::json* node_;
-    std::string file_;
+    std::string_view file_;
     std::string path_;
 };

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <vector>
+
 using engine::MemoryPrefsBackend;
 using engine::Prefs;
 
@@ -63,6 +67,46 @@ TEST(Prefs, AFrameOfWritesIsOneCommit) {
     s.prefs.Commit(); // nothing pending: no backend call
     EXPECT_EQ(s.backend->CommitCount(), 1);
     EXPECT_EQ(std::get<std::int32_t>(s.backend->Entries().at("coinEXP")), 9);
+}
+
+// The game rewrites its counters every frame, mostly unchanged: a value written over the same
+// committed value queues nothing, and anything that differs (the value, its type, its bits, an
+// entry deleted or not yet committed) still reaches the backend.
+TEST(Prefs, RewritingTheCommittedValueQueuesNothingAndAnyDifferenceIsWritten) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::function<void(Prefs&)> write;
+        bool queued;
+    };
+    const std::vector<Case> cases = {
+        {"the same int", [](Prefs& p) { p.SetInt("level", 3); }, false},
+        {"the same float", [](Prefs& p) { p.SetFloat("coin", 1.25f); }, false},
+        {"the same string", [](Prefs& p) { p.SetString("name", "pasta"); }, false},
+        {"the same NaN", [nan](Prefs& p) { p.SetFloat("nan", nan); }, false},
+        {"another int", [](Prefs& p) { p.SetInt("level", 4); }, true},
+        {"another float", [](Prefs& p) { p.SetFloat("coin", 1.5f); }, true},
+        {"-0 over 0", [](Prefs& p) { p.SetFloat("zero", -0.0f); }, true},
+        {"another string", [](Prefs& p) { p.SetString("name", "pastaa"); }, true},
+        {"the same number as a float", [](Prefs& p) { p.SetFloat("level", 3.0f); }, true},
+        {"a new key", [](Prefs& p) { p.SetInt("other", 0); }, true},
+        {"deleted, then the same", [](Prefs& p) { p.DeleteKey("level"); p.SetInt("level", 3); }, true},
+        {"changed, then back", [](Prefs& p) { p.SetInt("level", 9); p.SetInt("level", 3); }, true},
+        {"after a delete-all", [](Prefs& p) { p.DeleteAll(); p.SetInt("level", 3); }, true},
+    };
+    for (const Case& c : cases) {
+        Store s;
+        s.prefs.SetInt("level", 3);
+        s.prefs.SetFloat("coin", 1.25f);
+        s.prefs.SetString("name", "pasta");
+        s.prefs.SetFloat("nan", nan);
+        s.prefs.SetFloat("zero", 0.0f);
+        ASSERT_TRUE(s.prefs.Commit());
+        c.write(s.prefs);
+        EXPECT_EQ(s.prefs.HasPendingWrites(), c.queued) << c.what;
+        ASSERT_TRUE(s.prefs.Commit());
+        EXPECT_EQ(s.backend->CommitCount(), c.queued ? 2 : 1) << c.what;
+    }
 }
 
 TEST(Prefs, DeleteKeyAndDeleteAllReachTheBackend) {

@@ -113,6 +113,37 @@ TEST(SqlitePrefsBackend, DeleteAllEmptiesTheFile) {
     EXPECT_EQ(prefs->GetInt("b"), 2);
 }
 
+// A fresh start on a store that is empty already (every scripted run after the first) writes
+// nothing to wait on; one on a store holding rows, even rows of a kind it does not read, clears
+// them all.
+TEST(SqlitePrefsBackend, ClearingAnEmptyStoreWritesNothingAndClearingClearsEveryRow) {
+    TempDir dir;
+    OpenPrefs(dir.Path()); // made, then closed: the write-ahead log is folded in and removed
+    {
+        auto prefs = OpenPrefs(dir.Path());
+        prefs->DeleteAll();
+        ASSERT_TRUE(prefs->Commit(engine::CommitMode::Durable));
+        EXPECT_EQ(fs::file_size(dir.Path() / (std::string(SqlitePrefsBackend::kFileName) + "-wal")), 0u)
+            << "clearing an empty table wrote a page";
+    }
+    const fs::path file = dir.Path() / SqlitePrefsBackend::kFileName;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs (key, kind, value) VALUES ('odd', 9, 1)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    {
+        engine::LogCapture log; // the row of kind 9 is passed over with a warning
+        auto prefs = OpenPrefs(dir.Path());
+        prefs->DeleteAll();
+        ASSERT_TRUE(prefs->Commit());
+    }
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    int rows = -1;
+    sqlite3_exec(db, "SELECT count(*) FROM prefs", [](void* n, int, char** v, char**) { *static_cast<int*>(n) = std::atoi(v[0]); return 0; }, &rows, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(rows, 0);
+}
+
 TEST(SqlitePrefsBackend, AFileThatIsNoDatabaseIsKeptAsideAndAFreshStoreStarts) {
     TempDir dir;
     const fs::path file = dir.Path() / SqlitePrefsBackend::kFileName;

@@ -122,6 +122,26 @@ TEST(StoreBackups, UnlessUnchangedCopiesOnlyAStoreThatDiffersFromTheNewestBackup
     EXPECT_EQ(backups.List().size(), count + 1);
 }
 
+// A first launch that kept nothing leaves no backup; once there is one, an emptied store is a
+// change like any other and is copied.
+TEST(StoreBackups, UnlessUnchangedCopiesNoEmptyStoreBeforeTheFirstBackup) {
+    TempDir dir;
+    auto prefs = OpenStore(dir.Path());
+    StoreBackups backups(StoreBackups::FolderFor(StoreIn(dir.Path())), 10);
+    EXPECT_FALSE(backups.MakeUnlessUnchanged(prefs->Backend()));
+    EXPECT_TRUE(backups.List().empty());
+    prefs->SetInt("level", 3);
+    ASSERT_TRUE(prefs->Commit());
+    ASSERT_TRUE(backups.MakeUnlessUnchanged(prefs->Backend()));
+    prefs->DeleteAll();
+    ASSERT_TRUE(prefs->Commit());
+    ASSERT_TRUE(backups.MakeUnlessUnchanged(prefs->Backend()));
+    ASSERT_EQ(backups.List().size(), 2u);
+    TempDir copy;
+    fs::copy_file(backups.List().front().file, StoreIn(copy.Path()));
+    EXPECT_FALSE(OpenStore(copy.Path())->HasKey("level"));
+}
+
 TEST(StoreBackups, ADamagedStoreStartsFromTheNewestGoodBackupAndIsKept) {
     std::mt19937 rng(std::random_device{}());
     enum Damage { Truncated, HeaderFlipped, PageFlipped, Empty };

@@ -63,6 +63,18 @@ TEST(PlaySave, BackupsComeWithPlayAndQuitAndOnlyTheNewestStay) {
     EXPECT_EQ(Backups(run.DataFolder()).size(), 3u) << "with 0 only the quit backs up (and the default keeps 5)";
 }
 
+// A first launch that plays no frame keeps nothing and backs up nothing; the first frames write
+// the store, and their quit makes the first backup.
+TEST(PlaySave, AStartThatKeepsNothingMakesNoBackup) {
+    PlayRun run;
+    ASSERT_EQ(run.Run("", "--fresh"), 0) << run.Errors();
+    EXPECT_TRUE(Backups(run.DataFolder()).empty());
+    ASSERT_EQ(run.Run("", "--fresh"), 0) << run.Errors();
+    EXPECT_TRUE(Backups(run.DataFolder()).empty());
+    ASSERT_EQ(run.Run("advance 1\n", "--fresh"), 0) << run.Errors();
+    EXPECT_EQ(Backups(run.DataFolder()).size(), 1u);
+}
+
 TEST(PlaySave, ADamagedStoreStartsFromTheNewestGoodBackupLosingAtMostTheInterval) {
     PlayRun run;
     ASSERT_EQ(run.Run("pref marker int 1\nadvance 61\npref marker int 2\nadvance 30\n",

@@ -1,6 +1,7 @@
 #include "app/sim/SimMain.h"
 
 #include "app/game/ScriptLine.h"
+#include "app/sim/Plplot.h"
 #include "app/sim/SimBot.h"
 #include "app/sim/SimConfigCheck.h"
 #include "app/sim/SimProcesses.h"
@@ -253,6 +254,11 @@ int RunSim(const SimOptions& o, bool plan, std::ostream& out, std::ostream& err)
                 << ' ' << ShellWord(fs::absolute(SimProcesses::ResultFile(work, i)).string()) << '\n';
         }
         return 0;
+    }
+    // A report that cannot be drawn is known before hours of play, not after them.
+    if (o.reportFolder && !Plplot::Open(error)) {
+        err << "extruder sim: " << error << '\n';
+        return 2;
     }
     const auto results = PlayRuns(*requests, o, err, error);
     if (!results) {

@@ -1,9 +1,9 @@
 #include "app/sim/SimPlots.h"
 
+#include "app/sim/Plplot.h"
 #include "app/sim/SimReport.h"
 #include "core/CalcUtils.h"
 
-#include <plplot.h>
 
 #include <algorithm>
 #include <cmath>
@@ -39,13 +39,13 @@ constexpr unsigned kPalette[] = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467b
 constexpr PLINT kFirstCurveColour = 3;
 constexpr PLINT kMarkColour = 2;
 
-void SetPalette() {
-    plscmap0n(kFirstCurveColour + static_cast<PLINT>(std::size(kPalette)));
-    plscol0(0, 255, 255, 255);
-    plscol0(1, 0, 0, 0);
-    plscol0(kMarkColour, 0x99, 0x99, 0x99);
+void SetPalette(const Plplot& pl) {
+    pl.c_plscmap0n(kFirstCurveColour + static_cast<PLINT>(std::size(kPalette)));
+    pl.c_plscol0(0, 255, 255, 255);
+    pl.c_plscol0(1, 0, 0, 0);
+    pl.c_plscol0(kMarkColour, 0x99, 0x99, 0x99);
     for (std::size_t i = 0; i < std::size(kPalette); ++i)
-        plscol0(kFirstCurveColour + static_cast<PLINT>(i), static_cast<PLINT>(kPalette[i] >> 16),
+        pl.c_plscol0(kFirstCurveColour + static_cast<PLINT>(i), static_cast<PLINT>(kPalette[i] >> 16),
                 static_cast<PLINT>(kPalette[i] >> 8 & 0xff), static_cast<PLINT>(kPalette[i] & 0xff));
 }
 
@@ -90,30 +90,30 @@ void Bounds(const std::vector<Curve>& curves, PLFLT& xmin, PLFLT& xmax, PLFLT& y
 }
 
 // A dot as a small diamond of lines: the SVG device draws no symbol glyphs that every viewer shows.
-void Dot(PLFLT x, PLFLT y, PLFLT dx, PLFLT dy) {
+void Dot(const Plplot& pl, PLFLT x, PLFLT y, PLFLT dx, PLFLT dy) {
     const PLFLT xs[] = {x - dx, x, x + dx, x, x - dx};
     const PLFLT ys[] = {y, y + dy, y, y - dy, y};
-    plline(5, xs, ys);
+    pl.c_plline(5, xs, ys);
 }
 
 // The stretches of a curve between its breaks, as lines or as dots.
-void Draw(const Curve& c, bool points, PLFLT dx, PLFLT dy) {
+void Draw(const Plplot& pl, const Curve& c, bool points, PLFLT dx, PLFLT dy) {
     std::size_t i = 0;
     while (i < c.x.size()) {
         while (i < c.x.size() && !std::isfinite(c.y[i])) ++i;
         std::size_t end = i;
         while (end < c.x.size() && std::isfinite(c.y[end])) ++end;
         if (points || end - i == 1) {
-            for (std::size_t k = i; k < end; ++k) Dot(c.x[k], c.y[k], dx, dy);
+            for (std::size_t k = i; k < end; ++k) Dot(pl, c.x[k], c.y[k], dx, dy);
         } else if (end > i) {
-            plline(static_cast<PLINT>(end - i), c.x.data() + i, c.y.data() + i);
+            pl.c_plline(static_cast<PLINT>(end - i), c.x.data() + i, c.y.data() + i);
         }
         i = end;
     }
 }
 
 // Beside the plot, top-aligned with it: every name whole, whatever its length.
-void Legend(const std::vector<Curve>& curves) {
+void Legend(const Plplot& pl, const std::vector<Curve>& curves) {
     if (curves.empty()) return;
     const std::size_t n = curves.size();
     std::vector<PLINT> opts(n, PL_LEGEND_LINE), colours(n), styles(n, 1);
@@ -121,12 +121,12 @@ void Legend(const std::vector<Curve>& curves) {
     std::vector<const char*> texts(n);
     for (std::size_t i = 0; i < n; ++i) colours[i] = Colour(i), texts[i] = curves[i].name.c_str();
     PLFLT width = 0, height = 0;
-    pllegend(&width, &height, 0, PL_POSITION_RIGHT | PL_POSITION_OUTSIDE | PL_POSITION_TOP, 0.02, -0.02 - 0.045 * static_cast<PLFLT>(n), 0.05, 0, 1,
+    pl.c_pllegend(&width, &height, 0, PL_POSITION_RIGHT | PL_POSITION_OUTSIDE | PL_POSITION_TOP, 0.02, -0.02 - 0.045 * static_cast<PLFLT>(n), 0.05, 0, 1,
              1, 0, 0, static_cast<PLINT>(n), opts.data(), 0.6, 0.7, 1.8, 0.0, colours.data(), texts.data(), nullptr,
              nullptr, nullptr, nullptr, colours.data(), styles.data(), widths.data(), nullptr, nullptr, nullptr, nullptr);
 }
 
-void Plot(const fs::path& file, const Chart& chart, const std::vector<Curve>& curves) {
+void Plot(const Plplot& pl, const fs::path& file, const Chart& chart, const std::vector<Curve>& curves) {
     PLFLT xmin, xmax, ymin, ymax;
     Bounds(curves, xmin, xmax, ymin, ymax);
     const bool log = chart.yAxis != Axis::Linear;
@@ -137,40 +137,40 @@ void Plot(const fs::path& file, const Chart& chart, const std::vector<Curve>& cu
     for (const auto& c : curves) longest = std::max(longest, c.name.size());
     constexpr double kPlotRight = 800;
     const double width = std::max(1100.0, kPlotRight + 110 + 9.0 * static_cast<double>(longest));
-    plsdev("svg");
-    plsfnam(file.c_str());
-    plspage(0, 0, static_cast<PLINT>(width), 600, 0, 0);
-    SetPalette();
-    plinit();
-    pladv(0);
+    pl.c_plsdev("svg");
+    pl.c_plsfnam(file.c_str());
+    pl.c_plspage(0, 0, static_cast<PLINT>(width), 600, 0, 0);
+    SetPalette(pl);
+    pl.c_plinit();
+    pl.c_pladv(0);
     // Room on the right for a legend of whole names.
-    plvpor(130 / width, kPlotRight / width, 0.13, 0.9);
-    plwind(xmin, xmax, ymin, ymax + (ymax - ymin) * 0.02);
-    plcol0(1);
+    pl.c_plvpor(130 / width, kPlotRight / width, 0.13, 0.9);
+    pl.c_plwind(xmin, xmax, ymin, ymax + (ymax - ymin) * 0.02);
+    pl.c_plcol0(1);
     Axis kind = chart.yAxis;
-    plslabelfunc(LabelY, &kind);
+    pl.c_plslabelfunc(LabelY, &kind);
     // A money axis ticks every three decades (1, 1K, 1M, ...), with one small tick per decade.
     const PLFLT ytick = chart.yAxis == Axis::Money ? 3.0 : chart.yAxis == Axis::Seconds ? 1.0 : 0.0;
     const PLINT ysub = chart.yAxis == Axis::Money ? 3 : 0;
-    plbox("bcnst", 0.0, 0, log ? "bcnstvo" : "bcnstv", ytick, ysub);
-    pllab(chart.xLabel.c_str(), "", chart.title.c_str());
+    pl.c_plbox("bcnst", 0.0, 0, log ? "bcnstvo" : "bcnstv", ytick, ysub);
+    pl.c_pllab(chart.xLabel.c_str(), "", chart.title.c_str());
     // Clear of the widest money and duration labels.
-    plmtex("l", 6.2, 0.5, 0.5, chart.yLabel.c_str());
-    plcol0(kMarkColour);
-    pllsty(3);
+    pl.c_plmtex("l", 6.2, 0.5, 0.5, chart.yLabel.c_str());
+    pl.c_plcol0(kMarkColour);
+    pl.c_pllsty(3);
     for (PLFLT x : chart.marks)
-        if (x > xmin && x < xmax) pljoin(x, ymin, x, ymax);
-    pllsty(1);
-    plwidth(2.0);
+        if (x > xmin && x < xmax) pl.c_pljoin(x, ymin, x, ymax);
+    pl.c_pllsty(1);
+    pl.c_plwidth(2.0);
     for (std::size_t i = 0; i < curves.size(); ++i) {
-        plcol0(Colour(i));
-        Draw(curves[i], chart.points, (xmax - xmin) * 0.003, (ymax - ymin) * 0.006);
+        pl.c_plcol0(Colour(i));
+        Draw(pl, curves[i], chart.points, (xmax - xmin) * 0.003, (ymax - ymin) * 0.006);
     }
-    plwidth(1.0);
-    plcol0(1);
-    Legend(curves);
-    plslabelfunc(nullptr, nullptr);
-    plend();
+    pl.c_plwidth(1.0);
+    pl.c_plcol0(1);
+    Legend(pl, curves);
+    pl.c_plslabelfunc(nullptr, nullptr);
+    pl.c_plend();
 }
 
 const SimRunResult& FirstRun(const std::vector<SimRunResult>& results, const std::string& label) {
@@ -255,14 +255,17 @@ std::vector<PLFLT> SessionMarks(const std::vector<SimRunResult>& results) {
 
 } // namespace
 
-std::vector<std::string> SimPlots::Write(const fs::path& folder, const std::vector<SimRunResult>& results,
-                                         const std::vector<SimPriceSet>& prices) {
+std::optional<std::vector<std::string>> SimPlots::Write(const fs::path& folder, const std::vector<SimRunResult>& results,
+                                                        const std::vector<SimPriceSet>& prices, std::string& error) {
+    const Plplot* library = Plplot::Open(error);
+    if (!library) return std::nullopt;
+    const Plplot& pl = *library;
     std::vector<std::string> names;
     const auto marks = SessionMarks(results);
     const auto plot = [&](const std::string& name, const std::string& title, const std::string& x, const std::string& y,
                           Axis axis, const std::vector<Curve>& curves, bool points = false) {
         Chart chart{title, x, y, axis, points, x == "player hours" ? marks : std::vector<PLFLT>{}};
-        Plot(folder / name, chart, curves);
+        Plot(pl, folder / name, chart, curves);
         names.push_back(name);
     };
     plot("maps.svg", "Map reached over time", "player hours", "map", Axis::Linear, MapsOverTime(results));

@@ -242,8 +242,8 @@ bool SimReport::Write(const fs::path& folder, const std::vector<SimRunResult>& r
         !WriteFile(folder / "purchases.csv", PurchasesCsv(results), error) ||
         !WriteFile(folder / "prices.csv", PricesCsv(prices), error))
         return false;
-    const auto plots = SimPlots::Write(folder / "plots", results, prices);
-    return WriteFile(folder / "index.html", IndexHtml(results, plots), error);
+    const auto plots = SimPlots::Write(folder / "plots", results, prices, error);
+    return plots && WriteFile(folder / "index.html", IndexHtml(results, *plots), error);
 }
 
 } // namespace app

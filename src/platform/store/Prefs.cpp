@@ -2,6 +2,9 @@
 
 #include "platform/core/Log.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace engine {
 
 Prefs::Prefs(std::unique_ptr<IPrefsBackend> backend) : backend_(std::move(backend)) {
@@ -57,28 +60,67 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
 
 bool Prefs::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
+namespace {
+
+// Floats by their bits: -0 is not 0 and a NaN is itself, as the store keeps them.
+bool Same(const PrefValue& held, std::int32_t value) {
+    const auto* i = std::get_if<std::int32_t>(&held);
+    return i && *i == value;
+}
+bool Same(const PrefValue& held, float value) {
+    const auto* f = std::get_if<float>(&held);
+    return f && std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(value);
+}
+bool Same(const PrefValue& held, std::string_view value) {
+    const auto* s = std::get_if<std::string>(&held);
+    return s && *s == value;
+}
+
+} // namespace
+
 Prefs::Entry& Prefs::Touch(std::string_view key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) it = entries_.emplace(std::string(key), Entry{}).first;
-    Entry& e = it->second;
+    return Touch(*it);
+}
+
+Prefs::Entry& Prefs::Touch(Table::value_type& node) {
+    Entry& e = node.second;
     e.present = true;
     if (!e.dirty) {
         e.dirty = true;
-        dirty_.push_back(&*it);
+        dirty_.push_back(&node);
     }
     return e;
 }
 
-void Prefs::SetInt(std::string_view key, std::int32_t value) { Touch(key).value = value; }
+// A value written over the same value, committed, queues nothing: the game rewrites its
+// counters every frame, mostly unchanged, and a command whose frames changed nothing commits
+// nothing.
+template <typename T>
+Prefs::Entry* Prefs::WriteTarget(std::string_view key, const T& value) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return &Touch(*entries_.emplace(std::string(key), Entry{}).first);
+    const Entry& e = it->second;
+    if (e.present && !e.dirty && Same(e.value, value)) return nullptr;
+    return &Touch(*it);
+}
 
-void Prefs::SetFloat(std::string_view key, float value) { Touch(key).value = value; }
+void Prefs::SetInt(std::string_view key, std::int32_t value) {
+    if (Entry* e = WriteTarget(key, value)) e->value = value;
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+    if (Entry* e = WriteTarget(key, value)) e->value = value;
+}
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
-    Entry& e = Touch(key);
-    if (auto* s = std::get_if<std::string>(&e.value)) {
+    Entry* e = WriteTarget(key, value);
+    if (!e) return;
+    if (auto* s = std::get_if<std::string>(&e->value)) {
         s->assign(value); // reuses the buffer
     } else {
-        e.value = std::string(value);
+        e->value = std::string(value);
     }
 }
 

@@ -69,6 +69,10 @@ private:
     // One log line per key read as another type than it holds (a damaged or edited store).
     void WarnWrongType(std::string_view key, const PrefValue& held, const char* wanted) const;
     Entry& Touch(std::string_view key);
+    Entry& Touch(Table::value_type& node);
+    // The entry to write `value` into, queued; null when it holds that value committed already.
+    template <typename T>
+    Entry* WriteTarget(std::string_view key, const T& value);
     void Reload();
 
     std::unique_ptr<IPrefsBackend> backend_;

@@ -68,7 +68,7 @@ struct SqlitePrefsBackend::Attempt {
 SqlitePrefsBackend::~SqlitePrefsBackend() {
     // Statements must go before the connection.
     begin_ = {}; commit_ = {}; rollback_ = {}; upsert_ = {}; erase_ = {}; eraseAll_ = {};
-    selectAll_ = {}; syncFull_ = {}; syncNormal_ = {};
+    selectAll_ = {}; anyRow_ = {}; syncFull_ = {}; syncNormal_ = {};
     sqlite3_close(db_);
 }
 
@@ -131,6 +131,7 @@ SqlitePrefsBackend::OpenStatus SqlitePrefsBackend::Setup(std::string& error) {
         {&erase_, "DELETE FROM prefs WHERE key = ?1"},
         {&eraseAll_, "DELETE FROM prefs"},
         {&selectAll_, "SELECT key, kind, value FROM prefs"},
+        {&anyRow_, "SELECT 1 FROM prefs LIMIT 1"},
         {&syncFull_, "PRAGMA synchronous=FULL"},
         {&syncNormal_, "PRAGMA synchronous=NORMAL"},
     };
@@ -235,6 +236,14 @@ PrefEntries SqlitePrefsBackend::LoadAll() {
     return out;
 }
 
+// A row of any kind, even one LoadAll passes over; true when the table cannot be read, so that
+// the clearing runs and reports what fails.
+bool SqlitePrefsBackend::HoldsAnyRow() {
+    const int rc = anyRow_.Step();
+    anyRow_.Reset();
+    return rc != SQLITE_DONE;
+}
+
 bool SqlitePrefsBackend::Exec(SqliteStatement& s) {
     const int rc = s.Step();
     const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
@@ -249,7 +258,9 @@ bool SqlitePrefsBackend::Fail(const char* what) {
 }
 
 bool SqlitePrefsBackend::ApplyChanges(bool deleteAllFirst, std::span<const PrefChange> changes) {
-    if (deleteAllFirst && !Exec(eraseAll_)) return Fail("clearing");
+    // Clearing an empty table still rewrites its page, and a fresh start on an empty store (every
+    // scripted run of a test or a simulated player) would wait on the disk for nothing.
+    if (deleteAllFirst && HoldsAnyRow() && !Exec(eraseAll_)) return Fail("clearing");
     for (const PrefChange& c : changes) {
         if (!c.value) {
             erase_.BindText(1, c.key);

@@ -53,13 +53,14 @@ private:
     static bool ReplaceDamaged(const std::filesystem::path& path, const std::string& why);
     OpenStatus Setup(std::string& error);
     bool Exec(SqliteStatement& s);
+    bool HoldsAnyRow();
     bool Fail(const char* what);
     bool ApplyChanges(bool deleteAllFirst, std::span<const PrefChange> changes);
 
     std::filesystem::path path_;
     std::string lastError_;
     sqlite3* db_ = nullptr;
-    SqliteStatement begin_, commit_, rollback_, upsert_, erase_, eraseAll_, selectAll_, syncFull_, syncNormal_;
+    SqliteStatement begin_, commit_, rollback_, upsert_, erase_, eraseAll_, selectAll_, anyRow_, syncFull_, syncNormal_;
 };
 
 } // namespace engine

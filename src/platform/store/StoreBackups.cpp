@@ -101,7 +101,11 @@ std::optional<fs::path> StoreBackups::Make(IPrefsBackend& store) {
 
 std::optional<fs::path> StoreBackups::MakeUnlessUnchanged(IPrefsBackend& store) {
     const std::vector<Backup> all = List();
-    if (!all.empty() && Holds(all.front().file, store.LoadAll())) return all.front().file;
+    PrefEntries entries = store.LoadAll();
+    // An empty store before any backup is a first launch that kept nothing: a copy of it would
+    // restore nothing, and would cost the quit its syncs.
+    if (all.empty() && entries.empty()) return std::nullopt;
+    if (!all.empty() && Holds(all.front().file, std::move(entries))) return all.front().file;
     return Make(store);
 }
 

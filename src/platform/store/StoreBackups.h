@@ -38,7 +38,8 @@ public:
     std::optional<std::filesystem::path> Make(IPrefsBackend& store);
     // As Make, but when the newest backup already holds every entry the store holds, and
     // nothing else, no copy is made and that backup is named: a quit straight after a timed
-    // backup, or a start that wrote nothing, adds no copy and waits on no disk.
+    // backup, or a start that wrote nothing, adds no copy and waits on no disk. An empty store
+    // with no backup yet is not copied either (nothing is named).
     std::optional<std::filesystem::path> MakeUnlessUnchanged(IPrefsBackend& store);
     // Whole backups, newest first.
     std::vector<Backup> List() const;

@@ -66,9 +66,9 @@ void BuildSettings(MainSceneRoots& roots) {
     auto& settings = canvas.AddComponent<SettingsPanel>();
     // Under the vibration switch in the top right corner, on the HUD beside it: the panels
     // (missions, offers, map switch) cover it as they cover the switch.
-    engine::Button& open = MakeButton(roots.canvas, "Settings.Open", {1.0f, 1.0f}, {140, 140}, {-100, -420}, "Save", UiStyle::kTool);
+    engine::Button& open = MakeButton(roots.canvas, "Settings.Open", {1.0f, 1.0f}, {140, 140}, {-100, -420}, "Settings", UiStyle::kTool);
     OnPress(open, settings, &SettingsPanel::Open);
-    // Its caption under its picture (the window draws a tray with an arrow on "settings").
+    // Its caption under its picture (the window draws a gear on "settings").
     open.gameObject().GetComponent<engine::Image>()->sprite = "settings";
     if (auto* caption = open.gameObject().GetComponentInChildren<engine::Text>()) {
         caption->fontSize = UiStyle::kSmallestText;

@@ -2,6 +2,7 @@
 #include "app/window/SpriteMarks.h"
 
 #include "app/window/BoostPicture.h"
+#include "platform/core/Math.h"
 
 #include <imgui.h>
 
@@ -142,14 +143,19 @@ void SpriteMarks::Icon(ImDrawList& list, bool missions, const ImVec2& min, const
         }
         return;
     }
-    // A tray with an arrow going down into it: the save kept.
-    const float t = std::max(2.0f, s * 0.18f);
-    list.AddLine(ImVec2(c.x - s, c.y + s * 0.2f), ImVec2(c.x - s, c.y + s), ink, t);
-    list.AddLine(ImVec2(c.x - s, c.y + s), ImVec2(c.x + s, c.y + s), ink, t);
-    list.AddLine(ImVec2(c.x + s, c.y + s), ImVec2(c.x + s, c.y + s * 0.2f), ink, t);
-    list.AddLine(ImVec2(c.x, c.y - s), ImVec2(c.x, c.y + s * 0.45f), ink, t);
-    list.AddTriangleFilled(ImVec2(c.x - s * 0.45f, c.y + s * 0.05f), ImVec2(c.x + s * 0.45f, c.y + s * 0.05f),
-                           ImVec2(c.x, c.y + s * 0.6f), ink);
+    // A gear: sound, language, motion and the save are all set behind it.
+    constexpr int kTeeth = 8;
+    const float outer = s * 1.05f, inner = s * 0.78f, half = engine::kPi / kTeeth * 0.5f;
+    for (int tooth = 0; tooth < kTeeth; ++tooth) {
+        const float a = 2.0f * engine::kPi * static_cast<float>(tooth) / kTeeth;
+        auto at = [&](float radius, float angle) {
+            return ImVec2(c.x + std::cos(angle) * radius, c.y + std::sin(angle) * radius);
+        };
+        list.AddQuadFilled(at(inner, a - half * 1.3f), at(outer, a - half), at(outer, a + half),
+                           at(inner, a + half * 1.3f), ink);
+    }
+    list.AddCircleFilled(c, inner, ink, 32);
+    list.AddCircleFilled(c, s * 0.32f, IM_COL32(40, 120, 130, 255), 24);
 }
 
 } // namespace app

@@ -49,6 +49,7 @@ void Pasta::OnEnable() {
 void Pasta::OnDisable() {
     ICustomDisableUser::UnsubscribeFromList(this);
     if (rBody) {
+        rBody->Settle(); // a fall worked out only when read ends here, where it stands
         rBody->isKinematic = true;
         rBody->useGravity = false;
         rBody->velocity = {};
@@ -121,7 +122,8 @@ void Pasta::Update() {
     if (!cut) FollowBoardSpeed(pastaTween, motionScale);
     if (currentBehaviour) currentBehaviour();
     // Most pieces out are falling; the others are still coming out of their caps, well above it.
-    if (watchFloor && transform().position().y < kFloor) ReturnToPool();
+    // A falling piece's body tells without working out where it is.
+    if (watchFloor && (rBody ? rBody->FellBelow(kFloor) : transform().position().y < kFloor)) ReturnToPool();
 }
 
 void Pasta::Cut() {

@@ -42,7 +42,8 @@ public:
     Vector3 gravity = {0, -9.81f, 0};
     // Set by a front end that draws nothing (the headless runner): a dynamic body on a layer
     // that meets none moves and falls as always but is not turned, as nothing can meet it and
-    // nothing reads how it stands (see Rigidbody::IntegrateAll). A window leaves it off.
+    // nothing reads how it stands; after its first such step it is not even stepped, and its
+    // fall is worked out when it is read (see Rigidbody::IntegrateAll). A window leaves it off.
     bool turnsUnseen = false;
 
     // One step of dt seconds; the phase hook calls it with Time::deltaTime.

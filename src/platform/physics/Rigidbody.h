@@ -39,6 +39,7 @@ public:
 
     // One step of dt seconds under `gravity`.
     void Integrate(float dt, const Vector3& gravity) {
+        if (putOff_) Settle();
         turns_ = true;
         if (Accelerate(dt, gravity)) Place(dt);
     }
@@ -48,10 +49,27 @@ public:
     // body at a time waited on each. A dynamic body on a layer of `unturnedLayers` (a bit per
     // layer), on a root object without children, moves but keeps the rotation it has: its
     // velocities change as always, and the turn that nothing reads is not worked out.
-    static void IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unturnedLayers = 0);
+    //
+    // With `putOffUnturned`, such a body is not stepped at all after this step: nothing can meet
+    // it and nothing draws it, so its steps are only noted (their lengths and the gravity) and
+    // worked out, one by one as they would have run, when it is settled: when it is disabled, is
+    // pushed, or Settle is asked. FellBelow tells when it drops below a height without that.
+    static void IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unturnedLayers = 0,
+                             bool putOffUnturned = false);
 
-    // The enabled bodies on active objects.
+    // The enabled bodies on active objects that are stepped (those whose steps are put off are
+    // not among them).
     static const std::vector<Rigidbody*>& Enabled();
+
+    // Brings a body whose steps were put off up to date: its transform and velocities are what
+    // the steps would have left them, bit for bit. Anything that reads or writes the body or its
+    // transform while it falls unseen settles it first; for every other body it does nothing.
+    void Settle();
+    // Whether the body's world height stood below `level` after the last step, as
+    // transform().position().y < level tells. A body whose steps are put off answers without
+    // being settled: the step at which it drops below is worked out once, from its height and
+    // vertical speed, for as long as the steps keep their length.
+    bool FellBelow(float level);
 
     void OnEnable() final;
     void OnDisable() final;
@@ -80,6 +98,24 @@ private:
 
     Quaternion stepTurn_; // from Speed, for Place
     bool turns_ = true;
+    bool putOff_ = false; // on the list of bodies whose steps are put off, not the stepped one
+
+    // Moves the body to the list of those whose steps are put off, and back.
+    void PutOff();
+    void TakeBack();
+    // Works out belowStep_ for `level` from the settled body, for steps as long as the latest.
+    [[gnu::noinline]] void WorkOutFall(float level);
+    void Replay(float dt, const Vector3& gravity, std::uint64_t count, Vector3& position);
+    std::uint64_t settledStep_ = 0; // the step the transform and velocities stand at
+    // The step after which the height is below belowLevel_ (or at which to look again), for
+    // steps of belowDt_ under belowGravity_ after belowFrom_; belowFrom_ is kNoFall when none is.
+    static constexpr std::uint64_t kNoFall = ~std::uint64_t{0};
+    std::uint64_t belowStep_ = 0;
+    std::uint64_t belowFrom_ = kNoFall;
+    float belowLevel_ = 0;
+    float belowDt_ = 0;
+    bool belowReached_ = false;
+    Vector3 belowGravity_;
 
     Vector3 pendingForce_;  // as acceleration, for the next step
     Vector3 pendingTorque_; // as angular acceleration, for the next step

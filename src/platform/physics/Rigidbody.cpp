@@ -78,18 +78,11 @@ template <int a, int b, int c, int d> [[gnu::always_inline]] inline __m128 Lanes
 
 const std::vector<Rigidbody*>& Rigidbody::Enabled() { return enabledBodies; }
 
-void Rigidbody::OnEnable() {
-    enabledIndex_ = enabledBodies.size();
-    enabledBodies.push_back(this);
-}
+void Rigidbody::OnEnable() { Join(enabledBodies); }
 
 void Rigidbody::OnDisable() {
     Settle();
-    std::vector<Rigidbody*>& list = putOff_ ? putOffBodies : enabledBodies;
-    Rigidbody* last = list.back();
-    list[enabledIndex_] = last;
-    last->enabledIndex_ = enabledIndex_;
-    list.pop_back();
+    Leave(putOff_ ? putOffBodies : enabledBodies);
     putOff_ = false;
     pendingForce_ = {};
     pendingTorque_ = {};
@@ -154,13 +147,22 @@ void Rigidbody::IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unt
     }
 }
 
-void Rigidbody::PutOff() {
-    Rigidbody* last = enabledBodies.back();
-    enabledBodies[enabledIndex_] = last;
+// The last body of the list takes the place this one leaves.
+void Rigidbody::Leave(std::vector<Rigidbody*>& list) {
+    Rigidbody* last = list.back();
+    list[enabledIndex_] = last;
     last->enabledIndex_ = enabledIndex_;
-    enabledBodies.pop_back();
-    enabledIndex_ = putOffBodies.size();
-    putOffBodies.push_back(this);
+    list.pop_back();
+}
+
+void Rigidbody::Join(std::vector<Rigidbody*>& list) {
+    enabledIndex_ = list.size();
+    list.push_back(this);
+}
+
+void Rigidbody::PutOff() {
+    Leave(enabledBodies);
+    Join(putOffBodies);
     putOff_ = true;
     settledStep_ = steps.last();
     belowFrom_ = kNoFall;
@@ -168,12 +170,8 @@ void Rigidbody::PutOff() {
 
 void Rigidbody::TakeBack() {
     Settle();
-    Rigidbody* last = putOffBodies.back();
-    putOffBodies[enabledIndex_] = last;
-    last->enabledIndex_ = enabledIndex_;
-    putOffBodies.pop_back();
-    enabledIndex_ = enabledBodies.size();
-    enabledBodies.push_back(this);
+    Leave(putOffBodies);
+    Join(enabledBodies);
     putOff_ = false;
 }
 

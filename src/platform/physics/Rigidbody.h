@@ -103,6 +103,8 @@ private:
     // Moves the body to the list of those whose steps are put off, and back.
     void PutOff();
     void TakeBack();
+    void Leave(std::vector<Rigidbody*>& list);
+    void Join(std::vector<Rigidbody*>& list);
     // Works out belowStep_ for `level` from the settled body, for steps as long as the latest.
     [[gnu::noinline]] void WorkOutFall(float level);
     void Replay(float dt, const Vector3& gravity, std::uint64_t count, Vector3& position);

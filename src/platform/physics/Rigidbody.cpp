@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 std::vector<Rigidbody*> enabledBodies;
 std::vector<Rigidbody*> putOffBodies; // enabled too; enabledIndex_ is their place here
-StepLog steps;
 
 // The turn of a step comes out of line, so that the step's other values are not saved and
 // restored around sincosf.
@@ -124,7 +123,7 @@ bool Rigidbody::WillTurn(std::uint32_t unturnedLayers) const {
 }
 
 void Rigidbody::IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unturnedLayers, bool putOffUnturned) {
-    steps.Note(dt, gravity, !putOffBodies.empty());
+    steps_.Note(dt, gravity, !putOffBodies.empty());
     // Speed reads and writes only its own body, and runs no game code: neither the list nor
     // what Place reads of the other bodies changes between the two passes.
     for (Rigidbody* body : enabledBodies) {
@@ -164,8 +163,8 @@ void Rigidbody::PutOff() {
     Leave(enabledBodies);
     Join(putOffBodies);
     putOff_ = true;
-    settledStep_ = steps.last();
-    belowFrom_ = kNoFall;
+    settledStep_ = steps_.last();
+    belowLevel_ = std::numeric_limits<float>::quiet_NaN();
 }
 
 void Rigidbody::TakeBack() {
@@ -178,16 +177,16 @@ void Rigidbody::TakeBack() {
 // The steps replayed as Accelerate and Place run them on an unturned body whose forces are
 // spent (a put-off body is taken back before a new one is added), a run at a time.
 void Rigidbody::Settle() {
-    if (!putOff_ || settledStep_ == steps.last()) return;
+    if (!putOff_ || settledStep_ == steps_.last()) return;
     Transform& t = transform();
     Vector3 position = t.position();
     bool moved = false;
-    steps.ForEachRunAfter(settledStep_, [&](float dt, const Vector3& gravity, std::uint64_t count) {
+    steps_.ForEachRunAfter(settledStep_, [&](float dt, const Vector3& gravity, std::uint64_t count) {
         if (dt <= 0) return; // as Accelerate: nothing moves, and the forces are spent already
         moved = true;
         Replay(dt, gravity, count, position);
     });
-    settledStep_ = steps.last();
+    settledStep_ = steps_.last();
     if (moved) t.localPosition = position;
 }
 
@@ -227,13 +226,11 @@ void Rigidbody::Replay(float dt, const Vector3& gravity, std::uint64_t count, Ve
 #endif
 }
 
-bool Rigidbody::FellBelow(float level) {
+bool Rigidbody::LooksBelow(float level) {
     if (!putOff_) return transform().position().y < level;
-    if (belowFrom_ == kNoFall || level != belowLevel_ || !steps.SteadySince(belowFrom_, belowDt_, belowGravity_))
-        WorkOutFall(level);
-    if (steps.last() < belowStep_) return false;
-    if (!belowReached_) WorkOutFall(level);
-    return belowReached_ && steps.last() >= belowStep_;
+    // Nothing worked out for this level and these steps yet, or the look ahead ran out.
+    if (!(level == belowLevel_) || steps_.steadyFrom() > belowFrom_ || steps_.last() >= belowStep_) WorkOutFall(level);
+    return belowReached_ && steps_.last() >= belowStep_;
 }
 
 // The height and vertical speed stepped as Speed and Place step them, alone, from where the
@@ -241,15 +238,13 @@ bool Rigidbody::FellBelow(float level) {
 void Rigidbody::WorkOutFall(float level) {
     constexpr std::uint64_t kLookAhead = std::uint64_t{1} << 16;
     Settle();
-    belowFrom_ = steps.last();
+    belowFrom_ = steps_.last();
     belowLevel_ = level;
-    belowDt_ = steps.lastDt();
-    belowGravity_ = steps.lastGravity();
-    const float dt = belowDt_;
+    const float dt = steps_.lastDt();
     float y = transform().position().y, vy = velocity.y;
     std::uint64_t k = 0;
     if (dt > 0) {
-        const float accel = pendingForce_.y + (useGravity ? belowGravity_.y : 0.0f);
+        const float accel = pendingForce_.y + (useGravity ? steps_.lastGravity().y : 0.0f);
         const bool drags = drag > 0;
         const float slow = 1.0f / (1.0f + drag * dt);
         while (!(y < level) && k < kLookAhead) {

@@ -8,8 +8,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/physics/StepLog.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -69,7 +71,12 @@ public:
     // transform().position().y < level tells. A body whose steps are put off answers without
     // being settled: the step at which it drops below is worked out once, from its height and
     // vertical speed, for as long as the steps keep their length.
-    bool FellBelow(float level);
+    bool FellBelow(float level) {
+        // Asked by every falling piece every frame: the step worked out is compared in line.
+        if (putOff_ && level == belowLevel_ && belowReached_ && steps_.steadyFrom() <= belowFrom_)
+            return steps_.last() >= belowStep_;
+        return LooksBelow(level);
+    }
 
     void OnEnable() final;
     void OnDisable() final;
@@ -106,18 +113,18 @@ private:
     void Leave(std::vector<Rigidbody*>& list);
     void Join(std::vector<Rigidbody*>& list);
     // Works out belowStep_ for `level` from the settled body, for steps as long as the latest.
-    [[gnu::noinline]] void WorkOutFall(float level);
+    void WorkOutFall(float level);
+    [[gnu::noinline]] bool LooksBelow(float level);
+    // The steps noted for the bodies whose steps are put off.
+    static inline StepLog steps_;
     void Replay(float dt, const Vector3& gravity, std::uint64_t count, Vector3& position);
     std::uint64_t settledStep_ = 0; // the step the transform and velocities stand at
     // The step after which the height is below belowLevel_ (or at which to look again), for
-    // steps of belowDt_ under belowGravity_ after belowFrom_; belowFrom_ is kNoFall when none is.
-    static constexpr std::uint64_t kNoFall = ~std::uint64_t{0};
+    // steps as long as step belowFrom_; a level that is not a number when none is worked out.
     std::uint64_t belowStep_ = 0;
-    std::uint64_t belowFrom_ = kNoFall;
-    float belowLevel_ = 0;
-    float belowDt_ = 0;
+    std::uint64_t belowFrom_ = 0;
+    float belowLevel_ = std::numeric_limits<float>::quiet_NaN();
     bool belowReached_ = false;
-    Vector3 belowGravity_;
 
     Vector3 pendingForce_;  // as acceleration, for the next step
     Vector3 pendingTorque_; // as angular acceleration, for the next step

@@ -24,18 +24,15 @@ public:
     // The latest step's length and gravity, noted or not.
     float lastDt() const { return lastDt_; }
     const Vector3& lastGravity() const { return lastGravity_; }
-    // Every step after `from` (none, or all noted) was `dt` long under `gravity`.
-    bool SteadySince(std::uint64_t from, float dt, const Vector3& gravity) const {
-        if (count_ == from) return true;
-        if (runs_.empty()) return false;
-        const Run& r = runs_.back();
-        return r.first <= from + 1 && Same(r.dt, dt) && Same(r.gravity, gravity);
-    }
+    // The first of the latest steps that were all as long, under the same gravity: what is
+    // worked out at one of them for steps like it holds while this stays at or before it.
+    std::uint64_t steadyFrom() const { return steadyFrom_; }
 
     // Counts a step; notes it only when `keep` (some body will replay it), and starts afresh
     // otherwise, keeping its room.
     void Note(float dt, const Vector3& gravity, bool keep) {
         ++count_;
+        if (!Same(dt, lastDt_) || !Same(gravity, lastGravity_) || count_ == 1) steadyFrom_ = count_;
         lastDt_ = dt;
         lastGravity_ = gravity;
         if (!keep) {
@@ -67,6 +64,7 @@ private:
 
     std::vector<Run> runs_;
     std::uint64_t count_ = 0;
+    std::uint64_t steadyFrom_ = 0;
     float lastDt_ = 0;
     Vector3 lastGravity_;
 };

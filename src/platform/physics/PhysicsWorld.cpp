@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/physics/BladeSweep.h"
+#include "platform/physics/LonelyBytes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Rigidbody.h"
@@ -8,6 +9,7 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -138,16 +140,13 @@ bool PhysicsWorld::Gather() {
     if (entries_.size() < enabled.size()) entries_.resize(enabled.size());
     Entry* out = entries_.data();
     blades_.clear();
-    const std::uint32_t* const meets = meets_.data();
     bool same = sweepOrder_ != 0 && pairsStructure_ == GameObject::StructureVersion() &&
                 pairsMeetsVersion_ == meetsVersion_;
-    for (std::size_t i = 0, n = enabled.size(); i < n; ++i) {
-        const std::uint8_t layer = layers[i];
-        if (meets[layer] == 0) continue; // meets nothing: the collider itself is not read
+    auto take = [&](std::size_t i, std::uint8_t layer) {
         Collider* c = enabled[i];
         if (SweptBlade* blade = c->AsBlade()) {
             blades_.push_back(blade);
-            continue;
+            return;
         }
         const WorldShape& shape = c->CurrentShape();
         // Past last step's count the slot holds an older step's entry: the count tells apart.
@@ -161,7 +160,20 @@ bool PhysicsWorld::Gather() {
         out->trigger = c->isTrigger;
         out->layer = layer;
         ++out;
-    }
+    };
+    // A collider that meets nothing is not read at all; the pieces, on such a layer, come in
+    // long runs, which are passed over sixteen at a time.
+    const std::uint32_t* const meets = meets_.data();
+    const LonelyBytes lonely(lonelyLayers_);
+    const std::size_t n = enabled.size();
+    std::size_t i = 0;
+    for (; lonely.usable && i + 16 <= n; i += 16)
+        for (std::uint32_t rest = lonely.OthersAmong(layers + i); rest != 0; rest &= rest - 1) {
+            const std::size_t k = i + static_cast<std::size_t>(std::countr_zero(rest));
+            take(k, layers[k]);
+        }
+    for (; i < n; ++i)
+        if (meets[layers[i]] != 0) take(i, layers[i]);
     const auto count = static_cast<std::uint32_t>(out - entries_.data());
     same = same && count == entryCount_;
     entryCount_ = count;

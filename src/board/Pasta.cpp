@@ -122,8 +122,16 @@ void Pasta::Update() {
     if (!cut) FollowBoardSpeed(pastaTween, motionScale);
     if (currentBehaviour) currentBehaviour();
     // Most pieces out are falling; the others are still coming out of their caps, well above it.
+    if (!watchFloor) return;
     // A falling piece's body tells without working out where it is.
-    if (watchFloor && (rBody ? rBody->FellBelow(kFloor) : transform().position().y < kFloor)) ReturnToPool();
+    if (rBody ? rBody->FellBelow(kFloor) : transform().position().y < kFloor) {
+        ReturnToPool();
+        return;
+    }
+    // Cut and falling, a piece has nothing to do until the frame after the step that takes it
+    // below the floor.
+    if (cut && !currentBehaviour && rBody)
+        if (const std::uint64_t steps = rBody->StepsUntilBelow(); steps > 1) SkipUpdates(steps - 1);
 }
 
 void Pasta::Cut() {

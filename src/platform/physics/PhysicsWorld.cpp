@@ -81,7 +81,8 @@ void PhysicsWorld::Step(float dt) {
     previousSerial_ = serial_;
     serial_ = ++stepSerials;
     // Integration calls no game code, so the list cannot change under it.
-    Rigidbody::IntegrateAll(dt, gravity, turnsUnseen ? lonelyLayers_ : 0, turnsUnseen);
+    // Whoever skips its Updates on what a fall worked out looks again when the steps change.
+    if (Rigidbody::IntegrateAll(dt, gravity, turnsUnseen ? lonelyLayers_ : 0, turnsUnseen)) engine_.WakeSkippedUpdates();
     exits_.clear();
     // The board's caps stand still step after step, with the pieces on a layer of their own: the
     // same entries make the same sweep and the same pairs as last step, and nothing parts. The

@@ -122,15 +122,17 @@ bool Rigidbody::WillTurn(std::uint32_t unturnedLayers) const {
     return (unturnedLayers >> go.layer() & 1u) == 0 || !transform().LocalIsWorld() || !go.children().empty();
 }
 
-void Rigidbody::IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unturnedLayers, bool putOffUnturned) {
+bool Rigidbody::IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unturnedLayers, bool putOffUnturned) {
+    const std::uint64_t steadyFrom = steps_.steadyFrom();
     steps_.Note(dt, gravity, !putOffBodies.empty());
+    const bool fallsChanged = !putOffBodies.empty() && steps_.steadyFrom() != steadyFrom;
     // Speed reads and writes only its own body, and runs no game code: neither the list nor
     // what Place reads of the other bodies changes between the two passes.
     for (Rigidbody* body : enabledBodies) {
         if (!body->isKinematic) body->turns_ = body->WillTurn(unturnedLayers);
         body->Accelerate(dt, gravity);
     }
-    if (dt <= 0) return; // as Accelerate tells, a step that is not a number included
+    if (dt <= 0) return fallsChanged; // as Accelerate tells, a step that is not a number included
     // A body put off leaves its place to the last one, which has not moved yet: the same place
     // is taken again.
     for (std::size_t i = 0; i < enabledBodies.size();) {
@@ -144,6 +146,7 @@ void Rigidbody::IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unt
         }
         ++i;
     }
+    return fallsChanged;
 }
 
 // The last body of the list takes the place this one leaves.

@@ -56,7 +56,9 @@ public:
     // it and nothing draws it, so its steps are only noted (their lengths and the gravity) and
     // worked out, one by one as they would have run, when it is settled: when it is disabled, is
     // pushed, or Settle is asked. FellBelow tells when it drops below a height without that.
-    static void IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unturnedLayers = 0,
+    // True when the step was of another length (or gravity) than the one before while bodies
+    // were put off: what FellBelow worked out for them no longer holds.
+    static bool IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unturnedLayers = 0,
                              bool putOffUnturned = false);
 
     // The enabled bodies on active objects that are stepped (those whose steps are put off are
@@ -76,6 +78,12 @@ public:
         if (putOff_ && level == belowLevel_ && belowReached_ && steps_.steadyFrom() <= belowFrom_)
             return steps_.last() >= belowStep_;
         return LooksBelow(level);
+    }
+    // The steps still to come before FellBelow turns true, as its last answer worked them out
+    // (0 when that is not known, or no longer holds): a watcher has nothing to do until then.
+    std::uint64_t StepsUntilBelow() const {
+        if (!putOff_ || !belowReached_ || steps_.steadyFrom() > belowFrom_ || steps_.last() >= belowStep_) return 0;
+        return belowStep_ - steps_.last();
     }
 
     void OnEnable() final;

@@ -133,6 +133,14 @@ struct TriggerBox {
 // pairs: the same triggers in the same order with the same shapes, no solid collider (which
 // the blades' moving box lets into the sweep or not), under the same hierarchy and layers.
 bool PhysicsWorld::Gather() {
+    bool same = sweepOrder_ != 0 && pairsStructure_ == GameObject::StructureVersion() &&
+                pairsMeetsVersion_ == meetsVersion_;
+    // The colliders of layers that meet nothing are never read: their comings and goings leave
+    // the entries as they were.
+    const std::uint64_t list = Collider::EnabledVersion(~lonelyLayers_);
+    if (gatheredList_ == list && gatheredMeets_ == meetsVersion_) return GatherAgain(same);
+    gatheredList_ = list;
+    gatheredMeets_ = meetsVersion_;
     const std::vector<Collider*>& enabled = Collider::Enabled();
     const std::uint8_t* const layers = Collider::EnabledLayers().data();
     // Written through a pointer into room made first: a push for every collider every step
@@ -141,8 +149,6 @@ bool PhysicsWorld::Gather() {
     if (entries_.size() < enabled.size()) entries_.resize(enabled.size());
     Entry* out = entries_.data();
     blades_.clear();
-    bool same = sweepOrder_ != 0 && pairsStructure_ == GameObject::StructureVersion() &&
-                pairsMeetsVersion_ == meetsVersion_;
     auto take = [&](std::size_t i, std::uint8_t layer) {
         Collider* c = enabled[i];
         if (SweptBlade* blade = c->AsBlade()) {
@@ -178,6 +184,30 @@ bool PhysicsWorld::Gather() {
     const auto count = static_cast<std::uint32_t>(out - entries_.data());
     same = same && count == entryCount_;
     entryCount_ = count;
+    pairsStructure_ = GameObject::StructureVersion();
+    pairsMeetsVersion_ = meetsVersion_;
+    return same;
+}
+
+// The entries name the colliders of this step already, in order, with their layers; the blades
+// are those of the last step too.
+bool PhysicsWorld::GatherAgain(bool same) {
+    Entry* const entries = entries_.data();
+    const std::uint64_t order = sweepOrder_;
+    for (std::uint32_t i = 0; i < entryCount_; ++i) {
+        Entry& e = entries[i];
+        const Collider* c = e.collider;
+        const WorldShape& shape = c->CurrentShape();
+        if (e.shapeSerial != c->shapeSerial_ || e.trigger != c->isTrigger) {
+            same = same && e.trigger && c->isTrigger && e.shapeSerial == c->shapeSerial_;
+            e.shapeSerial = c->shapeSerial_;
+            e.bounds = shape.Bounds();
+            e.trigger = c->isTrigger;
+        }
+        same = same && e.trigger;
+        e.shape = &shape;
+        e.rank = c->sweepOrder_ == order ? c->sweepRank_ : kNoRank;
+    }
     pairsStructure_ = GameObject::StructureVersion();
     pairsMeetsVersion_ = meetsVersion_;
     return same;

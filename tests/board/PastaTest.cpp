@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "board/PastaCounter.h"
 #include "board/PastaPool.h"
+#include "content/PhysicsLayers.h"
 #include "economy/CalcUtils.h"
 #include "frame/CustomHookRegistry.h"
 #include "frame/ICustomDisableUser.h"
@@ -267,4 +268,39 @@ TEST(PastaPool, APoolWhoseComponentIsGoneIsMadeAgainRatherThanUsed) {
     ASSERT_NE(fresh, stale);
     EXPECT_EQ(fresh->CountInactive(), 150);
     EXPECT_NE(fresh->Get(), nullptr);
+}
+
+// A run that draws nothing works falling pieces out only when read and leaves out their Updates
+// until they drop below the board; frame for frame the board must be the one a window plays:
+// the same pieces out, the same cuts and the same pay, through speed changes (taps, a paused
+// stretch) that change how long the steps are.
+TEST(Pasta, ABoardThatDrawsNothingPlaysFrameForFrameAsOneThatDraws) {
+    struct Frame {
+        int out, cuts;
+        double coins;
+        bool operator==(const Frame&) const = default;
+    };
+    auto play = [](bool drawsNothing) {
+        BoardWorld w(0, [](engine::Prefs& p) {
+            p.SetInt("unlockKey0", 20);
+            p.SetInt("speedKey0", 10);
+        });
+        content::PhysicsLayers::Apply(*w.physics);
+        w.physics->turnsUnseen = drawsNothing;
+        w.tweens->drawsNothing = drawsNothing;
+        w.Step();
+        w.StartGame();
+        std::vector<Frame> frames;
+        for (int i = 0; i < 1500; ++i) {
+            w.board->AutoClicker = i % 400 < 80; // boosts, and lets the speed fall back
+            const float dt = i >= 600 && i < 700 ? 0.0f : i >= 900 && i < 1100 ? 1.0f / 30 : 1.0f / 60;
+            w.Step(dt);
+            frames.push_back({Out(*w.board), Cuts(w), w.wallet->TotalCoins().ToDouble()});
+        }
+        return frames;
+    };
+    const std::vector<Frame> drawn = play(false), unseen = play(true);
+    ASSERT_EQ(drawn.size(), unseen.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) ASSERT_EQ(drawn[i], unseen[i]) << "frame " << i;
+    EXPECT_GT(drawn.back().cuts, 50);
 }

@@ -67,6 +67,10 @@ public:
     // walk), for a component that knows it has nothing to do until then; the engine's
     // WakeSkippedUpdates ends every such wait at once, for when what it was worked out from changes.
     void SkipUpdates(std::uint64_t frames);
+    // Leaves out its Updates until WakeUpdates (or WakeSkippedUpdates), for a component that is
+    // told when it has something to do again.
+    void SkipUpdatesUntilWoken() { skipUntil_ = ~std::uint64_t{0}; }
+    void WakeUpdates() { skipUntil_ = 0; }
 
     // Starts a frame task owned by this component and runs it up to its first wait.
     TaskHandle StartTask(Task task);

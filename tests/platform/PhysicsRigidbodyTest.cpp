@@ -304,3 +304,27 @@ TEST_F(PhysicsRigidbodyFixture, APutOffFallIsWorkedOutAsTheStepsWouldHaveMovedIt
         stepped->gameObject().SetActive(false);
     }
 }
+
+// Steps whose length changes every step, for longer than the runs of steps are kept: the put-off
+// body is brought up to date on the way and still stands where the stepped one does.
+TEST_F(PhysicsRigidbodyFixture, APutOffFallKeepsItsPlaceThroughStepsThatChangeEveryStep) {
+    constexpr int kLonely = 6;
+    auto make = [this](const std::string& name, int layer) {
+        GameObject& go = scene->CreateObject(name);
+        go.SetLayer(layer);
+        Rigidbody& r = go.AddComponent<Rigidbody>();
+        r.useGravity = false; // stays near the origin for the whole run
+        r.velocity = {0.5f, -0.25f, 1};
+        r.drag = 0.1f;
+        return &r;
+    };
+    Rigidbody* putOff = make("putOff", kLonely);
+    Rigidbody* stepped = make("stepped", 0);
+    for (int step = 0; step < 2000; ++step)
+        Rigidbody::IntegrateAll(step % 2 ? 1.0f / 60 : 1.0f / 50 + float(step % 7) * 1e-4f, physics.gravity, 1u << kLonely, true);
+    putOff->Settle();
+    using Bits3 = std::array<std::uint32_t, 3>;
+    EXPECT_EQ(std::bit_cast<Bits3>(putOff->transform().position()), std::bit_cast<Bits3>(stepped->transform().position()));
+    EXPECT_EQ(std::bit_cast<Bits3>(putOff->velocity), std::bit_cast<Bits3>(stepped->velocity));
+    EXPECT_EQ(Rigidbody::Enabled().size(), 1u);
+}

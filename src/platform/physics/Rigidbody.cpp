@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 std::vector<Rigidbody*> enabledBodies;
 std::vector<Rigidbody*> putOffBodies; // enabled too; enabledIndex_ is their place here
+constexpr std::size_t kMostRuns = 256;
 
 // The turn of a step comes out of line, so that the step's other values are not saved and
 // restored around sincosf.
@@ -126,6 +127,12 @@ bool Rigidbody::IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unt
     const std::uint64_t steadyFrom = steps_.steadyFrom();
     steps_.Note(dt, gravity, !putOffBodies.empty());
     const bool fallsChanged = !putOffBodies.empty() && steps_.steadyFrom() != steadyFrom;
+    // A step that changes at every step (a clock of its own) would keep a run for each: the bodies
+    // are brought up to date now and then, and the runs forgotten.
+    if (steps_.runCount() > kMostRuns) {
+        for (Rigidbody* body : putOffBodies) body->Settle();
+        steps_.Forget();
+    }
     // Speed reads and writes only its own body, and runs no game code: neither the list nor
     // what Place reads of the other bodies changes between the two passes.
     for (Rigidbody* body : enabledBodies) {

@@ -49,6 +49,11 @@ public:
         runs_.push_back({dt, gravity, count_, count_});
     }
 
+    // Runs kept: one more each time the step changes while some body replays them.
+    std::size_t runCount() const { return runs_.size(); }
+    // Forgets the runs, once every body stands at the latest step.
+    void Forget() { runs_.clear(); }
+
     // Calls f(dt, gravity, count) for the steps after `from` up to the latest, a run at a time,
     // in order.
     template <class F> void ForEachRunAfter(std::uint64_t from, F&& f) const {

@@ -5,11 +5,17 @@
 // - full at top speed: the same with the speed upgrade at its cap and auto-tapping, so that
 //   about 150 pieces are in flight at once (the pools' advance fill) with pop-ups flying;
 // - an ordinary mid-game board: ten caps, a few speed levels, one blade.
+// The board world alone leaves every layer meeting every other, so there the pieces coming out
+// and falling are swept against the caps. The first two boards also as the game sets up its
+// physics (the pieces on a layer that meets nothing), for the window, and for the headless runner,
+// where nothing is drawn: the pieces that fall are neither stepped nor turned, and those coming
+// out are not placed every frame.
 // Each reports heap allocations per frame once the pools and the tween reservation are warm.
 #include "../tests/board/BoardWorld.h"
 #include "AllocationCounter.h"
 
 #include "board/SecondKnife.h"
+#include "content/PhysicsLayers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,12 +35,16 @@ void FullLoad(BoardWorld& w, bool autoTap) {
 }
 
 enum class Load { MidGame, Full, FullTopSpeed };
+enum class Front { BoardWorld, Window, Headless };
 
-void RunBoard(benchmark::State& state, int unlockLevel, int speedLevel, Load load) {
+void RunBoard(benchmark::State& state, int unlockLevel, int speedLevel, Load load, Front front = Front::BoardWorld) {
     BoardWorld w(0, [=](engine::Prefs& p) {
         p.SetInt("unlockKey0", unlockLevel);
         p.SetInt("speedKey0", speedLevel);
     });
+    if (front != Front::BoardWorld) content::PhysicsLayers::Apply(*w.physics);
+    w.physics->turnsUnseen = front == Front::Headless;
+    w.tweens->drawsNothing = front == Front::Headless;
     w.Step();
     w.StartGame();
     if (load != Load::MidGame) FullLoad(w, load == Load::FullTopSpeed);
@@ -63,10 +73,18 @@ void RunBoard(benchmark::State& state, int unlockLevel, int speedLevel, Load loa
 void BM_FullBoardFrame(benchmark::State& state) { RunBoard(state, 27, 0, Load::Full); }
 void BM_FullBoardTopSpeedFrame(benchmark::State& state) { RunBoard(state, 27, 29, Load::FullTopSpeed); }
 void BM_MidGameBoardFrame(benchmark::State& state) { RunBoard(state, 9, 5, Load::MidGame); }
+void BM_FullBoardFrameWindow(benchmark::State& state) { RunBoard(state, 27, 0, Load::Full, Front::Window); }
+void BM_FullBoardTopSpeedFrameWindow(benchmark::State& state) { RunBoard(state, 27, 29, Load::FullTopSpeed, Front::Window); }
+void BM_FullBoardFrameHeadless(benchmark::State& state) { RunBoard(state, 27, 0, Load::Full, Front::Headless); }
+void BM_FullBoardTopSpeedFrameHeadless(benchmark::State& state) { RunBoard(state, 27, 29, Load::FullTopSpeed, Front::Headless); }
 
 } // namespace
 
 BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_FullBoardTopSpeedFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_MidGameBoardFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_FullBoardFrameWindow)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_FullBoardTopSpeedFrameWindow)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_FullBoardFrameHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_FullBoardTopSpeedFrameHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK_MAIN();

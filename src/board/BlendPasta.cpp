@@ -6,6 +6,7 @@
 
 void BlendPasta::Awake() {
     Pasta::Awake();
+    restsWhenIdle = false; // its blend follows the board's speed all its life
     meshRenderer = GetComponent<engine::SkinnedMeshRenderer>();
     if (meshRenderer) meshRenderer->shadowCastingMode = engine::ShadowCastingMode::Off;
 }

@@ -97,12 +97,14 @@ void Knife::OpenSecondKnife() {
     KnifeTween = Spin(-360.0f);
     auto& pm = *PastaManager;
     pm.PastaSpeedFactorForDoubleKnife *= pm.PastaCorrectionSpeedForFarthest + pm.PastaCorrectionSpeedForFarthest;
+    pm.SpeedChanged();
     KnifeTween.OnStart([this] {
         if (!PastaManager) return;
         CloseTrail();
         auto& m = *PastaManager;
         m.SecondKnifeActive = true;
         m.PastaSpeedFactorForDoubleKnife *= 10.0f;
+        m.SpeedChanged();
         m.IncomeFactor *= 2;
     });
     KnifeTween.OnComplete([this, trailWasEnabled] {
@@ -112,7 +114,10 @@ void Knife::OpenSecondKnife() {
             if (second->col) second->col->SetEnabled(true);
         }
         if (_collider) _collider->SetEnabled(true);
-        if (PastaManager) PastaManager->PastaSpeedFactorForDoubleKnife /= 10.0f;
+        if (PastaManager) {
+            PastaManager->PastaSpeedFactorForDoubleKnife /= 10.0f;
+            PastaManager->SpeedChanged();
+        }
         StartRotating();
     });
 }
@@ -126,16 +131,19 @@ void Knife::CloseSecondKnife() {
     KnifeTween = Spin(-180.0f);
     auto& pm = *PastaManager;
     pm.PastaSpeedFactorForDoubleKnife /= pm.PastaCorrectionSpeedForFarthest + pm.PastaCorrectionSpeedForFarthest;
+    pm.SpeedChanged();
     KnifeTween.OnStart([this] {
         if (!PastaManager) return;
         PastaManager->SecondKnifeActive = false;
         PastaManager->PastaSpeedFactorForDoubleKnife *= 10.0f;
+        PastaManager->SpeedChanged();
     });
     KnifeTween.OnComplete([this] {
         if (_collider) _collider->SetEnabled(true);
         if (auto* s = secondKnife.Get()) s->gameObject().SetActive(false);
         if (PastaManager) {
             PastaManager->PastaSpeedFactorForDoubleKnife /= 10.0f;
+            PastaManager->SpeedChanged();
             PastaManager->IncomeFactor /= 2;
         }
         StartRotating();

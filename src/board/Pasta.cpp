@@ -49,6 +49,7 @@ void Pasta::OnEnable() {
 void Pasta::OnDisable() {
     ICustomDisableUser::UnsubscribeFromList(this);
     if (rBody) {
+        rBody->Settle(); // a fall worked out only when read ends here, where it stands
         rBody->isKinematic = true;
         rBody->useGravity = false;
         rBody->velocity = {};
@@ -61,6 +62,7 @@ void Pasta::OnDisable() {
 }
 
 void Pasta::Initialize(engine::Vector3 pos, engine::Quaternion rot, float amountToMove) {
+    WakeUpdates(); // a new motion, whose speed the next Update sets
     transform().SetPosition(pos);
     transform().SetRotation(GetPastaRotation(rot));
     AmountToMove = amountToMove;
@@ -106,7 +108,7 @@ void Pasta::CutWhenDone(engine::Tween& motion) {
 void Pasta::FollowBoardSpeed(engine::Tween& motion, AppliedScale& applied) const {
     const auto* pm = PastaManager.Get();
     if (!pm) return;
-    const float scale = pm->globalSpeedFactor * pm->PastaSpeedFactorForDoubleKnife;
+    const float scale = pm->PieceSpeed();
     // The board's speed changes while a tap boost ramps or the second knife comes and goes; most
     // frames it stays, and the motion already has it. A new motion is another handle.
     if (motion == applied.motion && scale == applied.scale) return;
@@ -121,10 +123,37 @@ void Pasta::Update() {
     if (!cut) FollowBoardSpeed(pastaTween, motionScale);
     if (currentBehaviour) currentBehaviour();
     // Most pieces out are falling; the others are still coming out of their caps, well above it.
-    if (watchFloor && transform().position().y < kFloor) ReturnToPool();
+    if (!watchFloor) {
+        RestWhileComingOut();
+        return;
+    }
+    // A falling piece's body tells without working out where it is.
+    if (rBody ? rBody->FellBelow(kFloor) : transform().position().y < kFloor) {
+        ReturnToPool();
+        return;
+    }
+    // Cut and falling, a piece has nothing to do until the frame after the step that takes it
+    // below the floor.
+    if (cut && !currentBehaviour && rBody && restsWhenIdle)
+        if (const std::uint64_t steps = rBody->StepsUntilBelow(); steps > 1) SkipUpdates(steps - 1);
+}
+
+// On its way out a piece has nothing to do but follow the board's speed, which it has taken
+// just now: its Updates are left out until the board tells it the speed changed, or its cut.
+void Pasta::RestWhileComingOut() {
+    if (cut || currentBehaviour || !restsWhenIdle) return;
+    ::PastaManager* pm = PastaManager.Get();
+    // While the speed ramps (a tap), it changes every frame: resting would last no frame.
+    if (!pm || !pm->SpeedSteady() || !(motionScale.motion == pastaTween) || !(motionScale.scale == pm->PieceSpeed())) return;
+    if (!restListed) {
+        restListed = true;
+        pm->RestUntilSpeedChanges(*this);
+    }
+    SkipUpdatesUntilWoken();
 }
 
 void Pasta::Cut() {
+    WakeUpdates(); // falling now: the next Update looks at the floor
     cut = true;
     watchFloor = true; // given to physics: it falls
     TakeBoard(); // in case it was first activated without a board

@@ -76,6 +76,13 @@ public:
     // to its pool, which takes it off the walk's list.
     void CustomDisable() override;
 
+    // The board's speed changed: a piece resting on its way out (see Update) takes it in its
+    // next Update, as every piece does.
+    void Rouse() {
+        restListed = false;
+        WakeUpdates();
+    }
+
     void Awake() override;
     void Start() override;
     void OnEnable() override;
@@ -100,10 +107,14 @@ protected:
 
     engine::Rigidbody* rBody = nullptr;
     engine::Collider* pastaCollider = nullptr;
+    // A kind with per-frame work of its own beyond following the board's speed never rests.
+    bool restsWhenIdle = true;
 
 private:
     void ReturnToPool();
     void TakeBoard();
+    void RestWhileComingOut();
+    bool restListed = false; // on the board's list of resting pieces
 
     engine::Ref<::CoinManager> coinManager;
     engine::Vector3 centralPosition;

@@ -32,6 +32,8 @@ namespace {
 // The frame times are single-precision, so a hold that ends exactly on a frame can be left a
 // rounding short of zero there; a microsecond is far below any frame and far above that rounding.
 constexpr double kTimerSlack = 1e-6;
+// Room for every piece both pools hold at top speed, so that resting allocates nothing.
+constexpr std::size_t kRestingReserved = 512;
 } // namespace
 
 PastaManager::PastaManager()
@@ -52,6 +54,15 @@ KnifeManager* PastaManager::Knives() const { return knifeManager.Get(); }
 
 void PastaManager::Awake() {
     Engine& engine = Engine::Current();
+    // Before every frame's Updates: a speed changed by a tween, a task or a test reaches the
+    // resting pieces before any of them would have read it.
+    resting.reserve(kRestingReserved);
+    restingSpeed = PieceSpeed();
+    speedWatch = engine.AddPhaseHook(engine::FramePhase::Input, [this] {
+        const bool changed = !(PieceSpeed() == restingSpeed);
+        if (changed) SpeedChanged();
+        speedSteady = !changed;
+    });
     if (!FindCameraManager()) {
         Log::Error("PastaManager: no CameraManager for map " + std::to_string(mapIndex()) + "; the board does not work");
         return;
@@ -98,8 +109,19 @@ void PastaManager::Start() {
     for (int i = 0; i < economyManager->IncomeEconomyData().CurrentLevel(); ++i) IncreaseIncome();
 }
 
+void PastaManager::RestUntilSpeedChanges(Pasta& piece) { resting.emplace_back(&piece); }
+
+void PastaManager::SpeedChanged() {
+    restingSpeed = PieceSpeed();
+    speedSteady = false;
+    for (const engine::Ref<Pasta>& piece : resting)
+        if (Pasta* p = piece.Get()) p->Rouse();
+    resting.clear();
+}
+
 void PastaManager::IncreaseSpeed() {
     globalSpeedFactor += speedUpgradeAmount;
+    SpeedChanged();
     speedForIdleIncome = globalSpeedFactor;
 }
 

@@ -97,6 +97,16 @@ public:
     // changes nothing.
     void UnlockCap();
     void IncreaseSpeed();
+
+    // The time scale of the pieces' motions: the board's speed for them.
+    float PieceSpeed() const { return globalSpeedFactor * PastaSpeedFactorForDoubleKnife; }
+    // A piece coming out rests until PieceSpeed changes: every write of either factor during the
+    // frame's Updates calls SpeedChanged, and any other change is seen before the next Updates.
+    void RestUntilSpeedChanges(Pasta& piece);
+    void SpeedChanged();
+    // The speed was the same before this frame's Updates as before the last frame's: it is not
+    // ramping, and a piece that rests now is likely to rest a while.
+    bool SpeedSteady() const { return speedSteady; }
     void IncreaseIncome();
     // The board is being left: every further cut on it pays nothing.
     void CancelMoney();
@@ -158,4 +168,8 @@ private:
     bool incomeKnown = false;
     engine::Subscription levelOverSubscription;
     engine::Tween speedTween;
+    std::vector<engine::Ref<Pasta>> resting;
+    float restingSpeed = 0; // PieceSpeed when last looked at, before the frame's Updates
+    bool speedSteady = false;
+    engine::Subscription speedWatch;
 };

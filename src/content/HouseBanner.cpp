@@ -32,7 +32,7 @@ void HouseBanner::Update() {
 }
 
 void HouseBanner::ShowTip() {
-    if (engine::Text* t = text.Get()) t->text = Mirel::UI::Strings::Text(Tips()[tip_]);
+    if (engine::Text* t = text.Get()) Mirel::UI::Strings::TextInto(Tips()[tip_], t->text);
 }
 
 } // namespace content

@@ -71,18 +71,23 @@ Table& Tables() {
 const bool registered = engine::StaticResets::Add(&Strings::ResetStatics);
 } // namespace
 
-std::string Strings::Text(std::string_view key) {
+// The text in the table, or the key itself; a view of either.
+std::string_view Strings::Find(std::string_view key) {
     // Numbers and money ("0.00", "2.93B" comes as a number with its suffix, never as a key) are
     // not looked up: a key has a Latin letter and is not a number.
     bool letter = false;
     for (char c : key) letter = letter || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    if (!letter) return std::string(key);
+    if (!letter) return key;
     Table& table = Tables();
     if (auto language = table.languages.find(Current()); language != table.languages.end())
         if (auto found = language->second.find(key); found != language->second.end()) return found->second;
     table.missing.emplace(key);
-    return std::string(key);
+    return key;
 }
+
+std::string Strings::Text(std::string_view key) { return std::string(Find(key)); }
+
+void Strings::TextInto(std::string_view key, std::string& out) { out.assign(Find(key)); }
 
 std::string Strings::Format(std::string_view key, std::initializer_list<std::string_view> args) {
     std::string text = Text(key);

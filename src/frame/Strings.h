@@ -28,6 +28,9 @@ public:
     // The current language's text for `key`; a text with no Latin letter (a number, a price) is
     // not a key and comes back as it is.
     static std::string Text(std::string_view key);
+    // Text(key) written into `out`, which keeps its room: a label that changes every few seconds
+    // allocates nothing once it has held its longest text.
+    static void TextInto(std::string_view key, std::string& out);
     // Text(key) with "{0}", "{1}"... replaced by `args` in order.
     static std::string Format(std::string_view key, std::initializer_list<std::string_view> args);
     // "zh" or "en"; anything else reads as English.
@@ -45,6 +48,9 @@ public:
     static const std::set<std::string, std::less<>>& Missing();
     static std::filesystem::path DefaultPath();
     static void ResetStatics();
+
+private:
+    static std::string_view Find(std::string_view key);
 };
 
 } // namespace Mirel::UI

@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "board/PastaCounter.h"
 #include "board/PastaPool.h"
+#include "content/PhysicsLayers.h"
 #include "core/CalcUtils.h"
 #include "frame/CustomHookRegistry.h"
 #include "frame/ICustomDisableUser.h"
@@ -267,4 +268,61 @@ TEST(PastaPool, APoolWhoseComponentIsGoneIsMadeAgainRatherThanUsed) {
     ASSERT_NE(fresh, stale);
     EXPECT_EQ(fresh->CountInactive(), 150);
     EXPECT_NE(fresh->Get(), nullptr);
+}
+
+// A run that draws nothing works falling pieces out only when read and leaves out their Updates
+// until they drop below the board, and the pieces coming out rest until the board's speed
+// changes; frame for frame the board must be the one a window plays: the same pieces out, the
+// same cuts and the same pay, through speed changes (taps; a speed purchase and the second knife
+// in the middle of a frame's Updates, between pieces; a paused stretch and longer steps).
+TEST(Pasta, ABoardThatDrawsNothingPlaysFrameForFrameAsOneThatDraws) {
+    struct Frame {
+        int out, cuts;
+        double coins;
+        double speeds; // of the pieces' motions, summed
+        bool operator==(const Frame&) const = default;
+    };
+    // Made when pieces are out, so that its Update comes between theirs.
+    struct SecondKnifeSwitch : engine::Component {
+        PastaManager* board = nullptr;
+        int frame = 0;
+        void Update() override {
+            ++frame;
+            if (frame == 50) board->IncreaseSpeed(); // a purchase
+            if (frame == 100) board->ActiveKnife->OpenSecondKnife();
+            if (frame == 400) board->ActiveKnife->CloseSecondKnife();
+        }
+    };
+    // The reference leaves out no Update: every skipped one is woken before each frame's Updates.
+    auto play = [](bool drawsNothing, bool skips) {
+        BoardWorld w(0, [](engine::Prefs& p) {
+            p.SetInt("unlockKey0", 20);
+            p.SetInt("speedKey0", 10);
+        });
+        content::PhysicsLayers::Apply(*w.physics);
+        w.physics->turnsUnseen = drawsNothing;
+        w.tweens->drawsNothing = drawsNothing;
+        w.Step();
+        w.StartGame();
+        engine::Subscription wake;
+        if (!skips) wake = w.engine->AddPhaseHook(engine::FramePhase::Input, [&w] { w.engine->WakeSkippedUpdates(); });
+        std::vector<Frame> frames;
+        for (int i = 0; i < 1500; ++i) {
+            if (i == 200) w.mainScene->CreateObject("switch").AddComponent<SecondKnifeSwitch>().board = w.board;
+            w.board->AutoClicker = i % 400 < 80; // boosts, and lets the speed fall back
+            const float dt = i >= 1000 && i < 1100 ? 0.0f : i >= 1200 && i < 1350 ? 1.0f / 30 : 1.0f / 60;
+            w.Step(dt);
+            double speeds = 0;
+            for (const Pasta* piece : w.engine->FindAll<Pasta>()) speeds += piece->pastaTween.TimeScale();
+            frames.push_back({Out(*w.board), Cuts(w), w.wallet->TotalCoins().ToDouble(), speeds});
+        }
+        return frames;
+    };
+    const std::vector<Frame> reference = play(false, false);
+    for (const bool drawsNothing : {false, true}) {
+        const std::vector<Frame> played = play(drawsNothing, true);
+        ASSERT_EQ(played.size(), reference.size());
+        for (std::size_t i = 0; i < played.size(); ++i) ASSERT_EQ(played[i], reference[i]) << "frame " << i << " " << drawsNothing;
+    }
+    EXPECT_GT(reference.back().cuts, 50);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -240,4 +241,46 @@ TEST_F(EngineFixture, TheEnginesOwnUpdateAskedAgainLeavesTheOthersOnTheList) {
     static_cast<Component&>(l).LateUpdate(); // it has one of its own: nothing changes
     engine.Frame(0.016f);
     EXPECT_EQ(journal, (V{"l.LateUpdate", "a.Update", "l.LateUpdate"}));
+}
+
+// A component that skips its Updates keeps its place in the walk: the others around it run in
+// their order, and it comes back on the frame it asked for, at once when woken, and afresh when
+// switched off and on again.
+TEST_F(EngineFixture, SkippedUpdatesComeBackInTheirPlaceWhenDueWokenOrReEnabled) {
+    struct Skipper : Recorder {
+        using Recorder::Recorder;
+        std::uint64_t skip = 0;
+        void Update() override {
+            Recorder::Update();
+            if (skip) SkipUpdates(std::exchange(skip, 0));
+        }
+    };
+    scene->CreateObject("a").AddComponent<Recorder>("a");
+    GameObject& bObject = scene->CreateObject("b");
+    Skipper& b = bObject.AddComponent<Skipper>("b");
+    scene->CreateObject("c").AddComponent<Recorder>("c");
+    engine.Frame(0.016f); // starts, and the first Updates
+    journal.clear();
+    auto frames = [&](int n) {
+        std::vector<std::string> updates;
+        for (int i = 0; i < n; ++i) {
+            journal.clear();
+            engine.Frame(0.016f);
+            std::string order;
+            for (const std::string& line : journal) order += line.substr(0, 1);
+            updates.push_back(order);
+        }
+        return updates;
+    };
+    b.skip = 2;
+    EXPECT_EQ(frames(4), (V{"abc", "ac", "ac", "abc"}));
+    b.skip = 5;
+    EXPECT_EQ(frames(2), (V{"abc", "ac"}));
+    engine.WakeSkippedUpdates();
+    EXPECT_EQ(frames(1), (V{"abc"}));
+    b.skip = 5;
+    EXPECT_EQ(frames(1), (V{"abc"}));
+    bObject.SetActive(false);
+    bObject.SetActive(true); // on again: it goes to the end of the walk, with nothing to skip
+    EXPECT_EQ(frames(2), (V{"acb", "acb"}));
 }

@@ -261,3 +261,70 @@ TEST_F(PhysicsRigidbodyFixture, BodiesOnALayerThatMeetsNoneMoveAsAlwaysWithoutTu
     }
     EXPECT_EQ(unturned->transform().rotation(), Quaternion::Identity());
 }
+
+// A body whose steps are put off (a run that draws nothing, a layer that meets none) stands,
+// once settled, bit for bit where a body stepped every step stands (one on a layer that meets
+// others, which turns as well), through steps of changing length, a paused step and drag; and
+// it tells the very step it drops below a height without being settled.
+TEST_F(PhysicsRigidbodyFixture, APutOffFallIsWorkedOutAsTheStepsWouldHaveMovedIt) {
+    constexpr int kLonely = 6;
+    auto make = [this](const std::string& name, int layer, float drag) {
+        GameObject& go = scene->CreateObject(name);
+        go.SetLayer(layer);
+        go.transform().localPosition = {0.5f, 3, -1};
+        Rigidbody& r = go.AddComponent<Rigidbody>();
+        r.velocity = {1, 6, 0.25f};
+        r.angularVelocity = {0.3f, 2, -1};
+        r.drag = drag;
+        return &r;
+    };
+    auto dtOf = [](int i) { return i < 50 ? 1.0f / 60 : i == 50 ? 0.0f : i < 90 ? 0.05f : 1.0f / 30; };
+    using Bits3 = std::array<std::uint32_t, 3>;
+    for (float drag : {0.0f, 0.4f}) {
+        Rigidbody* putOff = make("putOff", kLonely, drag);
+        Rigidbody* stepped = make("stepped", 0, drag);
+        const float level = -20.0f;
+        int fellAt = -1, seenAt = -1;
+        for (int step = 0; step < 400 && (fellAt < 0 || seenAt < 0); ++step) {
+            Rigidbody::IntegrateAll(dtOf(step), physics.gravity, 1u << kLonely, true);
+            if (fellAt < 0 && stepped->transform().position().y < level) fellAt = step;
+            if (seenAt < 0 && putOff->FellBelow(level)) seenAt = step;
+        }
+        EXPECT_EQ(seenAt, fellAt) << drag;
+        EXPECT_GT(fellAt, 90) << drag;
+        EXPECT_EQ(Rigidbody::Enabled().size(), 1u) << "only the one that turns is stepped";
+        putOff->Settle();
+        EXPECT_EQ(std::bit_cast<Bits3>(putOff->transform().position()), std::bit_cast<Bits3>(stepped->transform().position()));
+        EXPECT_EQ(std::bit_cast<Bits3>(putOff->velocity), std::bit_cast<Bits3>(stepped->velocity));
+        EXPECT_EQ(std::bit_cast<Bits3>(putOff->angularVelocity), std::bit_cast<Bits3>(stepped->angularVelocity));
+        // A push takes it back to the steps; a disabled body is settled on the way out.
+        putOff->AddForce({0, 1, 0}, ForceMode::VelocityChange);
+        EXPECT_EQ(Rigidbody::Enabled().size(), 2u);
+        putOff->gameObject().SetActive(false);
+        stepped->gameObject().SetActive(false);
+    }
+}
+
+// Steps whose length changes every step, for longer than the runs of steps are kept: the put-off
+// body is brought up to date on the way and still stands where the stepped one does.
+TEST_F(PhysicsRigidbodyFixture, APutOffFallKeepsItsPlaceThroughStepsThatChangeEveryStep) {
+    constexpr int kLonely = 6;
+    auto make = [this](const std::string& name, int layer) {
+        GameObject& go = scene->CreateObject(name);
+        go.SetLayer(layer);
+        Rigidbody& r = go.AddComponent<Rigidbody>();
+        r.useGravity = false; // stays near the origin for the whole run
+        r.velocity = {0.5f, -0.25f, 1};
+        r.drag = 0.1f;
+        return &r;
+    };
+    Rigidbody* putOff = make("putOff", kLonely);
+    Rigidbody* stepped = make("stepped", 0);
+    for (int step = 0; step < 2000; ++step)
+        Rigidbody::IntegrateAll(step % 2 ? 1.0f / 60 : 1.0f / 50 + float(step % 7) * 1e-4f, physics.gravity, 1u << kLonely, true);
+    putOff->Settle();
+    using Bits3 = std::array<std::uint32_t, 3>;
+    EXPECT_EQ(std::bit_cast<Bits3>(putOff->transform().position()), std::bit_cast<Bits3>(stepped->transform().position()));
+    EXPECT_EQ(std::bit_cast<Bits3>(putOff->velocity), std::bit_cast<Bits3>(stepped->velocity));
+    EXPECT_EQ(Rigidbody::Enabled().size(), 1u);
+}

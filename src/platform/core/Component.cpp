@@ -1,6 +1,7 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ void Component::LateUpdate() {
     quietLateUpdate_ = true;
     if (Engine::HasCurrent()) Engine::Current().DropUpdater(*this, 1);
 }
+
+void Component::SkipUpdates(std::uint64_t frames) { skipUntil_ = Time::frameCount() + frames + 1; }
 
 const std::string& Component::name() const { return owner_->name(); }
 

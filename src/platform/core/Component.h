@@ -63,6 +63,15 @@ public:
     virtual Selectable* AsSelectable() { return nullptr; }
     virtual RectTransform* AsRectTransform() { return nullptr; }
 
+    // Leaves out this component's Update for the next `frames` frames (it keeps its place in the
+    // walk), for a component that knows it has nothing to do until then; the engine's
+    // WakeSkippedUpdates ends every such wait at once, for when what it was worked out from changes.
+    void SkipUpdates(std::uint64_t frames);
+    // Leaves out its Updates until WakeUpdates (or WakeSkippedUpdates), for a component that is
+    // told when it has something to do again.
+    void SkipUpdatesUntilWoken() { skipUntil_ = ~std::uint64_t{0}; }
+    void WakeUpdates() { skipUntil_ = 0; }
+
     // Starts a frame task owned by this component and runs it up to its first wait.
     TaskHandle StartTask(Task task);
     void StopTask(TaskHandle handle);
@@ -85,6 +94,7 @@ private:
     bool quietUpdate_ = false;     // has no Update of its own
     bool quietLateUpdate_ = false; // has no LateUpdate of its own
     bool quietTriggerExit_ = false; // has no OnTriggerExit of its own
+    std::uint64_t skipUntil_ = 0; // the first frame (Time::frameCount) whose Update runs again
     std::size_t liveIndex_ = 0;
     std::size_t updateIndex_[2] = {0, 0}; // places in the engine's Update and LateUpdate lists
 };

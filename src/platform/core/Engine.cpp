@@ -110,12 +110,20 @@ void Engine::RunUpdates(bool late) {
 template <bool kLate>
 void Engine::RunUpdateList(std::vector<Component*>& list) {
     const std::size_t n = list.size();
+    const std::uint64_t frame = Time::frameCount();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
         if (!c || !c->started_) continue;
+        if constexpr (!kLate)
+            if (c->skipUntil_ > frame) continue;
         if constexpr (kLate) CallHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
         else CallHook(*c, "Update", [c] { c->Update(); });
     }
+}
+
+void Engine::WakeSkippedUpdates() {
+    for (Component* c : updaters_[0])
+        if (c) c->skipUntil_ = 0;
 }
 
 void Engine::DropUpdater(Component& c, int k) {
@@ -168,6 +176,7 @@ void Engine::Unlist(Component& c) {
 void Engine::EnableComponent(Component& c) {
     if (c.live_) return;
     c.live_ = true;
+    c.skipUntil_ = 0;
     InterfaceVersion::NoteLiveChange(c);
     c.liveIndex_ = live_.size();
     live_.push_back(&c);

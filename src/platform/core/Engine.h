@@ -77,6 +77,9 @@ public:
 
     std::size_t LiveComponentCount() const { return liveCount_; }
 
+    // Every component that skips its Updates (Component::SkipUpdates) gets the next one.
+    void WakeSkippedUpdates();
+
     // --- used by the objects, components and scene manager ---
     void BeginBuild();
     void EndBuild();

@@ -82,6 +82,14 @@ public:
     // step passes over those of layers that meet nothing without touching them.
     static const std::vector<Collider*>& Enabled();
     static const std::vector<std::uint8_t>& EnabledLayers();
+    // Moves whenever the lists change for a layer of `layers` (a bit each): a collider of one of
+    // them enabled, disabled, moved to another place in the lists, or moved to another layer.
+    static std::uint64_t EnabledVersion(std::uint32_t layers) {
+        std::uint64_t sum = 0;
+        for (int layer = 0; layer < GameObject::kLayerCount; ++layer)
+            if (layers >> layer & 1u) sum += layerVersions_[layer];
+        return sum;
+    }
 
     void OnEnable() final;
     void OnDisable() final;
@@ -139,6 +147,7 @@ private:
     // New whenever CurrentShape works the shape out again: the same number, the same shape.
     mutable std::uint64_t shapeSerial_ = 0;
     static inline std::uint64_t shapeSerials_ = 0; // of every collider, so that none is used twice
+    static inline std::uint64_t layerVersions_[GameObject::kLayerCount] = {};
     float Collider::*size_ = &Collider::noSize_;
     float noSize_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/physics/BladeSweep.h"
+#include "platform/physics/LonelyBytes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Rigidbody.h"
@@ -8,6 +9,7 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -79,7 +81,8 @@ void PhysicsWorld::Step(float dt) {
     previousSerial_ = serial_;
     serial_ = ++stepSerials;
     // Integration calls no game code, so the list cannot change under it.
-    Rigidbody::IntegrateAll(dt, gravity, turnsUnseen ? lonelyLayers_ : 0);
+    // Whoever skips its Updates on what a fall worked out looks again when the steps change.
+    if (Rigidbody::IntegrateAll(dt, gravity, turnsUnseen ? lonelyLayers_ : 0, turnsUnseen)) engine_.WakeSkippedUpdates();
     exits_.clear();
     // The board's caps stand still step after step, with the pieces on a layer of their own: the
     // same entries make the same sweep and the same pairs as last step, and nothing parts. The
@@ -130,6 +133,14 @@ struct TriggerBox {
 // pairs: the same triggers in the same order with the same shapes, no solid collider (which
 // the blades' moving box lets into the sweep or not), under the same hierarchy and layers.
 bool PhysicsWorld::Gather() {
+    bool same = sweepOrder_ != 0 && pairsStructure_ == GameObject::StructureVersion() &&
+                pairsMeetsVersion_ == meetsVersion_;
+    // The colliders of layers that meet nothing are never read: their comings and goings leave
+    // the entries as they were.
+    const std::uint64_t list = Collider::EnabledVersion(~lonelyLayers_);
+    if (gatheredList_ == list && gatheredMeets_ == meetsVersion_) return GatherAgain(same);
+    gatheredList_ = list;
+    gatheredMeets_ = meetsVersion_;
     const std::vector<Collider*>& enabled = Collider::Enabled();
     const std::uint8_t* const layers = Collider::EnabledLayers().data();
     // Written through a pointer into room made first: a push for every collider every step
@@ -138,16 +149,11 @@ bool PhysicsWorld::Gather() {
     if (entries_.size() < enabled.size()) entries_.resize(enabled.size());
     Entry* out = entries_.data();
     blades_.clear();
-    const std::uint32_t* const meets = meets_.data();
-    bool same = sweepOrder_ != 0 && pairsStructure_ == GameObject::StructureVersion() &&
-                pairsMeetsVersion_ == meetsVersion_;
-    for (std::size_t i = 0, n = enabled.size(); i < n; ++i) {
-        const std::uint8_t layer = layers[i];
-        if (meets[layer] == 0) continue; // meets nothing: the collider itself is not read
+    auto take = [&](std::size_t i, std::uint8_t layer) {
         Collider* c = enabled[i];
         if (SweptBlade* blade = c->AsBlade()) {
             blades_.push_back(blade);
-            continue;
+            return;
         }
         const WorldShape& shape = c->CurrentShape();
         // Past last step's count the slot holds an older step's entry: the count tells apart.
@@ -161,10 +167,47 @@ bool PhysicsWorld::Gather() {
         out->trigger = c->isTrigger;
         out->layer = layer;
         ++out;
-    }
+    };
+    // A collider that meets nothing is not read at all; the pieces, on such a layer, come in
+    // long runs, which are passed over sixteen at a time.
+    const std::uint32_t* const meets = meets_.data();
+    const LonelyBytes lonely(lonelyLayers_);
+    const std::size_t n = enabled.size();
+    std::size_t i = 0;
+    for (; lonely.usable && i + 16 <= n; i += 16)
+        for (std::uint32_t rest = lonely.OthersAmong(layers + i); rest != 0; rest &= rest - 1) {
+            const std::size_t k = i + static_cast<std::size_t>(std::countr_zero(rest));
+            take(k, layers[k]);
+        }
+    for (; i < n; ++i)
+        if (meets[layers[i]] != 0) take(i, layers[i]);
     const auto count = static_cast<std::uint32_t>(out - entries_.data());
     same = same && count == entryCount_;
     entryCount_ = count;
+    pairsStructure_ = GameObject::StructureVersion();
+    pairsMeetsVersion_ = meetsVersion_;
+    return same;
+}
+
+// The entries name the colliders of this step already, in order, with their layers; the blades
+// are those of the last step too.
+bool PhysicsWorld::GatherAgain(bool same) {
+    Entry* const entries = entries_.data();
+    const std::uint64_t order = sweepOrder_;
+    for (std::uint32_t i = 0; i < entryCount_; ++i) {
+        Entry& e = entries[i];
+        const Collider* c = e.collider;
+        const WorldShape& shape = c->CurrentShape();
+        if (e.shapeSerial != c->shapeSerial_ || e.trigger != c->isTrigger) {
+            same = same && e.trigger && c->isTrigger && e.shapeSerial == c->shapeSerial_;
+            e.shapeSerial = c->shapeSerial_;
+            e.bounds = shape.Bounds();
+            e.trigger = c->isTrigger;
+        }
+        same = same && e.trigger;
+        e.shape = &shape;
+        e.rank = c->sweepOrder_ == order ? c->sweepRank_ : kNoRank;
+    }
     pairsStructure_ = GameObject::StructureVersion();
     pairsMeetsVersion_ = meetsVersion_;
     return same;

@@ -42,7 +42,8 @@ public:
     Vector3 gravity = {0, -9.81f, 0};
     // Set by a front end that draws nothing (the headless runner): a dynamic body on a layer
     // that meets none moves and falls as always but is not turned, as nothing can meet it and
-    // nothing reads how it stands (see Rigidbody::IntegrateAll). A window leaves it off.
+    // nothing reads how it stands; after its first such step it is not even stepped, and its
+    // fall is worked out when it is read (see Rigidbody::IntegrateAll). A window leaves it off.
     bool turnsUnseen = false;
 
     // One step of dt seconds; the phase hook calls it with Time::deltaTime.
@@ -81,6 +82,9 @@ private:
     static constexpr std::uint32_t kNoRank = ~std::uint32_t{0};
 
     bool Gather();
+    // Gather for the same colliders as last step, in the same order: only what they hold is
+    // looked at again.
+    bool GatherAgain(bool same);
     void FindDiscreteExits();
     void CheckPair(const Entry& p, const Entry& q);
     void FindBladeExits(SweptBlade& blade);
@@ -112,6 +116,10 @@ private:
     std::vector<Ref<Component>> listeners_;
     std::vector<Entry> entries_; // room for every enabled collider; this step's are the first entryCount_
     std::uint32_t entryCount_ = 0;
+    // The lists and the layers that meet the entries were last gathered from (the version is
+    // Collider::EnabledVersion of the layers that meet some); the blades' list is that step's too.
+    std::uint64_t gatheredList_ = ~std::uint64_t{0};
+    std::uint64_t gatheredMeets_ = 0;
     // What the pairs of the last step were found under besides the entries: the hierarchy (which
     // colliders share a body) and the layers that meet.
     std::uint64_t pairsStructure_ = 0;

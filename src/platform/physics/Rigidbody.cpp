@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/StepLog.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,6 +13,8 @@ namespace engine {
 
 namespace {
 std::vector<Rigidbody*> enabledBodies;
+std::vector<Rigidbody*> putOffBodies; // enabled too; enabledIndex_ is their place here
+constexpr std::size_t kMostRuns = 256;
 
 // The turn of a step comes out of line, so that the step's other values are not saved and
 // restored around sincosf.
@@ -75,21 +78,18 @@ template <int a, int b, int c, int d> [[gnu::always_inline]] inline __m128 Lanes
 
 const std::vector<Rigidbody*>& Rigidbody::Enabled() { return enabledBodies; }
 
-void Rigidbody::OnEnable() {
-    enabledIndex_ = enabledBodies.size();
-    enabledBodies.push_back(this);
-}
+void Rigidbody::OnEnable() { Join(enabledBodies); }
 
 void Rigidbody::OnDisable() {
-    Rigidbody* last = enabledBodies.back();
-    enabledBodies[enabledIndex_] = last;
-    last->enabledIndex_ = enabledIndex_;
-    enabledBodies.pop_back();
+    Settle();
+    Leave(putOff_ ? putOffBodies : enabledBodies);
+    putOff_ = false;
     pendingForce_ = {};
     pendingTorque_ = {};
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    if (putOff_) TakeBack();
     if (isKinematic) return;
     switch (mode) {
     case ForceMode::Force: pendingForce_ += force * InverseMass(); break;
@@ -100,6 +100,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
+    if (putOff_) TakeBack();
     if (isKinematic) return;
     // Unit inertia per unit of mass: torque divides by the mass like a force does.
     switch (mode) {
@@ -122,16 +123,151 @@ bool Rigidbody::WillTurn(std::uint32_t unturnedLayers) const {
     return (unturnedLayers >> go.layer() & 1u) == 0 || !transform().LocalIsWorld() || !go.children().empty();
 }
 
-void Rigidbody::IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unturnedLayers) {
+bool Rigidbody::IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unturnedLayers, bool putOffUnturned) {
+    const std::uint64_t steadyFrom = steps_.steadyFrom();
+    steps_.Note(dt, gravity, !putOffBodies.empty());
+    const bool fallsChanged = !putOffBodies.empty() && steps_.steadyFrom() != steadyFrom;
+    // A step that changes at every step (a clock of its own) would keep a run for each: the bodies
+    // are brought up to date now and then, and the runs forgotten.
+    if (steps_.runCount() > kMostRuns) {
+        for (Rigidbody* body : putOffBodies) body->Settle();
+        steps_.Forget();
+    }
     // Speed reads and writes only its own body, and runs no game code: neither the list nor
     // what Place reads of the other bodies changes between the two passes.
     for (Rigidbody* body : enabledBodies) {
         if (!body->isKinematic) body->turns_ = body->WillTurn(unturnedLayers);
         body->Accelerate(dt, gravity);
     }
-    if (dt <= 0) return; // as Accelerate tells, a step that is not a number included
-    for (Rigidbody* body : enabledBodies)
-        if (!body->isKinematic) body->Place(dt);
+    if (dt <= 0) return fallsChanged; // as Accelerate tells, a step that is not a number included
+    // A body put off leaves its place to the last one, which has not moved yet: the same place
+    // is taken again.
+    for (std::size_t i = 0; i < enabledBodies.size();) {
+        Rigidbody* body = enabledBodies[i];
+        if (!body->isKinematic) {
+            body->Place(dt);
+            if (putOffUnturned && !body->turns_) {
+                body->PutOff();
+                continue;
+            }
+        }
+        ++i;
+    }
+    return fallsChanged;
+}
+
+// The last body of the list takes the place this one leaves.
+void Rigidbody::Leave(std::vector<Rigidbody*>& list) {
+    Rigidbody* last = list.back();
+    list[enabledIndex_] = last;
+    last->enabledIndex_ = enabledIndex_;
+    list.pop_back();
+}
+
+void Rigidbody::Join(std::vector<Rigidbody*>& list) {
+    enabledIndex_ = list.size();
+    list.push_back(this);
+}
+
+void Rigidbody::PutOff() {
+    Leave(enabledBodies);
+    Join(putOffBodies);
+    putOff_ = true;
+    settledStep_ = steps_.last();
+    belowLevel_ = std::numeric_limits<float>::quiet_NaN();
+}
+
+void Rigidbody::TakeBack() {
+    Settle();
+    Leave(putOffBodies);
+    Join(enabledBodies);
+    putOff_ = false;
+}
+
+// The steps replayed as Accelerate and Place run them on an unturned body whose forces are
+// spent (a put-off body is taken back before a new one is added), a run at a time.
+void Rigidbody::Settle() {
+    if (!putOff_ || settledStep_ == steps_.last()) return;
+    Transform& t = transform();
+    Vector3 position = t.position();
+    bool moved = false;
+    steps_.ForEachRunAfter(settledStep_, [&](float dt, const Vector3& gravity, std::uint64_t count) {
+        if (dt <= 0) return; // as Accelerate: nothing moves, and the forces are spent already
+        moved = true;
+        Replay(dt, gravity, count, position);
+    });
+    settledStep_ = steps_.last();
+    if (moved) t.localPosition = position;
+}
+
+// `count` steps of Speed and Place, value for value: what a step adds or scales by is the same
+// every step of a run, so it is worked out once.
+void Rigidbody::Replay(float dt, const Vector3& gravity, std::uint64_t count, Vector3& position) {
+    const Vector3 accel = pendingForce_ + (useGravity ? gravity : Vector3{});
+    const Vector3 push = accel * dt, twist = pendingTorque_ * dt;
+    const bool drags = drag > 0, turnDrags = angularDrag > 0;
+    const float slow = 1.0f / (1.0f + drag * dt), turnSlow = 1.0f / (1.0f + angularDrag * dt);
+#if defined(__SSE2__)
+    __m128 v = LoadLanes(velocity), w = LoadLanes(angularVelocity), p = LoadLanes(position);
+    const __m128 pushV = LoadLanes(push), twistV = LoadLanes(twist), dtV = _mm_set1_ps(dt);
+    const __m128 slowV = _mm_set1_ps(slow), turnSlowV = _mm_set1_ps(turnSlow);
+    for (std::uint64_t i = 0; i < count; ++i) {
+        v = _mm_add_ps(v, pushV);
+        w = _mm_add_ps(w, twistV);
+        if (drags) v = _mm_mul_ps(v, slowV);
+        if (turnDrags) w = _mm_mul_ps(w, turnSlowV);
+        p = _mm_add_ps(p, _mm_mul_ps(v, dtV));
+    }
+    alignas(16) float out[3][4];
+    _mm_store_ps(out[0], v);
+    _mm_store_ps(out[1], w);
+    _mm_store_ps(out[2], p);
+    velocity = {out[0][0], out[0][1], out[0][2]};
+    angularVelocity = {out[1][0], out[1][1], out[1][2]};
+    position = {out[2][0], out[2][1], out[2][2]};
+#else
+    for (std::uint64_t i = 0; i < count; ++i) {
+        velocity += push;
+        angularVelocity += twist;
+        if (drags) velocity = velocity * slow;
+        if (turnDrags) angularVelocity = angularVelocity * turnSlow;
+        position = position + velocity * dt;
+    }
+#endif
+}
+
+bool Rigidbody::LooksBelow(float level) {
+    if (!putOff_) return transform().position().y < level;
+    // Nothing worked out for this level and these steps yet, or the look ahead ran out.
+    if (!(level == belowLevel_) || steps_.steadyFrom() > belowFrom_ || steps_.last() >= belowStep_) WorkOutFall(level);
+    return belowReached_ && steps_.last() >= belowStep_;
+}
+
+// The height and vertical speed stepped as Speed and Place step them, alone, from where the
+// body stands now. Far ahead the fall is looked at again (a body that never comes down).
+void Rigidbody::WorkOutFall(float level) {
+    constexpr std::uint64_t kLookAhead = std::uint64_t{1} << 16;
+    Settle();
+    belowFrom_ = steps_.last();
+    belowLevel_ = level;
+    const float dt = steps_.lastDt();
+    float y = transform().position().y, vy = velocity.y;
+    std::uint64_t k = 0;
+    if (dt > 0) {
+        const float accel = pendingForce_.y + (useGravity ? steps_.lastGravity().y : 0.0f);
+        const bool drags = drag > 0;
+        const float slow = 1.0f / (1.0f + drag * dt);
+        while (!(y < level) && k < kLookAhead) {
+            vy += accel * dt;
+            if (drags) vy = vy * slow;
+            y = y + vy * dt;
+            ++k;
+        }
+    } else if (!(y < level)) {
+        k = kLookAhead;
+    }
+    belowStep_ = belowFrom_ + k;
+    belowReached_ = y < level; // if not, looked at again at the end of the look ahead
 }
 
 void Rigidbody::Speed(float dt, const Vector3& gravity) {

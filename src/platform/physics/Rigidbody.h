@@ -8,8 +8,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/physics/StepLog.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -39,6 +41,7 @@ public:
 
     // One step of dt seconds under `gravity`.
     void Integrate(float dt, const Vector3& gravity) {
+        if (putOff_) Settle();
         turns_ = true;
         if (Accelerate(dt, gravity)) Place(dt);
     }
@@ -48,10 +51,40 @@ public:
     // body at a time waited on each. A dynamic body on a layer of `unturnedLayers` (a bit per
     // layer), on a root object without children, moves but keeps the rotation it has: its
     // velocities change as always, and the turn that nothing reads is not worked out.
-    static void IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unturnedLayers = 0);
+    //
+    // With `putOffUnturned`, such a body is not stepped at all after this step: nothing can meet
+    // it and nothing draws it, so its steps are only noted (their lengths and the gravity) and
+    // worked out, one by one as they would have run, when it is settled: when it is disabled, is
+    // pushed, or Settle is asked. FellBelow tells when it drops below a height without that.
+    // True when the step was of another length (or gravity) than the one before while bodies
+    // were put off: what FellBelow worked out for them no longer holds.
+    static bool IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unturnedLayers = 0,
+                             bool putOffUnturned = false);
 
-    // The enabled bodies on active objects.
+    // The enabled bodies on active objects that are stepped (those whose steps are put off are
+    // not among them).
     static const std::vector<Rigidbody*>& Enabled();
+
+    // Brings a body whose steps were put off up to date: its transform and velocities are what
+    // the steps would have left them, bit for bit. Anything that reads or writes the body or its
+    // transform while it falls unseen settles it first; for every other body it does nothing.
+    void Settle();
+    // Whether the body's world height stood below `level` after the last step, as
+    // transform().position().y < level tells. A body whose steps are put off answers without
+    // being settled: the step at which it drops below is worked out once, from its height and
+    // vertical speed, for as long as the steps keep their length.
+    bool FellBelow(float level) {
+        // Asked by every falling piece every frame: the step worked out is compared in line.
+        if (putOff_ && level == belowLevel_ && belowReached_ && steps_.steadyFrom() <= belowFrom_)
+            return steps_.last() >= belowStep_;
+        return LooksBelow(level);
+    }
+    // The steps still to come before FellBelow turns true, as its last answer worked them out
+    // (0 when that is not known, or no longer holds): a watcher has nothing to do until then.
+    std::uint64_t StepsUntilBelow() const {
+        if (!putOff_ || !belowReached_ || steps_.steadyFrom() > belowFrom_ || steps_.last() >= belowStep_) return 0;
+        return belowStep_ - steps_.last();
+    }
 
     void OnEnable() final;
     void OnDisable() final;
@@ -80,6 +113,26 @@ private:
 
     Quaternion stepTurn_; // from Speed, for Place
     bool turns_ = true;
+    bool putOff_ = false; // on the list of bodies whose steps are put off, not the stepped one
+
+    // Moves the body to the list of those whose steps are put off, and back.
+    void PutOff();
+    void TakeBack();
+    void Leave(std::vector<Rigidbody*>& list);
+    void Join(std::vector<Rigidbody*>& list);
+    // Works out belowStep_ for `level` from the settled body, for steps as long as the latest.
+    void WorkOutFall(float level);
+    [[gnu::noinline]] bool LooksBelow(float level);
+    // The steps noted for the bodies whose steps are put off.
+    static inline StepLog steps_;
+    void Replay(float dt, const Vector3& gravity, std::uint64_t count, Vector3& position);
+    std::uint64_t settledStep_ = 0; // the step the transform and velocities stand at
+    // The step after which the height is below belowLevel_ (or at which to look again), for
+    // steps as long as step belowFrom_; a level that is not a number when none is worked out.
+    std::uint64_t belowStep_ = 0;
+    std::uint64_t belowFrom_ = 0;
+    float belowLevel_ = std::numeric_limits<float>::quiet_NaN();
+    bool belowReached_ = false;
 
     Vector3 pendingForce_;  // as acceleration, for the next step
     Vector3 pendingTorque_; // as angular acceleration, for the next step

@@ -1,9 +1,11 @@
 #include "platform/services/EventLog.h"
 
 #include "platform/core/Log.h"
+#include "platform/services/EventLine.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -15,18 +17,18 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string WallTimeNow() {
+// Written into `text`, which the answer points into: a frame that logs an event allocates nothing.
+std::string_view WallTimeNow(char (&text)[80]) {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
     const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm utc{};
     gmtime_r(&seconds, &utc);
-    char text[80];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+    const int n = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
                   utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
                   static_cast<int>(millis));
-    return text;
+    return {text, n > 0 ? std::min<std::size_t>(static_cast<std::size_t>(n), sizeof text - 1) : 0};
 }
 
 Json ParametersJson(const AnalyticsParameters& parameters) {
@@ -37,6 +39,22 @@ Json ParametersJson(const AnalyticsParameters& parameters) {
         list.push_back(Json{{"name", p.name}, {"value", std::move(value)}});
     }
     return list;
+}
+
+// A line with text that needs escaping (or is not UTF-8), printed by the JSON library.
+std::string LineTheLongWay(const EventLineFields& f) {
+    Json line;
+    line["service"] = f.service;
+    line["kind"] = f.kind;
+    line["name"] = f.name;
+    line["level"] = f.level ? Json(*f.level) : Json(nullptr);
+    line["parameters"] = ParametersJson(*f.parameters);
+    line["game_time"] = f.gameTime ? Json(*f.gameTime) : Json(nullptr);
+    line["wall_time"] = f.wallTime;
+    // Replace rather than throw on text that is not UTF-8: a bad name must not end the game.
+    std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace);
+    text.push_back('\n');
+    return text;
 }
 
 // A run killed in the middle of a write leaves a last line without its newline; the next run's
@@ -87,24 +105,17 @@ void EventLog::Append(std::string_view service, std::string_view kind, std::stri
                       std::optional<int> level, const AnalyticsParameters& parameters) {
     bool timeKnown = false;
     const double gameTime = CurrentGameTime(timeKnown);
-    Json line;
-    line["service"] = service;
-    line["kind"] = kind;
-    line["name"] = name;
-    line["level"] = level ? Json(*level) : Json(nullptr);
-    line["parameters"] = ParametersJson(parameters);
-    line["game_time"] = timeKnown ? Json(gameTime) : Json(nullptr);
-    line["wall_time"] = WallTimeNow();
-    // Replace rather than throw on text that is not UTF-8: a bad name must not end the game.
-    std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace);
-    text.push_back('\n');
+    char wall[80];
+    const std::string_view wallTime = WallTimeNow(wall);
+    const EventLineFields fields{service, kind, name, level, &parameters,
+                                 timeKnown ? std::optional<double>(gameTime) : std::nullopt, wallTime};
 
     std::lock_guard lock(mutex_);
     if (!open_) {
         ++dropped_;
         return;
     }
-    buffer_ += text;
+    if (!EventLine::Append(buffer_, fields)) buffer_ += LineTheLongWay(fields);
     ++bufferedEvents_;
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/window/SoundCache.h"
 #include "app/window/SoundLimiter.h"
+#include "app/window/VoiceMixer.h"
 #include "platform/services/IAudio.h"
 
 #include <SDL_mixer.h>
@@ -24,7 +25,8 @@ namespace app {
 class MixerAudio final : public engine::IAudio {
 public:
     static constexpr int kRate = 44100;
-    static constexpr int kChannels = 10; // the first is the music's
+    // The first is the music's; the browser's mixer has as many effect voices.
+    static constexpr int kChannels = VoiceMixer::kEffectVoices + 1;
 
     MixerAudio();
     ~MixerAudio() override;

@@ -21,7 +21,7 @@ namespace app {
 class VoiceMixer {
 public:
     using Sound = std::vector<float>;
-    static constexpr int kEffectVoices = 9;
+    static constexpr int kEffectVoices = 9; // MixerAudio's channels are these and the music's
 
     explicit VoiceMixer(int sampleRate) : limiter_(sampleRate) {} // a limiter's step a frame
 

@@ -1,6 +1,6 @@
 // The browser version played on a phone-sized page with touch: serve build-web/ on 127.0.0.1,
 // tap "Tap to play" and the board where the page says they are, earn and buy a cap, reload and
-// find it kept, export the save (clipboard and downloaded file) and import it on a fresh
+// find it kept, hear the game's sound (and a tap wake it after the browser held it), export the save (clipboard and downloaded file) and import it on a fresh
 // profile, and (given the desktop's program) into the desktop's store too. Screenshots go to the
 // folder given.
 //
@@ -55,6 +55,29 @@ async function startAndBuyCap(page) {
     }
   }
   return before + 1;
+}
+
+// The game's mixer runs on the page's Web Audio context: the board's taps and the purchase played
+// effects over the music, loud enough to hear and held under the limiter's 0.9. A browser holds a
+// page's sound until a gesture (and again after an interruption); the next tap must wake it, also
+// once SDL's own one-time wake has been spent.
+async function hearSound(page) {
+  const sound = () => page.evaluate(() => window.extruder.sound());
+  const heard = await sound();
+  assert.ok(heard.open, "the page opened a sound device: " + JSON.stringify(heard));
+  assert.ok(heard.effects >= 1 && heard.music, "effects and the music played: " + JSON.stringify(heard));
+  assert.ok(heard.peak > 0.01 && heard.peak <= 0.901, "the mix is heard and not clipped: " + JSON.stringify(heard));
+  // Web Audio keeps asking the mixer for more while the context runs.
+  const runningPast = (frames) => page.waitForFunction((f) => {
+    const now = window.extruder.sound();
+    return now.context === "running" && now.frames > f;
+  }, {timeout: 10000}, frames);
+  await runningPast(heard.frames);
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  await page.waitForFunction(() => window.extruder.sound().context === "suspended", {timeout: 10000});
+  const board = (await web.layout(page)).caps;
+  await web.touch(page, board[0][0], board[0][1] + 3 * board[0][2]);
+  await runningPast((await sound()).frames);
 }
 
 // The game has read its store (before that its upgrades read level 0).
@@ -112,6 +135,9 @@ async function main() {
                        "each haptic vibrates the phone");
     await web.nextFrames(page, 10);
     await page.screenshot({path: path.join(shots, "web-2-cap-bought.png")});
+
+    step("the sound plays, and a tap wakes it after the browser held it");
+    await hearSound(page);
 
     step("reload: the cap is kept");
     await waitForSync(page);

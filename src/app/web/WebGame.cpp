@@ -7,8 +7,12 @@
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+
+// WebSound.js: the page wakes the sound at the player's gestures and hushes it out of sight.
+extern "C" void extruder_wake_sound_on_gestures();
 
 namespace app {
 namespace {
@@ -16,6 +20,9 @@ namespace {
 // The font cut down at build time to the glyphs the game shows (scripts/web-font).
 constexpr const char* kFontFile = "/fonts/extruder-ui.ttf";
 constexpr std::uintmax_t kEventLogLimitBytes = 1024 * 1024;
+// Web Audio asks for the next buffer on the page's own thread, between frames: a larger one than
+// the desktop's rides out a phone's long frame (2048 frames: 43 ms at 48 kHz).
+constexpr int kSoundBufferFrames = 2048;
 
 EM_JS(void, ExtruderPublishLayout, (const char* json), {
     try {
@@ -62,8 +69,10 @@ std::string JsonList(const std::vector<double>& values) {
 
 } // namespace
 
-WebGame::WebGame() : store_(kDataFolder) {
+WebGame::WebGame() : store_(kDataFolder), audio_(kSoundBufferFrames) {
+    if (audio_.Open()) extruder_wake_sound_on_gestures();
     FrontEndHooks hooks;
+    hooks.audio = &audio_;
     hooks.clipboard = &clipboard_;
     hooks.haptics = &WebVibration::Play;
     hooks.layout = &layout_;
@@ -97,6 +106,15 @@ std::string WebGame::StateJson() { return WriteGameState(frontEnd_->game()).dump
 
 std::string WebGame::FrameTimesJson() const {
     return "{\"intervals\":" + JsonList(intervals_) + ",\"work\":" + JsonList(work_) + "}";
+}
+
+std::string WebGame::SoundJson() const {
+    const SdlAudio::Heard heard = audio_.heard();
+    const nlohmann::json json = {{"open", heard.open}, {"rate", heard.rate},
+                                 {"frames", heard.frames}, {"effects", heard.effects},
+                                 {"voices", heard.voices}, {"music", heard.music},
+                                 {"peak", heard.peak}};
+    return json.dump();
 }
 
 void WebGame::PublishLayout() {

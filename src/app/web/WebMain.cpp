@@ -77,6 +77,11 @@ EMSCRIPTEN_KEEPALIVE const char* extruder_frame_times() {
     return answer.c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE const char* extruder_sound() {
+    answer = game ? game->SoundJson() : "{}";
+    return answer.c_str();
+}
+
 } // extern "C"
 
 int main() {

@@ -1,8 +1,8 @@
 #pragma once
 // What a front end built on the window's (the browser's) puts in place of the desktop's own
-// pieces: its clipboard, where the game's haptics go, and where the layout printout is written.
-// Each left empty keeps the desktop's: SDL's clipboard, the game controller's rumble, standard
-// output (with --print-layout).
+// pieces: its clipboard, where the game's haptics go, where the layout printout is written and
+// what plays the game's sound. Each left empty keeps the desktop's: SDL's clipboard, the game
+// controller's rumble, standard output (with --print-layout), SDL_mixer (none in the browser).
 
 #include "platform/services/IHaptics.h"
 
@@ -11,8 +11,9 @@
 #include <iosfwd>
 
 namespace engine {
+class IAudio;
 class IClipboard;
-}
+} // namespace engine
 
 namespace app {
 
@@ -22,6 +23,8 @@ struct FrontEndHooks {
     std::function<void(engine::HapticKind kind, float strength, std::uint32_t milliseconds)> haptics;
     // Not owned; the layout is printed there whenever it changes.
     std::ostream* layout = nullptr;
+    // Not owned; must outlive the front end.
+    engine::IAudio* audio = nullptr;
 };
 
 } // namespace app

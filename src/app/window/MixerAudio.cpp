@@ -11,12 +11,6 @@
 
 namespace app {
 
-namespace {
-constexpr float kLimit = 0.9f * 32767.0f;
-// How fast the limiter lets go after a loud moment, per sample (about a tenth of a second).
-constexpr float kRelease = 1.0f / 4410.0f;
-} // namespace
-
 MixerAudio::MixerAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Log::Info(std::string("sound: no audio device (") + SDL_GetError() + "); the game plays without sound");
@@ -60,18 +54,11 @@ Mix_Chunk* MixerAudio::MakeChunk(const std::vector<float>& mono) {
     return chunk;
 }
 
-Mix_Chunk* MixerAudio::ChunkFor(std::string_view name, float pitch) {
-    const int hundredths = static_cast<int>(std::lround(pitch * 100.0f));
-    auto key = std::make_pair(std::string(name), hundredths);
-    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = MakeChunk(SoundSynth(kRate).Effect(name, static_cast<float>(hundredths) / 100.0f));
-    chunks_.emplace(std::move(key), chunk);
-    return chunk;
-}
-
 void MixerAudio::PlayEffect(std::string_view name, float pitch, float volume) {
     if (!open_) return;
-    Mix_Chunk* chunk = ChunkFor(name, pitch);
+    Mix_Chunk* chunk = chunks_.Get(name, pitch, [this](std::string_view effect, float at) {
+        return MakeChunk(SoundSynth(kRate).Effect(effect, at));
+    });
     if (!chunk) return;
     int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel < 0) {
@@ -91,20 +78,13 @@ void MixerAudio::SetMusic(bool on, float volume) {
     musicPlaying_ = on;
 }
 
-// Runs on SDL's audio thread after the mix: brings a sum that would pass kLimit down at once and
-// lets it back up slowly, so loud moments are softened, never cut flat.
+// Runs on SDL's audio thread after the mix.
 void MixerAudio::Limit(void* self, Uint8* stream, int bytes) {
-    auto& audio = *static_cast<MixerAudio*>(self);
+    auto& limiter = static_cast<MixerAudio*>(self)->limiter_;
     auto* samples = reinterpret_cast<Sint16*>(stream);
     const int count = bytes / static_cast<int>(sizeof(Sint16));
-    float gain = audio.limiterGain_;
-    for (int i = 0; i < count; ++i) {
-        const float s = static_cast<float>(samples[i]);
-        if (std::abs(s) * gain > kLimit) gain = kLimit / std::abs(s);
-        samples[i] = static_cast<Sint16>(std::lround(s * gain));
-        gain = std::min(1.0f, gain + kRelease);
-    }
-    audio.limiterGain_ = gain;
+    for (int i = 0; i < count; ++i)
+        samples[i] = static_cast<Sint16>(std::lround(limiter(static_cast<float>(samples[i]) / 32767.0f) * 32767.0f));
 }
 
 } // namespace app

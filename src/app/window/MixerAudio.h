@@ -10,14 +10,14 @@
 // runs as before. Owned by the window's front end; CountingAudio hands the game's calls on to it.
 // Frame thread, apart from the limiter, which SDL runs on its audio thread.
 
+#include "app/window/SoundCache.h"
+#include "app/window/SoundLimiter.h"
+#include "app/window/VoiceMixer.h"
 #include "platform/services/IAudio.h"
 
 #include <SDL_mixer.h>
 
-#include <map>
 #include <memory>
-#include <string>
-#include <utility>
 #include <vector>
 
 namespace app {
@@ -25,7 +25,8 @@ namespace app {
 class MixerAudio final : public engine::IAudio {
 public:
     static constexpr int kRate = 44100;
-    static constexpr int kChannels = 10; // the first is the music's
+    // The first is the music's; the browser's mixer has as many effect voices.
+    static constexpr int kChannels = VoiceMixer::kEffectVoices + 1;
 
     MixerAudio();
     ~MixerAudio() override;
@@ -41,16 +42,15 @@ private:
         std::vector<Sint16> samples; // interleaved stereo
         Mix_Chunk* chunk = nullptr;
     };
-    Mix_Chunk* ChunkFor(std::string_view name, float pitch);
     Mix_Chunk* MakeChunk(const std::vector<float>& mono);
     static void Limit(void* self, Uint8* stream, int bytes);
 
     bool open_ = false;
     bool musicPlaying_ = false;
-    std::map<std::pair<std::string, int>, Mix_Chunk*> chunks_; // by name and pitch in hundredths
+    SoundCache<Mix_Chunk*> chunks_;
     std::vector<std::unique_ptr<Sound>> sounds_;
     Mix_Chunk* music_ = nullptr;
-    float limiterGain_ = 1.0f; // audio thread only
+    SoundLimiter limiter_{2 * kRate}; // a step per sample of each channel; audio thread only
 };
 
 } // namespace app

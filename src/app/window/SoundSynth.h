@@ -3,7 +3,8 @@
 // swept tones with soft attacks and decays, and the music is a slow, quiet loop of pad chords
 // under a plucked arpeggio. The same name, pitch and rate always give the same samples, so the
 // game ships no sound files. Mono floats from -1 to 1; peaks stay near kPeak so that several
-// voices together keep clear of clipping. Used by the window's mixer (MixerAudio).
+// voices together keep clear of clipping. Used by both mixers: the desktop's (MixerAudio) and the
+// browser's (SdlAudio).
 
 #include <string_view>
 #include <vector>

@@ -63,8 +63,8 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options, std::filesystem::pa
     pointer_ = std::make_unique<SdlInputSource>();
     rumble_ = std::make_unique<ControllerRumble>();
 #ifndef __EMSCRIPTEN__
-    // The browser build has no SDL_mixer yet: it keeps the game's sound pacing and plays nothing.
-    audio_ = std::make_unique<MixerAudio>();
+    // The browser has no SDL_mixer: its page hands in a sound of its own.
+    if (!hooks_.audio) audio_ = std::make_unique<MixerAudio>();
 #endif
     clipboard_ = std::make_unique<SdlClipboard>();
     if (options_.printLayout) layoutPrinter_ = std::make_unique<LayoutPrinter>(hooks_.layout ? *hooks_.layout : std::cout);
@@ -110,6 +110,7 @@ void WindowFrontEnd::StartGame(engine::ISaveHost::ImportOutcome afterImport) {
         settings.input = pointer_.get();
     }
     game_ = std::make_unique<GameApp>(settings);
+    game_->Audio().SetOutput(hooks_.audio ? hooks_.audio : audio_.get());
     if (hooks_.haptics) {
         game_->Haptics().SetRumbleHook(hooks_.haptics);
         return;
@@ -117,7 +118,6 @@ void WindowFrontEnd::StartGame(engine::ISaveHost::ImportOutcome afterImport) {
     game_->Haptics().SetRumbleHook([rumble = rumble_.get()](engine::HapticKind kind, float strength, std::uint32_t ms) {
         rumble->Rumble(kind, strength, ms);
     });
-    game_->Audio().SetOutput(audio_.get());
 }
 
 void WindowFrontEnd::RestartIfAsked() {

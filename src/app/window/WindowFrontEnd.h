@@ -97,7 +97,7 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<SdlInputSource> pointer_;
     std::unique_ptr<ControllerRumble> rumble_;
-    std::unique_ptr<engine::IAudio> audio_; // none in the browser, which has no mixer yet
+    std::unique_ptr<engine::IAudio> audio_; // the desktop's; none when the hooks bring one
     std::unique_ptr<SdlClipboard> clipboard_;
     std::unique_ptr<engine::ScriptedInputSource> scriptedPointer_;
     std::unique_ptr<engine::IClock> systemClock_;

@@ -1,8 +1,8 @@
 #include "platform/store/Prefs.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StdCompat.h"
 
-#include <bit>
 #include <cstdint>
 
 namespace engine {

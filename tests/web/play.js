@@ -191,6 +191,9 @@ async function main() {
     await fresh.screenshot({path: path.join(shots, "web-4-imported.png")});
 
     step("the imported game survives a reload too");
+    // Waiting at "Tap to play" the game writes nothing for minutes; in play its store is written,
+    // and so synced, within a second, with the imported level in it.
+    await web.touchObject(fresh, "TapToPlay");
     await waitForSync(fresh);
     await fresh.reload();
     await waitForGame(fresh);

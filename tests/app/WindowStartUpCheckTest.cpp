@@ -13,7 +13,7 @@ using child_process::RunChild;
 using child_process::RunResult;
 
 namespace {
-bool XvfbAvailable() {
+bool StartUpXvfbAvailable() {
     for (const char* dir : {"/usr/bin", "/bin", "/usr/local/bin"})
         if (std::filesystem::exists(std::filesystem::path(dir) / "xvfb-run")) return true;
     return false;
@@ -29,7 +29,7 @@ RunResult PlayInWindow(const TempDir& dir, const std::vector<std::string>& optio
 } // namespace
 
 TEST(WindowStartUpCheck, ABadRemoteConfigurationIsReportedAndTheWindowPlaysOnTheDefaults) {
-    if (!XvfbAvailable()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!StartUpXvfbAvailable()) GTEST_SKIP() << "xvfb-run is not installed";
     for (const auto& file : regression::Cases("remote-config", ".json")) {
         SCOPED_TRACE(file.filename().string());
         TempDir dir;
@@ -44,7 +44,7 @@ TEST(WindowStartUpCheck, ABadRemoteConfigurationIsReportedAndTheWindowPlaysOnThe
 }
 
 TEST(WindowStartUpCheck, ABadContentFileStopsTheWindowWithItsNameAndCodeTwo) {
-    if (!XvfbAvailable()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!StartUpXvfbAvailable()) GTEST_SKIP() << "xvfb-run is not installed";
     TempDir content;
     const std::filesystem::path shipped = std::filesystem::path(EXTRUDER_SOURCE_DIR) / "content";
     std::filesystem::copy_file(shipped / "maps.json", content.Path() / "maps.json");

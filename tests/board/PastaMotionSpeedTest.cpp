@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-Pasta& SendPiece(BoardWorld& w) {
+Pasta& SendMovingPiece(BoardWorld& w) {
     PastaCap& cap = *w.board->CapList()[0];
     cap.spawnGolden = false;
     std::vector<Pasta*> before = w.PiecesOut();
@@ -39,7 +39,7 @@ TEST(PastaMotionSpeed, AChangedBoardSpeedReachesTheMotionInTheNextFrame) {
     const Change changes[] = {{1.0f, 1.0f}, {2.5f, 1.0f}, {2.5f, 4.0f}, {1.0f, 4.0f}, {1.0f, 1.0f}, {2.5f, 1.0f}};
     BoardWorld w;
     w.Step();
-    Pasta& piece = SendPiece(w);
+    Pasta& piece = SendMovingPiece(w);
     w.Step(kFrame, 3);
     for (const Change& c : changes) {
         SCOPED_TRACE(testing::Message() << c.global << " x " << c.doubleKnife);
@@ -58,12 +58,12 @@ TEST(PastaMotionSpeed, APieceSentOutAgainGivesItsNewMotionTheUnchangedSpeed) {
     BoardWorld w;
     w.Step();
     w.board->globalSpeedFactor = 3.0f;
-    Pasta& piece = SendPiece(w);
+    Pasta& piece = SendMovingPiece(w);
     w.Step(kFrame, 2);
     ASSERT_EQ(piece.pastaTween.TimeScale(), 3.0f);
     piece.CustomDisable(); // back to its pool without a cut, as a map switch does
     ASSERT_FALSE(piece.gameObject().activeSelf());
-    Pasta& again = SendPiece(w);
+    Pasta& again = SendMovingPiece(w);
     ASSERT_EQ(&again, &piece) << "the pool hands the same piece out again";
     w.Step();
     EXPECT_EQ(piece.pastaTween.TimeScale(), 3.0f);
@@ -78,7 +78,7 @@ TEST(PastaMotionSpeed, APieceBelowTheFloorGoesBackWhetherCutOrNot) {
         BoardWorld w;
         w.board->transform().SetPosition({0, boardY, 0}); // before the caps take their places
         w.Step();
-        Pasta& piece = SendPiece(w);
+        Pasta& piece = SendMovingPiece(w);
         ASSERT_TRUE(piece.gameObject().activeSelf());
         w.Step(kFrame, 3);
         ASSERT_TRUE(piece.pastaTween.IsActive() || boardY < 0) << "the piece is still coming out";
@@ -90,7 +90,7 @@ TEST(PastaMotionSpeed, APieceBelowTheFloorGoesBackWhetherCutOrNot) {
 TEST(PastaMotionSpeed, APieceTakenFromItsPoolWithoutAMotionStillWatchesTheFloor) {
     BoardWorld w;
     w.Step();
-    Pasta& piece = SendPiece(w);
+    Pasta& piece = SendMovingPiece(w);
     w.Step();
     piece.CustomDisable();
     Pasta* taken = w.board->PastaPool()->Get();
@@ -106,7 +106,7 @@ TEST(PastaMotionSpeed, APieceTakenFromItsPoolWithoutAMotionStillWatchesTheFloor)
 TEST(PastaMotionSpeed, APieceSentOutAgainAfterItsCutFollowsTheSpeedOnceMore) {
     BoardWorld w;
     w.Step();
-    Pasta& piece = SendPiece(w);
+    Pasta& piece = SendMovingPiece(w);
     w.Run(w.board->PastaSpeedInSeconds() + 0.1f); // out and cut
     ASSERT_FALSE(piece.pastaTween.IsActive());
     ASSERT_TRUE(piece.gameObject().activeSelf()) << "still falling";

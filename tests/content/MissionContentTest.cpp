@@ -16,7 +16,7 @@ const BoardContent& Boards() {
     return boards;
 }
 
-nlohmann::json ShippedJson() {
+nlohmann::json ShippedMissionsJson() {
     std::ifstream in(MissionContent::DefaultPath());
     std::stringstream s;
     s << in.rdbuf();
@@ -91,7 +91,7 @@ TEST(MissionContent, BrokenChainIsRefusedNamingTheFileAndField) {
         {"no list", [](auto& j) { j["missions"] = nlohmann::json::object(); }, "missions: must be a list"},
     };
     for (const Case& c : cases) {
-        nlohmann::json j = ShippedJson();
+        nlohmann::json j = ShippedMissionsJson();
         c.breakIt(j);
         auto load = MissionContent::Parse(j.dump(), "missions.json", Boards());
         EXPECT_FALSE(load) << c.what;

@@ -1,4 +1,5 @@
 #include "core/LargeNumber.h"
+#include "../support/LargeNumberPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const LargeNumber& n, std::ostream* os) { *os << n.Mantissa() << "e" << n.Exponent(); }
 
 namespace {
 bool IsNormalised(const LargeNumber& n) {

@@ -1,4 +1,5 @@
 #include "core/RemoteData.h"
+#include "../support/LargeNumberPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,6 @@
 #include <stdexcept>
 #include <vector>
 
-inline void PrintTo(const LargeNumber& n, std::ostream* os) { *os << n.Mantissa() << "e" << n.Exponent(); }
 
 TEST(RemoteData, ReadsTheNotation) {
     struct Case { const char* text; double mantissa; std::int64_t exponent; };

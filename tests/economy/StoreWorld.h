@@ -3,6 +3,7 @@
 // their defaults; everything class-level is reset before and after.
 
 #include "core/LargeNumber.h"
+#include "../support/LargeNumberPrint.h"
 #include "platform/store/MemoryPrefsBackend.h"
 #include "platform/store/Prefs.h"
 #include "platform/core/Services.h"
@@ -13,7 +14,6 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const LargeNumber& n, std::ostream* os) { *os << n.Mantissa() << "e" << n.Exponent(); }
 
 struct StoreWorld : ::testing::Test {
     std::unique_ptr<engine::Prefs> prefs = std::make_unique<engine::Prefs>(std::make_unique<engine::MemoryPrefsBackend>());

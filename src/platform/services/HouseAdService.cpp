@@ -109,14 +109,15 @@ void HouseAdService::QueueImpression(std::string instance, std::string unit, std
 
 void HouseAdService::Update(double unscaledDt) {
     // Take what is due first: whatever the callbacks queue now waits for the next Update.
-    std::vector<Pending> due;
-    std::vector<Pending> later;
+    if (pending_.empty()) return;
+    due_.clear();
+    later_.clear();
     for (Pending& p : pending_) {
         p.remaining -= unscaledDt;
-        (p.remaining <= 0.0 ? due : later).push_back(std::move(p));
+        (p.remaining <= 0.0 ? due_ : later_).push_back(std::move(p));
     }
-    pending_ = std::move(later);
-    for (const Pending& p : due) {
+    pending_.swap(later_);
+    for (const Pending& p : due_) {
         // The game's handlers must not take the frame down with them.
         try {
             Deliver(p);

@@ -103,6 +103,7 @@ private:
     int rewardedShown_ = 0;
     int interstitialShown_ = 0;
     std::vector<Pending> pending_;
+    std::vector<Pending> due_, later_; // Update's, kept so that an Update allocates nothing
     RewardedResultCallback resultCallback_;
     Event<> initializedEvent_;
     Event<const AdImpression&> impressionEvent_;

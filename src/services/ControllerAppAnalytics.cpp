@@ -47,7 +47,8 @@ void ControllerAppAnalytics::StartAppAnalytics() {
 void ControllerAppAnalytics::OnImpressionTrackedEvent(const engine::AdImpression& impression) {
     engine::IAppAnalytics* service = engine::Services::appAnalytics;
     if (!service || !impression.revenue) return;
-    engine::AnalyticsParameters parameters;
+    engine::AnalyticsParameters& parameters = impression_;
+    parameters.Clear();
     parameters.AddString("ad_platform", engine::kAdPlatform)
         .AddString("ad_source", impression.adNetwork)
         .AddString("ad_unit_name", impression.instanceName)

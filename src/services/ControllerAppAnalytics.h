@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/services/AnalyticsParameters.h"
 
 namespace engine {
 struct AdImpression;
@@ -30,4 +31,5 @@ private:
     void StartAppAnalytics();
 
     engine::Subscription impressionSubscription;
+    engine::AnalyticsParameters impression_; // kept: an ad shows every few minutes of play
 };

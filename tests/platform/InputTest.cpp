@@ -159,3 +159,28 @@ TEST_F(InputFixture, ScriptedStepsQueueBehindEachOther) {
     Frame();
     EXPECT_EQ(Button0(), "U");
 }
+
+// Steps queued while earlier ones are still being delivered wait behind them, and a source that
+// has drained takes new steps as at first.
+TEST_F(InputFixture, ScriptedStepsQueuedMidwayAndAfterDrainingKeepTheirOrder) {
+    ScriptedInputSource source({1080, 1920}, 0);
+    std::string seen;
+    auto poll = [&] {
+        std::vector<PointerEvent> out;
+        source.Poll(0.05f, out);
+        for (const PointerEvent& e : out) seen += e.type == D::Down ? 'D' : e.type == D::Up ? 'U' : 'M';
+        seen += '|';
+    };
+    source.Drag({0, 0}, {100, 0}, 0.1f);
+    poll(); // down
+    poll(); // half way
+    source.Tap({5, 5});
+    while (!source.idle()) poll();
+    EXPECT_EQ(seen, "D|M|M|U|D|U|");
+    EXPECT_EQ(source.position(), (Vector2{5, 5}));
+    seen.clear();
+    source.Tap({7, 7});
+    while (!source.idle()) poll();
+    EXPECT_EQ(seen, "D|U|");
+    EXPECT_FALSE(source.held());
+}

@@ -181,7 +181,7 @@ void GameApp::BackupWhenDue(float unscaledDt) {
     playSinceBackup_ += unscaledDt;
     if (playSinceBackup_ < settings_.backupEverySeconds) return;
     playSinceBackup_ = 0;
-    parts_->backups->Make(parts_->prefs->Backend());
+    parts_->backups->MakeTimed(parts_->prefs->Backend());
 }
 
 void GameApp::CommitWrites() {

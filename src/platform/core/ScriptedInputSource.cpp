@@ -53,17 +53,23 @@ void ScriptedInputSource::Emit(PointerEvent e, std::vector<PointerEvent>& out) {
     out.push_back(e);
 }
 
+void ScriptedInputSource::PopFront() {
+    if (++next_ < queue_.size()) return;
+    queue_.clear();
+    next_ = 0;
+}
+
 void ScriptedInputSource::Poll(float unscaledDt, std::vector<PointerEvent>& out) {
-    while (!queue_.empty()) {
-        Step& s = queue_.front();
+    while (!idle()) {
+        Step& s = queue_[next_];
         if (s.kind == Step::Kind::FrameBreak) {
-            queue_.pop_front();
+            PopFront();
             return;
         }
         if (s.kind == Step::Kind::Event) {
             PointerEvent e = s.event;
             if (s.atCurrent) e.position = position_;
-            queue_.pop_front();
+            PopFront();
             Emit(e, out);
             continue;
         }
@@ -71,7 +77,7 @@ void ScriptedInputSource::Poll(float unscaledDt, std::vector<PointerEvent>& out)
         float t = s.seconds > 0 ? std::min(1.0f, s.elapsed / s.seconds) : 1.0f;
         Emit({PointerEventType::Move, pointerId_, s.from + (s.to - s.from) * t}, out);
         if (t < 1) return;
-        queue_.pop_front();
+        PopFront();
     }
 }
 

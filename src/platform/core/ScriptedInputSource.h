@@ -8,7 +8,8 @@
 
 #include "platform/core/IInputSource.h"
 
-#include <deque>
+#include <cstddef>
+#include <vector>
 
 namespace engine {
 
@@ -26,7 +27,7 @@ public:
     void Drag(Vector2 from, Vector2 to, float seconds);
 
     // Nothing left to deliver.
-    bool idle() const { return queue_.empty(); }
+    bool idle() const { return next_ == queue_.size(); }
     // Whether the pointer is down after everything delivered so far.
     bool held() const { return held_; }
     Vector2 position() const { return position_; }
@@ -45,10 +46,14 @@ private:
     void Push(PointerEventType type, Vector2 p, bool atCurrent = false);
     void Break();
     void Emit(PointerEvent e, std::vector<PointerEvent>& out);
+    void PopFront();
 
     ScreenSize screen_;
     int pointerId_;
-    std::deque<Step> queue_;
+    // Steps from next_ on are still to come; emptied once all are delivered, keeping its room,
+    // so the runner's taps allocate nothing (a deque gives back its blocks as it drains).
+    std::vector<Step> queue_;
+    std::size_t next_ = 0;
     bool held_ = false;
     Vector2 position_;
 };

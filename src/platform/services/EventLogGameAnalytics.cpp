@@ -23,9 +23,9 @@ void EventLogGameAnalytics::CustomEvent(std::string_view name, int level, const 
 
 void EventLogGameAnalytics::Transaction(std::string_view currencyType, int level, std::int64_t amount,
                                         std::int64_t finalAmount, std::string_view source) {
-    AnalyticsParameters p;
-    p.AddInt("amount", amount).AddInt("final_amount", finalAmount).AddString("source", std::string(source));
-    log_->Append(kService, "transaction", currencyType, level, p);
+    transaction_.Clear();
+    transaction_.AddInt("amount", amount).AddInt("final_amount", finalAmount).AddString("source", source);
+    log_->Append(kService, "transaction", currencyType, level, transaction_);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 // "custom" (the event's name), and "transaction" (named by the currency type, with
 // "amount", "final_amount" and "source" parameters). Owned by the front end beside the log.
 
+#include "platform/services/AnalyticsParameters.h"
 #include "platform/services/EventLog.h"
 #include "platform/services/IGameAnalytics.h"
 
@@ -25,6 +26,7 @@ public:
 
 private:
     std::shared_ptr<EventLog> log_;
+    AnalyticsParameters transaction_; // kept: the wallet reports every few seconds of play
 };
 
 } // namespace engine

@@ -63,7 +63,7 @@ void HouseAdService::ShowRewardedVideo() {
     ++rewardedShown_;
     QueueImpression("house_rewarded", "rewarded_video", policy_.rewardedRevenue);
     if (mode_ == AdScreenMode::Automatic)
-        Queue(Notice::RewardedResult, policy_.resultDelaySeconds, {}, ResultOf(policy_.rewarded));
+        Queue(Notice::RewardedResult, policy_.resultDelaySeconds, ResultOf(policy_.rewarded));
 }
 
 bool HouseAdService::SetMode(AdScreenMode mode) {
@@ -87,7 +87,7 @@ void HouseAdService::CompleteRewarded(RewardedResult result) {
     screen_ = AdScreen::None;
     // Drop an automatic answer still on its way, so the ad still has one result.
     std::erase_if(pending_, [](const Pending& p) { return p.notice == Notice::RewardedResult; });
-    Queue(Notice::RewardedResult, 0.0, {}, result);
+    Queue(Notice::RewardedResult, 0.0, result);
 }
 
 void HouseAdService::CloseInterstitial() {
@@ -99,24 +99,25 @@ void HouseAdService::CloseInterstitial() {
     screen_ = AdScreen::None;
 }
 
-void HouseAdService::Queue(Notice notice, double delay, AdImpression impression, RewardedResult result) {
-    pending_.push_back({notice, delay, std::move(impression), result});
+void HouseAdService::Queue(Notice notice, double delay, RewardedResult result) {
+    pending_.push_back({notice, delay, result, nullptr, nullptr, std::nullopt});
 }
 
-void HouseAdService::QueueImpression(std::string instance, std::string unit, std::optional<double> revenue) {
-    Queue(Notice::Impression, 0.0, AdImpression{kNetwork, std::move(instance), std::move(unit), revenue});
+void HouseAdService::QueueImpression(const char* instance, const char* unit, std::optional<double> revenue) {
+    pending_.push_back({Notice::Impression, 0.0, RewardedResult::Finished, instance, unit, revenue});
 }
 
 void HouseAdService::Update(double unscaledDt) {
     // Take what is due first: whatever the callbacks queue now waits for the next Update.
-    std::vector<Pending> due;
-    std::vector<Pending> later;
+    if (pending_.empty()) return;
+    due_.clear();
+    later_.clear();
     for (Pending& p : pending_) {
         p.remaining -= unscaledDt;
-        (p.remaining <= 0.0 ? due : later).push_back(std::move(p));
+        (p.remaining <= 0.0 ? due_ : later_).push_back(std::move(p));
     }
-    pending_ = std::move(later);
-    for (const Pending& p : due) {
+    pending_.swap(later_);
+    for (const Pending& p : due_) {
         // The game's handlers must not take the frame down with them.
         try {
             Deliver(p);
@@ -134,7 +135,13 @@ void HouseAdService::Deliver(const Pending& p) {
         initialized_ = true;
         initializedEvent_.Invoke();
         break;
-    case Notice::Impression: impressionEvent_.Invoke(p.impression); break;
+    case Notice::Impression:
+        impression_.adNetwork.assign(kNetwork);
+        impression_.instanceName.assign(p.instance);
+        impression_.adUnit.assign(p.unit);
+        impression_.revenue = p.revenue;
+        impressionEvent_.Invoke(impression_);
+        break;
     case Notice::InterstitialEnded: screen_ = AdScreen::None; break;
     case Notice::RewardedResult:
         screen_ = AdScreen::None;

@@ -84,12 +84,15 @@ private:
     struct Pending {
         Notice notice;
         double remaining;
-        AdImpression impression;
         RewardedResult result = RewardedResult::Finished;
+        // An impression's: the house's own names, which live as long as the program.
+        const char* instance = nullptr;
+        const char* unit = nullptr;
+        std::optional<double> revenue;
     };
 
-    void Queue(Notice notice, double delay, AdImpression impression = {}, RewardedResult result = RewardedResult::Finished);
-    void QueueImpression(std::string instance, std::string unit, std::optional<double> revenue);
+    void Queue(Notice notice, double delay, RewardedResult result = RewardedResult::Finished);
+    void QueueImpression(const char* instance, const char* unit, std::optional<double> revenue);
     void Deliver(const Pending& p);
 
     AdScreenMode mode_;
@@ -103,6 +106,8 @@ private:
     int rewardedShown_ = 0;
     int interstitialShown_ = 0;
     std::vector<Pending> pending_;
+    AdImpression impression_; // the one delivered, kept so that its strings keep their room
+    std::vector<Pending> due_, later_; // Update's, kept so that an Update allocates nothing
     RewardedResultCallback resultCallback_;
     Event<> initializedEvent_;
     Event<const AdImpression&> impressionEvent_;

@@ -48,7 +48,7 @@ public:
 
     // Writes a consistent copy of everything committed to a new database file (the backups).
     // False with the reason in error when the store cannot be copied; the default has no file.
-    virtual bool CopyTo(const std::filesystem::path& file, std::string& error) {
+    virtual bool CopyTo(const char* file, std::string& error) {
         (void)file;
         error = "the store is kept in memory only";
         return false;

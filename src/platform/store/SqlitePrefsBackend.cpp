@@ -298,9 +298,9 @@ bool SqlitePrefsBackend::Commit(bool deleteAllFirst, std::span<const PrefChange>
 // The online backup copies page by page through this connection, which holds the store's lock,
 // so the copy is one consistent state of the committed store. The copy is turned into a
 // stand-alone file (no write-ahead log) and synced before the caller renames it into place.
-bool SqlitePrefsBackend::CopyTo(const fs::path& file, std::string& error) {
+bool SqlitePrefsBackend::CopyTo(const char* file, std::string& error) {
     sqlite3* dest = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+    int rc = sqlite3_open_v2(file, &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(dest, "main", db_, "main");
@@ -319,7 +319,7 @@ bool SqlitePrefsBackend::CopyTo(const fs::path& file, std::string& error) {
         rc = closed;
     }
     if (rc != SQLITE_OK) return false;
-    const int fd = ::open(file.c_str(), O_RDONLY);
+    const int fd = ::open(file, O_RDONLY);
     const bool synced = fd >= 0 && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
     if (!synced) error = "the copy could not be synced to the disk";

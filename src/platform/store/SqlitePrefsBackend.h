@@ -41,7 +41,7 @@ public:
     PrefEntries LoadAll() override;
     bool Commit(bool deleteAllFirst, std::span<const PrefChange> changes, bool durable) override;
     std::string Describe() const override { return path_.string(); }
-    bool CopyTo(const std::filesystem::path& file, std::string& error) override;
+    bool CopyTo(const char* file, std::string& error) override;
 
 private:
     enum class OpenStatus { Ok, Damaged, Failed };

@@ -6,10 +6,14 @@
 
 #include <sqlite3.h>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <cstdio>
 #include <ctime>
 #include <system_error>
@@ -23,7 +27,7 @@ constexpr std::string_view kNameSuffix = ".sqlite";
 constexpr std::string_view kTemporaryPrefix = ".partial-";
 
 // prefs-YYYYMMDDTHHMMSS.mmmZ.sqlite
-std::string StampOf(StoreBackups::Clock::time_point t) {
+void AppendStamp(std::string& out, StoreBackups::Clock::time_point t) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
     const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
     std::tm tm{};
@@ -31,22 +35,39 @@ std::string StampOf(StoreBackups::Clock::time_point t) {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%04d%02d%02dT%02d%02d%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1,
                   tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms % 1000));
-    return buffer;
+    out += buffer;
 }
 
 std::optional<StoreBackups::Clock::time_point> TimeOfName(std::string_view name) {
     if (!name.starts_with(kNamePrefix) || !name.ends_with(kNameSuffix)) return std::nullopt;
-    const std::string stamp(name.substr(kNamePrefix.size(), name.size() - kNamePrefix.size() - kNameSuffix.size()));
+    const std::string_view stamp = name.substr(kNamePrefix.size(), name.size() - kNamePrefix.size() - kNameSuffix.size());
+    if (stamp.size() != 20) return std::nullopt;
+    char text[21];
+    stamp.copy(text, stamp.size());
+    text[stamp.size()] = 0;
     std::tm tm{};
     int ms = 0;
     char z = 0;
-    if (std::sscanf(stamp.c_str(), "%4d%2d%2dT%2d%2d%2d.%3d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
-                    &tm.tm_min, &tm.tm_sec, &ms, &z) != 8 || z != 'Z' || stamp.size() != 20)
+    if (std::sscanf(text, "%4d%2d%2dT%2d%2d%2d.%3d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour, &tm.tm_min,
+                    &tm.tm_sec, &ms, &z) != 8 || z != 'Z')
         return std::nullopt;
     tm.tm_year -= 1900;
     tm.tm_mon -= 1;
     const std::time_t seconds = timegm(&tm);
     return StoreBackups::Clock::from_time_t(seconds) + std::chrono::milliseconds(ms);
+}
+
+// As a directory entry's is_regular_file: through a link to what it names.
+bool IsRegularFile(const dirent& entry, const char* path) {
+    if (entry.d_type == DT_REG) return true;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+    struct stat status{};
+    return ::stat(path, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool Exists(const char* path) {
+    struct stat status{};
+    return ::stat(path, &status) == 0;
 }
 
 // The rename of a finished backup must reach the disk with the folder.
@@ -58,45 +79,67 @@ void SyncFolder(const fs::path& folder) {
 }
 } // namespace
 
-StoreBackups::StoreBackups(fs::path folder, int kept) : folder_(std::move(folder)), kept_(std::max(1, kept)) {}
+StoreBackups::StoreBackups(fs::path folder, int kept)
+    : folder_(std::move(folder)), folderPrefix_(folder_.string()), kept_(std::max(1, kept)) {
+    if (!folderPrefix_.empty() && folderPrefix_.back() != '/') folderPrefix_ += '/';
+}
 
 fs::path StoreBackups::FolderFor(const fs::path& storeFile) { return storeFile.parent_path() / kFolderName; }
 
-fs::path StoreBackups::NewName(Clock::time_point now) const {
+const char* StoreBackups::PathOf(std::string_view name) const {
+    path_.assign(folderPrefix_);
+    path_.append(name);
+    return path_.c_str();
+}
+
+void StoreBackups::NewName(Clock::time_point now) {
     // Two backups in one millisecond (a quit straight after a timed backup) get the next free
     // millisecond, so names stay unique and in the order they were made.
-    std::error_code ec;
     for (auto t = now;; t += std::chrono::milliseconds(1)) {
-        fs::path p = folder_ / (std::string(kNamePrefix) + StampOf(t) + std::string(kNameSuffix));
-        if (!fs::exists(p, ec)) return p;
+        final_.assign(folderPrefix_);
+        final_.append(kNamePrefix);
+        AppendStamp(final_, t);
+        final_.append(kNameSuffix);
+        if (!Exists(final_.c_str())) return;
     }
 }
 
 std::optional<fs::path> StoreBackups::Make(IPrefsBackend& store) {
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    if (ec) {
-        Log::Error("Cannot back up the store: cannot create " + folder_.string() + ": " + ec.message());
-        return std::nullopt;
+    if (!MakeTimed(store)) return std::nullopt;
+    return fs::path(final_);
+}
+
+bool StoreBackups::MakeTimed(IPrefsBackend& store) {
+    struct stat status{};
+    if (::stat(folder_.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        std::error_code ec;
+        fs::create_directories(folder_, ec);
+        if (ec) {
+            Log::Error("Cannot back up the store: cannot create " + folder_.string() + ": " + ec.message());
+            return false;
+        }
     }
     RemoveStaleTemporaries();
-    const fs::path final = NewName(Clock::now());
-    const fs::path temporary = folder_ / (std::string(kTemporaryPrefix) + final.filename().string());
-    std::string error;
-    if (!store.CopyTo(temporary, error)) {
-        fs::remove(temporary, ec);
-        Log::Error("Cannot back up the store " + store.Describe() + " to " + final.string() + ": " + error);
-        return std::nullopt;
+    NewName(Clock::now());
+    const std::string_view finalName = std::string_view(final_).substr(folderPrefix_.size());
+    temporary_.assign(folderPrefix_);
+    temporary_.append(kTemporaryPrefix);
+    temporary_.append(finalName);
+    error_.clear();
+    if (!store.CopyTo(temporary_.c_str(), error_)) {
+        std::remove(temporary_.c_str());
+        Log::Error("Cannot back up the store " + store.Describe() + " to " + final_ + ": " + error_);
+        return false;
     }
-    fs::rename(temporary, final, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        Log::Error("Cannot back up the store: cannot rename " + temporary.string() + ": " + ec.message());
-        return std::nullopt;
+    if (std::rename(temporary_.c_str(), final_.c_str()) != 0) {
+        const std::string reason = std::generic_category().message(errno);
+        std::remove(temporary_.c_str());
+        Log::Error("Cannot back up the store: cannot rename " + temporary_ + ": " + reason);
+        return false;
     }
     SyncFolder(folder_);
     Prune();
-    return final;
+    return true;
 }
 
 std::optional<fs::path> StoreBackups::MakeUnlessUnchanged(IPrefsBackend& store) {
@@ -140,29 +183,40 @@ bool StoreBackups::Holds(const fs::path& file, PrefEntries entries) {
     return held == entries;
 }
 
+std::size_t StoreBackups::ReadNames(Names which) const {
+    std::size_t count = 0;
+    DIR* folder = ::opendir(folder_.c_str());
+    if (!folder) return 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        const bool wanted = which == Names::Temporaries
+                                ? name.starts_with(kTemporaryPrefix)
+                                : TimeOfName(name) && IsRegularFile(*entry, PathOf(name));
+        if (!wanted) continue;
+        if (count == names_.size()) names_.emplace_back();
+        names_[count++].assign(name);
+    }
+    ::closedir(folder);
+    if (which == Names::Backups)
+        std::sort(names_.begin(), names_.begin() + static_cast<std::ptrdiff_t>(count), std::greater<>());
+    return count;
+}
+
 std::vector<StoreBackups::Backup> StoreBackups::List() const {
     std::vector<Backup> out;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        if (auto t = TimeOfName(it->path().filename().string()); t && it->is_regular_file(ec))
-            out.push_back({it->path(), *t});
-    }
-    std::sort(out.begin(), out.end(), [](const Backup& a, const Backup& b) { return a.file.filename() > b.file.filename(); });
+    const std::size_t count = ReadNames(Names::Backups);
+    for (std::size_t i = 0; i < count; ++i) out.push_back({folder_ / names_[i], *TimeOfName(names_[i])});
     return out;
 }
 
 void StoreBackups::RemoveStaleTemporaries() const {
-    std::error_code ec;
-    std::vector<fs::path> stale;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().filename().string().starts_with(kTemporaryPrefix)) stale.push_back(it->path());
-    for (const fs::path& p : stale) fs::remove(p, ec);
+    const std::size_t count = ReadNames(Names::Temporaries);
+    for (std::size_t i = 0; i < count; ++i) std::remove(PathOf(names_[i]));
 }
 
 void StoreBackups::Prune() const {
-    const auto all = List();
-    std::error_code ec;
-    for (std::size_t i = static_cast<std::size_t>(kept_); i < all.size(); ++i) fs::remove(all[i].file, ec);
+    const std::size_t count = ReadNames(Names::Backups);
+    for (std::size_t i = static_cast<std::size_t>(kept_); i < count; ++i) std::remove(PathOf(names_[i]));
 }
 
 std::optional<StoreBackups::Backup> StoreBackups::NewestGood() const {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -36,6 +37,9 @@ public:
     // any temporary left by a killed backup. Nothing, with the failure logged, when the copy
     // cannot be made; the older backups are then left as they are.
     std::optional<std::filesystem::path> Make(IPrefsBackend& store);
+    // As Make, for the timed backups during play, which need no name back: once the folder's
+    // names have been seen it allocates nothing, so the frame that backs up allocates nothing.
+    bool MakeTimed(IPrefsBackend& store);
     // As Make, but when the newest backup already holds every entry the store holds, and
     // nothing else, no copy is made and that backup is named: a quit straight after a timed
     // backup, or a start that wrote nothing, adds no copy and waits on no disk. An empty store
@@ -54,14 +58,26 @@ public:
     static std::string DescribeAge(Clock::duration age);
 
 private:
-    std::filesystem::path NewName(Clock::time_point now) const;
+    enum class Names { Backups, Temporaries };
+    // The names of the folder's whole backups (newest first) or of its temporaries, in names_;
+    // returns how many.
+    std::size_t ReadNames(Names which) const;
+    // path_ := the folder's path followed by `name`.
+    const char* PathOf(std::string_view name) const;
+    // final_ := the path of a new backup made at `now`.
+    void NewName(Clock::time_point now);
     void RemoveStaleTemporaries() const;
     void Prune() const;
     // Whether `file` holds exactly `entries` (in any order); false when it cannot be read.
     static bool Holds(const std::filesystem::path& file, PrefEntries entries);
 
     std::filesystem::path folder_;
+    std::string folderPrefix_; // the folder's path with its separator, "" for the current folder
     int kept_;
+    // Buffers kept between backups, so their strings keep their room.
+    mutable std::vector<std::string> names_;
+    mutable std::string path_;
+    std::string final_, temporary_, error_;
 };
 
 } // namespace engine

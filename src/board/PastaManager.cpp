@@ -32,7 +32,8 @@ namespace {
 // The frame times are single-precision, so a hold that ends exactly on a frame can be left a
 // rounding short of zero there; a microsecond is far below any frame and far above that rounding.
 constexpr double kTimerSlack = 1e-6;
-// Room for every piece both pools hold at top speed, so that resting allocates nothing.
+// Room for the pieces coming out on a late board at the default speeds, so that resting
+// allocates nothing in ordinary play (more only grows the list once).
 constexpr std::size_t kRestingReserved = 512;
 } // namespace
 

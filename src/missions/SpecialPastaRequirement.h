@@ -1,5 +1,5 @@
 #pragma once
-// A mission on the count of special (golden) pieces cut today; the target is the remote value
+// Today's golden pieces cut, counted against the served target
 // DailyMissionSpecialPastaRequirement.
 
 #include "core/RemoteData.h"

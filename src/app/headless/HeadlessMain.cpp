@@ -12,17 +12,17 @@ namespace app {
 int HeadlessMain(int argc, const char* const* argv) {
     auto start = StartFrontEnd<RunnerOptions>(argc, argv, "\n" + HeadlessRunner::CommandList());
     if (!start.options) return start.exitCode;
-    const RunnerOptions* options = &*start.options;
+    const RunnerOptions& options = *start.options;
     std::ifstream file;
-    if (options->scriptFile) {
-        file.open(*options->scriptFile);
+    if (options.scriptFile) {
+        file.open(*options.scriptFile);
         if (!file) {
-            std::cerr << "extruder: cannot read the script " << *options->scriptFile << '\n';
+            std::cerr << "extruder: cannot read the script " << *options.scriptFile << '\n';
             return exit_code::kCouldNotRun;
         }
     }
-    HeadlessRunner runner(*options, start.folder, std::cout, std::cerr);
-    return runner.Run(options->scriptFile ? static_cast<std::istream&>(file) : std::cin);
+    HeadlessRunner runner(options, start.folder, std::cout, std::cerr);
+    return runner.Run(options.scriptFile ? static_cast<std::istream&>(file) : std::cin);
 }
 
 } // namespace app

@@ -27,8 +27,7 @@ int WindowMain(int argc, const char* const* argv) {
     // Set up: options, the display, the data folder.
     auto start = StartFrontEnd<WindowOptions>(argc, argv);
     if (!start.options) return start.exitCode;
-    const WindowOptions* options = &*start.options;
-    const std::filesystem::path* folder = &start.folder;
+    const WindowOptions& options = *start.options;
     if (!HasDisplay()) {
         std::cerr << "extruder: no display to open the window on (DISPLAY is not set); "
                      "play without one with --headless\n";
@@ -38,7 +37,7 @@ int WindowMain(int argc, const char* const* argv) {
     // the run with a message instead of an abort.
     std::unique_ptr<WindowFrontEnd> frontEnd;
     try {
-        frontEnd = std::make_unique<WindowFrontEnd>(*options, *folder);
+        frontEnd = std::make_unique<WindowFrontEnd>(options, start.folder);
     } catch (const std::exception& e) {
         std::cerr << "extruder: " << e.what() << '\n';
         return exit_code::kCouldNotRun;

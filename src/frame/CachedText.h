@@ -16,8 +16,9 @@ public:
 
     // Strings::Text(key), as of now.
     const std::string& Get();
-    // Another key from now on (looked up at the next Get).
-    void SetKey(std::string_view key);
+    // Strings::Version as of the last Get: a label that builds on the text redoes that work
+    // when this moves (it may move without the text changing).
+    std::uint64_t LookedUpAt() const { return version_; }
 
 private:
     std::string_view key_;

@@ -124,7 +124,13 @@ std::string Strings::Text(std::string_view key) { return std::string(Find(key));
 void Strings::TextInto(std::string_view key, std::string& out) { out.assign(Find(key)); }
 
 std::string Strings::Format(std::string_view key, std::initializer_list<std::string_view> args) {
-    std::string text = Text(key);
+    std::string text;
+    FillInto(Find(key), args, text);
+    return text;
+}
+
+void Strings::FillInto(std::string_view shown, std::initializer_list<std::string_view> args, std::string& text) {
+    text.assign(shown);
     std::size_t i = 0;
     char mark[24] = {'{'};
     for (std::string_view arg : args) {
@@ -133,7 +139,6 @@ std::string Strings::Format(std::string_view key, std::initializer_list<std::str
         const std::string_view written(mark, static_cast<std::size_t>(end - mark));
         if (const std::size_t at = text.find(written); at != std::string::npos) text.replace(at, written.size(), arg);
     }
-    return text;
 }
 
 void Strings::SetLanguage(std::string_view code) {

@@ -34,6 +34,9 @@ public:
     static void TextInto(std::string_view key, std::string& out);
     // Text(key) with "{0}", "{1}"... replaced by `args` in order.
     static std::string Format(std::string_view key, std::initializer_list<std::string_view> args);
+    // `shown`, a text already looked up (CachedText), with its marks replaced as Format does,
+    // written into `text`, which keeps its room.
+    static void FillInto(std::string_view shown, std::initializer_list<std::string_view> args, std::string& text);
     // "zh" or "en"; anything else reads as English.
     static void SetLanguage(std::string_view code);
     static const std::string& Language();

@@ -20,14 +20,11 @@ void FillAmountLabel::LateUpdate() {
     engine::Text* text = label.Get();
     if (!image || !text) return;
     const float fill = image->fillAmount();
-    if (shownText_.empty() || std::memcmp(&fill, &shownFill_, sizeof fill) != 0) Reformat(fill);
+    if (shownText_.empty() || std::memcmp(&fill, &shownFill_, sizeof fill) != 0) {
+        shownText_ = format ? format(fill) : Format(fill);
+        shownFill_ = fill;
+    }
     if (text->text != shownText_) text->text = shownText_; // also when someone else wrote it
-}
-
-// Apart from the frame's check, which then keeps to a few registers: ten labels ask every frame.
-[[gnu::noinline]] void FillAmountLabel::Reformat(float fill) {
-    shownText_ = format ? format(fill) : Format(fill);
-    shownFill_ = fill;
 }
 
 } // namespace content

@@ -29,8 +29,6 @@ public:
     void LateUpdate() override;
 
 private:
-    void Reformat(float fill);
-
     // Formatted again only when the fill changes (bit for bit): formatting it every frame cost
     // more than the rest of the mission rows.
     float shownFill_ = 0;

@@ -110,9 +110,12 @@ void IncomeCalculator::PayOneSecond() {
 void IncomeCalculator::RefreshLabel() {
     if (!text || !pastaManager) return;
     const std::string& number = incomeText_.Of(pastaManager->IncomePerSecond());
-    if (number == shownNumber_ && text->text == shownText_) return; // already says it
+    const std::string& words = perSecond_.Get();
+    // Already says it: the same number in the same words.
+    if (number == shownNumber_ && perSecond_.LookedUpAt() == shownWordsAt_ && text->text == shownText_) return;
     shownNumber_ = number;
-    shownText_ = Mirel::UI::Strings::Format("{0}/s", {number});
+    shownWordsAt_ = perSecond_.LookedUpAt();
+    Mirel::UI::Strings::FillInto(words, {number}, shownText_);
     text->text = shownText_;
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/LargeNumber.h"
 #include "economy/MoneyText.h"
+#include "frame/CachedText.h"
 #include "frame/ICustomAwakeUser.h"
 #include "frame/ICustomStartUser.h"
 #include "frame/ICustomUpdateUser.h"
@@ -74,6 +75,8 @@ private:
     engine::Ref<engine::Text> text;
     std::string shownNumber_, shownText_; // what the label says, in the words of the language
     MoneyText incomeText_; // the label is refreshed every frame; its value changes far less often
+    Mirel::UI::CachedText perSecond_{"{0}/s"}; // the label's words, written again while the speed ramps
+    std::uint64_t shownWordsAt_ = 0;          // perSecond_.LookedUpAt() of shownText_
     // The wait of the payment task, to the next whole second of its schedule.
     engine::Seconds waitForNextSecond;
     std::vector<LargeNumber> incomeList;

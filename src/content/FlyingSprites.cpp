@@ -30,22 +30,25 @@ void FlyingSprites::Launch(const std::vector<Flight>& flights) {
         if (free == pieces_.end()) return;
         free->flight = f;
         free->age = 0;
+        ++flying_;
         Place(*free);
         ++free;
     }
 }
 
 int FlyingSprites::Flying() const {
-    return static_cast<int>(std::count_if(pieces_.begin(), pieces_.end(), [](const Piece& p) { return p.age >= 0; }));
+    return flying_;
 }
 
 void FlyingSprites::LateUpdate() {
+    if (flying_ == 0) return;
     const float dt = engine::Time::unscaledDeltaTime();
     for (Piece& p : pieces_) {
         if (p.age < 0) continue;
         p.age += dt;
         if (p.age >= p.flight.delay + p.flight.seconds) {
             p.age = -1;
+            --flying_;
             if (auto* image = p.image.Get()) image->gameObject().SetActive(false);
             continue;
         }

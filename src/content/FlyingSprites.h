@@ -48,6 +48,7 @@ private:
     void Place(Piece& piece);
 
     std::vector<Piece> pieces_;
+    int flying_ = 0; // pieces with an age; none most of the time, when the walk is left out
 };
 
 } // namespace content

@@ -19,8 +19,11 @@ void PanelFit::OnEnable() {
 // Every frame asks only whether the screen or the card has changed since the last fitting: the
 // cards stand in the scene all game long, and a full fitting walks up to the canvas.
 void PanelFit::Update() {
-    const auto* rt = GetComponent<engine::RectTransform>();
-    if (!rt) return;
+    const engine::RectTransform* rt = rect_.Get();
+    if (!rt) {
+        rect_ = GetComponent<engine::RectTransform>();
+        if (!(rt = rect_.Get())) return;
+    }
     const Seen now{engine::Screen::width(), engine::Screen::height(), rt->sizeDelta, rt->anchoredPosition};
     if (now == seen_) return;
     seen_ = now;

@@ -8,6 +8,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace content {
 
@@ -31,6 +36,7 @@ private:
         }
     };
     Seen seen_;
+    engine::Ref<engine::RectTransform> rect_; // the card's box, found at the first Update
 };
 
 } // namespace content

@@ -4,9 +4,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/StaticResets.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace Mirel::UI {
 namespace {
@@ -26,6 +28,13 @@ std::optional<Table>& Loaded() {
 std::string& Current() {
     static std::string language = Strings::kEnglish;
     return language;
+}
+
+// Moves on at every change of what a key can read as; never starts over, so a text kept from
+// before a restart is never taken for a current one.
+std::uint64_t& Generation() {
+    static std::uint64_t generation = 1;
+    return generation;
 }
 
 void ReadLanguage(const std::filesystem::path& file, const std::string& code, const nlohmann::json& texts, Table& table) {
@@ -68,6 +77,34 @@ Table& Tables() {
     return *table;
 }
 
+// The current language's texts by key, for the lookups of every frame: views of the table's
+// entries, made again after each change of the language or the table. Null when the table has
+// no such language.
+using TextIndex = std::unordered_map<std::string_view, std::string_view>;
+
+const TextIndex* CurrentIndex() {
+    static TextIndex index;
+    static const TextIndex* current = nullptr;
+    static std::uint64_t madeAt = 0;
+    if (madeAt != Generation()) {
+        index.clear();
+        current = nullptr;
+        Table& table = Tables();
+        if (auto language = table.languages.find(Current()); language != table.languages.end()) {
+            for (const auto& [key, shown] : language->second) index.emplace(key, shown);
+            current = &index;
+        }
+        madeAt = Generation();
+    }
+    return current;
+}
+
+bool HasLatinLetter(std::string_view text) {
+    for (char c : text)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+    return false;
+}
+
 const bool registered = engine::StaticResets::Add(&Strings::ResetStatics);
 } // namespace
 
@@ -75,13 +112,10 @@ const bool registered = engine::StaticResets::Add(&Strings::ResetStatics);
 std::string_view Strings::Find(std::string_view key) {
     // Numbers and money ("0.00", "2.93B" comes as a number with its suffix, never as a key) are
     // not looked up: a key has a Latin letter and is not a number.
-    bool letter = false;
-    for (char c : key) letter = letter || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    if (!letter) return key;
-    Table& table = Tables();
-    if (auto language = table.languages.find(Current()); language != table.languages.end())
-        if (auto found = language->second.find(key); found != language->second.end()) return found->second;
-    table.missing.emplace(key);
+    if (!HasLatinLetter(key)) return key;
+    if (const TextIndex* index = CurrentIndex())
+        if (auto found = index->find(key); found != index->end()) return found->second;
+    Tables().missing.emplace(key);
     return key;
 }
 
@@ -90,16 +124,29 @@ std::string Strings::Text(std::string_view key) { return std::string(Find(key));
 void Strings::TextInto(std::string_view key, std::string& out) { out.assign(Find(key)); }
 
 std::string Strings::Format(std::string_view key, std::initializer_list<std::string_view> args) {
-    std::string text = Text(key);
-    std::size_t i = 0;
-    for (std::string_view arg : args) {
-        const std::string mark = "{" + std::to_string(i++) + "}";
-        if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), arg);
-    }
+    std::string text;
+    FillInto(Find(key), args, text);
     return text;
 }
 
-void Strings::SetLanguage(std::string_view code) { Current() = code == kChinese ? kChinese : kEnglish; }
+void Strings::FillInto(std::string_view shown, std::initializer_list<std::string_view> args, std::string& text) {
+    text.assign(shown);
+    std::size_t i = 0;
+    char mark[24] = {'{'};
+    for (std::string_view arg : args) {
+        char* end = std::to_chars(mark + 1, mark + sizeof mark - 1, i++).ptr;
+        *end++ = '}';
+        const std::string_view written(mark, static_cast<std::size_t>(end - mark));
+        if (const std::size_t at = text.find(written); at != std::string::npos) text.replace(at, written.size(), arg);
+    }
+}
+
+void Strings::SetLanguage(std::string_view code) {
+    Current() = code == kChinese ? kChinese : kEnglish;
+    ++Generation();
+}
+
+std::uint64_t Strings::Version() { return Generation(); }
 
 const std::string& Strings::Language() { return Current(); }
 
@@ -124,7 +171,10 @@ std::vector<std::string> Strings::Keys(std::string_view language) {
     return keys;
 }
 
-void Strings::Load(const std::filesystem::path& file) { Loaded() = Read(file); }
+void Strings::Load(const std::filesystem::path& file) {
+    Loaded() = Read(file);
+    ++Generation();
+}
 
 const std::set<std::string, std::less<>>& Strings::Missing() { return Tables().missing; }
 
@@ -138,6 +188,7 @@ std::filesystem::path Strings::DefaultPath() {
 void Strings::ResetStatics() {
     if (auto& table = Loaded()) table->missing.clear();
     Current() = kEnglish;
+    ++Generation(); // a missing key is noted again at its next lookup
 }
 
 } // namespace Mirel::UI

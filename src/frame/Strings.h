@@ -9,6 +9,7 @@
 // The table is read once, at the first lookup; a file that cannot be read or holds something other
 // than texts is logged with the file and the reason, and the keys are shown as they are.
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <set>
@@ -33,9 +34,16 @@ public:
     static void TextInto(std::string_view key, std::string& out);
     // Text(key) with "{0}", "{1}"... replaced by `args` in order.
     static std::string Format(std::string_view key, std::initializer_list<std::string_view> args);
+    // `shown`, a text already looked up (CachedText), with its marks replaced as Format does,
+    // written into `text`, which keeps its room.
+    static void FillInto(std::string_view shown, std::initializer_list<std::string_view> args, std::string& text);
     // "zh" or "en"; anything else reads as English.
     static void SetLanguage(std::string_view code);
     static const std::string& Language();
+    // Changes whenever Text may give something else for a key (a language set, a table read, a
+    // restart), and only then: a label that keeps its text between changes looks it up again
+    // when this differs from what it saw (CachedText).
+    static std::uint64_t Version();
     // The language of a system locale: Chinese for LC_ALL, else LANG, starting "zh"; English otherwise.
     static std::string LanguageOfLocale(const char* lcAll, const char* lang);
     static std::string LanguageOfSystem();

@@ -84,7 +84,7 @@ bool UI_Purchasable::IsAtMaxLevel() const {
 
 void UI_Purchasable::ShowMaxState() {
     state = ButtonState::Max;
-    if (auto* text = levelText.Get()) text->text = Mirel::UI::Strings::Text("Max level");
+    if (auto* text = levelText.Get()) text->text = maxLevelText_.Get();
     if (auto* text = moneyText.Get()) text->text.clear();
     shownPrice = LargeNumber();
     if (auto* b = adButton.Get()) b->gameObject().SetActive(false);

@@ -14,6 +14,7 @@
 
 #include "boosts/IRewardedImplement.h"
 #include "core/LargeNumber.h"
+#include "frame/CachedText.h"
 #include "frame/ICustomAwakeUser.h"
 #include "frame/ICustomStartUser.h"
 #include "services/IProgressController.h"
@@ -132,6 +133,8 @@ private:
     int dailyUpgradeCount = 0;
     ButtonState state = ButtonState::Unaffordable;
     LargeNumber shownPrice;
+    // Written again at every intake of the wallet once the upgrade is complete.
+    Mirel::UI::CachedText maxLevelText_{"Max level"};
 
     engine::Subscription purchaseClick;
     engine::Subscription adClick;

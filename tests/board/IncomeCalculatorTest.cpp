@@ -5,6 +5,7 @@
 #include "economy/CoinManager.h"
 #include "board/IncomeCalculator.h"
 #include "frame/GameManager.h"
+#include "frame/Strings.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefsArray.h"
 #include "platform/ui/Text.h"
@@ -96,6 +97,35 @@ TEST_F(IncomeCalculatorTest, TheLabelFollowsEveryIncomeChangeAndComesBackWhenOve
     EXPECT_EQ(Label(), "8.00/s");
     Board().globalSpeedFactor = 1.0f;
     Frames(2);
+    EXPECT_EQ(Label(), "4.00/s");
+}
+
+TEST_F(IncomeCalculatorTest, TheLabelChangesOnTheFrameItsShownNumberOrLanguageDoesAndOnlyThen) {
+    using Mirel::UI::Strings;
+    remote().SetValue("KnifeRotationPerSecond", "0.5");
+    remote().SetValue("StartingIncomeArray_v1", "8,8,8,8,8,8,8");
+    Restart();
+    ASSERT_EQ(Label(), "4.00/s");
+    struct Step {
+        float speed;
+        const char* label;
+    } steps[] = {
+        {1.001f, "4.00/s"}, // 4.004 a second: below the hundredths the label shows
+        {1.0011f, "4.00/s"},
+        {1.0013f, "4.01/s"}, // 4.0052 rounds up: the next shown step
+        {1.0f, "4.00/s"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.speed);
+        Board().globalSpeedFactor = s.speed;
+        Frames(2); // the board works its income out after the meter has shown the last one
+        EXPECT_EQ(Label(), s.label);
+    }
+    Strings::SetLanguage(Strings::kChinese);
+    Frames(1);
+    EXPECT_EQ(Label(), "4.00/秒") << "a new language shows at once, though the number stayed";
+    Strings::SetLanguage(Strings::kEnglish);
+    Frames(1);
     EXPECT_EQ(Label(), "4.00/s");
 }
 

@@ -1,8 +1,10 @@
 // The interface's texts: both languages of the shipped table hold every key the interface asks
 // for, with the numbers' places kept; a table read from elsewhere changes what the screen shows;
-// a broken table shows the keys.
+// a broken table shows the keys; texts kept by the labels follow every change of the language
+// or the table at once.
 #include "../platform/TempDir.h"
 #include "../support/GameFixture.h"
+#include "frame/CachedText.h"
 #include "frame/Strings.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRegistry.h"
@@ -85,6 +87,36 @@ TEST_F(StringsTest, ABrokenTableShowsTheKeys) {
     }
 }
 
+TEST_F(StringsTest, KeptTextsFollowALanguageSwitchATableReadAndARestartAtOnce) {
+    using Mirel::UI::CachedText;
+    Strings::Load(Strings::DefaultPath());
+    Strings::SetLanguage(Strings::kEnglish);
+    CachedText kept[] = {CachedText("Max level"), CachedText("Auto Tap"), CachedText("{0}/s"), CachedText("No such key")};
+    const auto texts = [&] {
+        std::vector<std::string> all;
+        for (CachedText& k : kept) all.push_back(k.Get());
+        return all;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(texts(), (Texts{"Max level", "Auto Tap", "{0}/s", "No such key"}));
+    const std::uint64_t english = kept[0].LookedUpAt();
+    EXPECT_EQ(texts(), (Texts{"Max level", "Auto Tap", "{0}/s", "No such key"}));
+    EXPECT_EQ(kept[0].LookedUpAt(), english) << "nothing changed, nothing looked up again";
+
+    Strings::SetLanguage(Strings::kChinese);
+    EXPECT_EQ(texts(), (Texts{"最大等级", "自动点击", "{0}/秒", "No such key"})) << "every kept text, on the next look";
+    EXPECT_NE(kept[0].LookedUpAt(), english);
+    EXPECT_TRUE(Strings::Missing().contains("No such key"));
+
+    Write(R"({"languages": {"zh": {"Max level": "满级"}}})");
+    EXPECT_EQ(texts(), (Texts{"满级", "Auto Tap", "{0}/s", "No such key"}));
+
+    Strings::ResetStatics(); // a restart: back to English, the missing keys noted anew
+    EXPECT_TRUE(Strings::Missing().empty());
+    EXPECT_EQ(texts(), (Texts{"Max level", "Auto Tap", "{0}/s", "No such key"}));
+    EXPECT_TRUE(Strings::Missing().contains("No such key")) << "a kept key the table lacks is noted again";
+}
+
 TEST(StringsLocale, ChineseForAZhLocaleEnglishOtherwise) {
     const struct {
         const char *lcAll, *lang, *language;
@@ -104,6 +136,12 @@ TEST(StringsFormat, FillsTheMarksInOrder) {
     EXPECT_EQ(Strings::Format("Level {0}", {"7"}), "等级 7");
     EXPECT_EQ(Strings::Format("Map {0}", {"3"}), "关卡 3");
     Strings::SetLanguage(Strings::kEnglish);
+    // Each mark once, the tenth and later marks too; a missing mark leaves its argument out.
+    std::string filled = "kept room";
+    Strings::FillInto("{1}-{0}-{0}-{10}", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}, filled);
+    EXPECT_EQ(filled, "b-a-{0}-k");
+    Strings::FillInto("no marks", {"x"}, filled);
+    EXPECT_EQ(filled, "no marks");
 }
 
 } // namespace

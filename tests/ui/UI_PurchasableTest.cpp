@@ -4,6 +4,7 @@
 #include "services/DateManager.h"
 #include "core/CalcUtils.h"
 #include "economy/EconomyManager.h"
+#include "frame/Strings.h"
 #include "core/RemoteData.h"
 #include "ui/UI_Income.h"
 #include "ui/UI_Speed.h"
@@ -187,6 +188,23 @@ TEST(UI_Purchasable, TheCapButtonEndsWhenEveryCapPositionHoldsACapAndThenRaisesM
     w.Wallet().TakeCoin(LargeNumber(1.0, 0));
     EXPECT_EQ(maxRaised, 3);
     CoinManager::TestMode = false;
+}
+
+TEST(UI_Purchasable, ACompleteButtonsWordsFollowTheLanguageAtTheNextIntakeAndComeBackWhenOverwritten) {
+    using Mirel::UI::Strings;
+    UpgradeWorld w([](engine::Prefs& p) { SetSpeedLevel(p, 29); });
+    auto& speed = w.Make<UI_Speed>(RewardedType::Speed);
+    ASSERT_EQ(UpgradeWorld::LevelText(speed), "Max level");
+    Strings::SetLanguage(Strings::kChinese);
+    w.Wallet().TakeCoin(LargeNumber(1.0, 0));
+    EXPECT_EQ(UpgradeWorld::LevelText(speed), Strings::Text("Max level"));
+    EXPECT_NE(UpgradeWorld::LevelText(speed), "Max level");
+    speed.levelText->text = "stale";
+    w.Wallet().TakeCoin(LargeNumber(1.0, 0));
+    EXPECT_EQ(UpgradeWorld::LevelText(speed), Strings::Text("Max level"));
+    Strings::SetLanguage(Strings::kEnglish);
+    w.Wallet().TakeCoin(LargeNumber(1.0, 0));
+    EXPECT_EQ(UpgradeWorld::LevelText(speed), "Max level");
 }
 
 // Mended: buttons under one key used to overwrite each other's count; they now add up.

@@ -35,6 +35,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), previous_(current)
     exits_.reserve(kExitsReserved);
     delivering_.reserve(kExitsReserved);
     bladeHits_.reserve(kExitsReserved);
+    passable_.reserve(kExitsReserved);
     hook_ = engine.AddPhaseHook(FramePhase::Physics, [this] { Step(Time::deltaTime()); });
     current = this;
 }
@@ -88,7 +89,7 @@ void PhysicsWorld::Step(float dt) {
     // same entries make the same sweep and the same pairs as last step, and nothing parts. The
     // pairs' marks stay as they are: the next step that sweeps checks every pair again.
     if (!Gather()) FindDiscreteExits();
-    for (SweptBlade* blade : blades_) FindBladeExits(*blade);
+    for (std::size_t k = 0; k < blades_.size(); ++k) FindBladeExits(*blades_[k], bladeWindows_[k]);
     // Handlers may change the lists of colliders; the events hold checked handles only. The two
     // lists trade places, so both keep their room and a steady frame allocates nothing.
     delivering_.swap(exits_);
@@ -163,7 +164,6 @@ bool PhysicsWorld::Gather() {
         out->shape = &shape;
         out->shapeSerial = c->shapeSerial_;
         out->bounds = shape.Bounds();
-        out->rank = c->sweepOrder_ == sweepOrder_ ? c->sweepRank_ : kNoRank;
         out->trigger = c->isTrigger;
         out->layer = layer;
         ++out;
@@ -183,6 +183,7 @@ bool PhysicsWorld::Gather() {
         if (meets[layers[i]] != 0) take(i, layers[i]);
     const auto count = static_cast<std::uint32_t>(out - entries_.data());
     same = same && count == entryCount_;
+    if (bladeWindows_.size() < blades_.size()) bladeWindows_.resize(blades_.size());
     entryCount_ = count;
     pairsStructure_ = GameObject::StructureVersion();
     pairsMeetsVersion_ = meetsVersion_;
@@ -193,24 +194,36 @@ bool PhysicsWorld::Gather() {
 // are those of the last step too.
 bool PhysicsWorld::GatherAgain(bool same) {
     Entry* const entries = entries_.data();
-    const std::uint64_t order = sweepOrder_;
-    for (std::uint32_t i = 0; i < entryCount_; ++i) {
-        Entry& e = entries[i];
-        const Collider* c = e.collider;
-        const WorldShape& shape = c->CurrentShape();
-        if (e.shapeSerial != c->shapeSerial_ || e.trigger != c->isTrigger) {
-            same = same && e.trigger && c->isTrigger && e.shapeSerial == c->shapeSerial_;
-            e.shapeSerial = c->shapeSerial_;
-            e.bounds = shape.Bounds();
-            e.trigger = c->isTrigger;
+    // A cap that stands as it stood passes with a few loads: its kept shape answers, with the
+    // same serial, and the entry holds what it held. The shape is always the one kept in the
+    // collider, so the entry's pointer to it stays good.
+    bool triggers = true;
+    for (Entry *e = entries, *const end = entries + entryCount_; e != end; ++e) {
+        const Collider* c = e->collider;
+        if (c->KeptShapeHolds() && e->shapeSerial == c->shapeSerial_ && e->trigger == c->isTrigger) [[likely]] {
+            triggers = triggers & e->trigger;
+            continue;
         }
-        same = same && e.trigger;
-        e.shape = &shape;
-        e.rank = c->sweepOrder_ == order ? c->sweepRank_ : kNoRank;
+        same = TakeAgain(*e, same);
     }
+    same = same && triggers;
     pairsStructure_ = GameObject::StructureVersion();
     pairsMeetsVersion_ = meetsVersion_;
     return same;
+}
+
+// An entry whose collider changed since it was taken.
+bool PhysicsWorld::TakeAgain(Entry& e, bool same) {
+    const Collider* c = e.collider;
+    const WorldShape& shape = c->CurrentShape();
+    if (e.shapeSerial != c->shapeSerial_ || e.trigger != c->isTrigger) {
+        same = same && e.trigger && c->isTrigger && e.shapeSerial == c->shapeSerial_;
+        e.shapeSerial = c->shapeSerial_;
+        e.shape = &shape;
+        e.bounds = shape.Bounds();
+        e.trigger = c->isTrigger;
+    }
+    return same && e.trigger;
 }
 
 namespace {
@@ -261,6 +274,7 @@ void PhysicsWorld::SortSweep() {
     for (std::uint32_t i = 0; i < count; ++i)
         if (entries[i].trigger) triggers.Grow(entries[i].bounds);
     SweepColumns& columns = columns_;
+    ++keysSorted_;
     // Each key goes back to its place of the last step; the places left empty close up after.
     const std::size_t places = columns.size();
     columns.Reserve(std::max<std::size_t>(places, count));
@@ -271,12 +285,16 @@ void PhysicsWorld::SortSweep() {
     std::uint32_t* const unranked = unranked_.data();
     std::size_t newcomers = 0, placed = 0;
     const SweepColumns::Places slots = columns.places();
+    const std::uint64_t order = sweepOrder_;
     for (std::uint32_t i = 0; i < count; ++i) {
         const Entry& e = entries[i];
         if (!e.trigger && !triggers.Touches(e.bounds)) continue;
-        // Ranks are unique within an order; the check only keeps a wrong one harmless.
-        if (e.rank < places && slots.index[e.rank] == SweepColumns::kFree) {
-            slots.Place(e.rank, i, e.bounds, e.trigger);
+        // Where the last sweep had it, if it was in that sweep. Ranks are unique within an order;
+        // the check only keeps a wrong one harmless.
+        const Collider& c = *e.collider;
+        const std::uint32_t rank = c.sweepOrder_ == order ? c.sweepRank_ : kNoRank;
+        if (rank < places && slots.index[rank] == SweepColumns::kFree) {
+            slots.Place(rank, i, e.bounds, e.trigger);
             ++placed;
         } else {
             unranked[newcomers++] = i;
@@ -337,29 +355,33 @@ void PhysicsWorld::FindDiscreteExits() {
     }
 }
 
-void PhysicsWorld::FindBladeExits(SweptBlade& blade) {
-    SweptBlade::Sweep sweep = blade.TakeSweep();
-    if (!sweep.valid || sweep.to == sweep.from) return;
-    Vector3 axis = blade.pivotAxis();
-    Vector3 pivot = blade.pivotPoint();
-    Vector3 u, v;
-    BladeSweep::Basis(axis, u, v);
-    double level = Vector3::Dot(blade.transform().position() - pivot, axis);
-    double inner = std::max(blade.innerRadius, 0.0f), outer = std::max(blade.outerRadius, blade.innerRadius);
-    // Most balls are nowhere near this step's turn; the cone tells without an arc tangent.
-    const BladeSweep::Cone cone = BladeSweep::ConeOf(sweep.from, sweep.to, 0.6);
-    const BladeSweep::Sector sector = BladeSweep::SectorOf(sweep.from, sweep.to, outer, cone);
+BladeWindows::Frame PhysicsWorld::FrameOf(const SweptBlade& blade) const {
+    BladeWindows::Frame f;
+    f.blade = &blade;
+    f.keys = keysSorted_;
+    f.structure = GameObject::StructureVersion();
+    f.meets = meetsVersion_;
+    f.pivot = blade.pivotPoint();
+    f.axis = blade.pivotAxis();
+    f.level = Vector3::Dot(blade.transform().position() - f.pivot, f.axis);
+    f.inner = std::max(blade.innerRadius, 0.0f);
+    f.outer = std::max(blade.outerRadius, blade.innerRadius);
+    f.thickness = blade.radius;
+    f.layer = blade.layer();
+    f.trigger = blade.isTrigger;
+    return f;
+}
 
-    // Everything the blade could meet is in the sweep's keys; the exits go out in the colliders'
-    // order all the same. What the loop reads of the blade is held locally: for all the compiler
-    // knows, the calls in it could change the blade.
-    bladeHits_.clear();
-    const bool bladeIsTrigger = blade.isTrigger;
-    const int bladeLayer = blade.layer();
-    const double thickness = blade.radius;
+// What a step works out of each ball from where it stands seen from the blade's pivot, for every
+// key the blade may meet: those out of its reach, and those inside it all the way round, are left
+// out, as no turn makes them leave the blade.
+void PhysicsWorld::TakeWindows(const SweptBlade& blade, const BladeWindows::Frame& f, BladeWindows& windows) {
+    windows.Reset(f);
+    const Vector3 axis = f.axis, pivot = f.pivot, u = blade.acrossU(), v = blade.acrossV();
+    const double level = f.level, inner = f.inner, outer = f.outer, thickness = f.thickness;
     const SweepColumns& columns = columns_;
-    // Most balls are outside the box of this step's turn; the columns tell four at a time.
-    columns.ForEachInSector(columns.size(), pivot, u, v, thickness, sector, !bladeIsTrigger, [&](std::size_t m) {
+    for (std::size_t m = 0; m < columns.size(); ++m) {
+        if (!f.trigger && !columns.trigger(m)) continue;
         const BoundingSphere bounds = columns.bounds(m);
         const std::uint32_t index = columns.index(m);
         Vector3 rel = bounds.center - pivot;
@@ -367,19 +389,46 @@ void PhysicsWorld::FindBladeExits(SweptBlade& blade) {
         double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
         double z = Vector3::Dot(rel, axis) - level;
         double reach2 = grown * grown - z * z;
-        if (reach2 < 0) return;
+        if (reach2 < 0) continue;
         double rho = std::sqrt(x * x + y * y), reach = std::sqrt(reach2);
-        if (rho - reach > outer) return; // beyond the tip
+        if (rho - reach > outer) continue; // beyond the tip
+        if (!Meets(f.layer, entries_[index].layer) || SameBody(blade, *entries_[index].collider)) continue;
+        double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
+        if (h < 0 || h >= kPiD) continue; // never meets, or never leaves: no exit either way
+        windows.Add({static_cast<std::uint32_t>(m), index, x, y, rho, reach, h, std::atan2(y, x)});
+    }
+    windows.Sort();
+}
+
+void PhysicsWorld::FindBladeExits(SweptBlade& blade, BladeWindows& windows) {
+    SweptBlade::Sweep sweep = blade.TakeSweep();
+    if (!sweep.valid || sweep.to == sweep.from) return;
+    const BladeWindows::Frame frame = FrameOf(blade);
+    if (!windows.Holds(frame)) TakeWindows(blade, frame, windows);
+    // Most steps no pass can end.
+    passable_.clear();
+    windows.Passable(sweep.from, sweep.to, passable_);
+    if (!passable_.empty()) FindPasses(blade, frame, sweep);
+}
+
+// Each ball that may be passed is let through by the same tests, in doubles, as by a walk over
+// every key, so the same exits come out.
+void PhysicsWorld::FindPasses(SweptBlade& blade, const BladeWindows::Frame& frame, const SweptBlade::Sweep& sweep) {
+    const BladeSweep::Cone cone = BladeSweep::ConeOf(sweep.from, sweep.to, 0.6);
+    const SweepColumns::SectorTest sector(columns_, frame.pivot, blade.acrossU(), blade.acrossV(), double(frame.thickness),
+                                          BladeSweep::SectorOf(sweep.from, sweep.to, double(frame.outer), cone));
+    bladeHits_.clear();
+    for (const BladeWindows::Ball* ball : passable_) {
+        const BladeWindows::Ball& b = *ball;
+        if (!sector.MayMeet(b.key)) continue;
         // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most
         // (reach / rho) pi / 2: enough to turn most balls away before the exact half-width.
-        if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) return;
-        if (!Meets(bladeLayer, entries_[index].layer) || SameBody(blade, *entries_[index].collider)) return;
-        double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
-        if (h < 0 || h >= kPiD) return; // never meets, or never leaves: no exit either way
-        if (!BladeSweep::MayExit(cone, x, y, rho, h)) return;
-        int n = BladeSweep::CountExits(std::atan2(y, x), sweep.from, sweep.to, h);
-        if (n > 0) bladeHits_.push_back({index, n});
-    });
+        if (b.reach < b.rho && !BladeSweep::MayExit(cone, b.x, b.y, b.rho, b.reach / b.rho * (kPiD / 2))) continue;
+        if (!BladeSweep::MayExit(cone, b.x, b.y, b.rho, b.h)) continue;
+        int n = BladeSweep::CountExits(b.angle, sweep.from, sweep.to, b.h);
+        if (n > 0) bladeHits_.push_back({b.index, n});
+    }
+    // The exits go out in the colliders' order.
     std::sort(bladeHits_.begin(), bladeHits_.end(), [](const BladeHit& a, const BladeHit& b) { return a.index < b.index; });
     for (const BladeHit& hit : bladeHits_)
         for (int k = 0; k < hit.exits; ++k) exits_.push_back({entries_[hit.index].collider, &blade});

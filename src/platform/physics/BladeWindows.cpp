@@ -1,23 +1,9 @@
 #include "platform/physics/BladeWindows.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 
 namespace engine {
-
-namespace {
-template <class T> bool SameBits(const T& a, const T& b) {
-    return std::bit_cast<std::array<unsigned char, sizeof(T)>>(a) == std::bit_cast<std::array<unsigned char, sizeof(T)>>(b);
-}
-} // namespace
-
-bool BladeWindows::Frame::SameAs(const Frame& o) const {
-    return blade == o.blade && keys == o.keys && structure == o.structure && meets == o.meets && layer == o.layer &&
-           trigger == o.trigger && SameBits(pivot, o.pivot) && SameBits(axis, o.axis) && SameBits(level, o.level) &&
-           SameBits(inner, o.inner) && SameBits(outer, o.outer) && SameBits(thickness, o.thickness);
-}
 
 void BladeWindows::Reset(const Frame& frame) {
     frame_ = frame;

@@ -12,6 +12,7 @@
 #include "platform/physics/BladeSweep.h"
 #include "platform/core/Math.h"
 
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -31,7 +32,16 @@ public:
         float level = 0, inner = 0, outer = 0, thickness = 0;
         int layer = 0;
         bool trigger = false;
-        bool SameAs(const Frame& o) const; // bit for bit
+        // Bit for bit, the floats told apart by their bits without a branch for each.
+        bool SameAs(const Frame& o) const {
+            auto differ = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) ^ std::bit_cast<std::uint32_t>(b); };
+            const std::uint32_t floats = differ(pivot.x, o.pivot.x) | differ(pivot.y, o.pivot.y) |
+                                         differ(pivot.z, o.pivot.z) | differ(axis.x, o.axis.x) | differ(axis.y, o.axis.y) |
+                                         differ(axis.z, o.axis.z) | differ(level, o.level) | differ(inner, o.inner) |
+                                         differ(outer, o.outer) | differ(thickness, o.thickness);
+            return floats == 0 && blade == o.blade && keys == o.keys && structure == o.structure && meets == o.meets &&
+                   layer == o.layer && trigger == o.trigger;
+        }
     };
     // A ball the blade can pass (it comes within reach, and it is not inside the blade's reach
     // all the way round), with what the step works out of it.
@@ -42,6 +52,14 @@ public:
     };
 
     bool Holds(const Frame& frame) const { return valid_ && frame_.SameAs(frame); }
+    // Whether the step before was taken under the same frame; notes this one. Laying the balls
+    // out costs a good many steps' walks: keys that change every step are not worth it.
+    bool HeldSince(const Frame& frame) {
+        const bool held = seen_ && last_.SameAs(frame);
+        last_ = frame;
+        seen_ = true;
+        return held;
+    }
     void Reset(const Frame& frame);
     void Add(const Ball& ball);
     void Sort();
@@ -66,6 +84,8 @@ private:
 
     Frame frame_;
     bool valid_ = false;
+    Frame last_; // of the last step that asked HeldSince
+    bool seen_ = false;
     std::vector<Ball> balls_;
     std::vector<std::pair<double, std::uint32_t>> up_, down_; // as added
     Marks forward_, backward_;

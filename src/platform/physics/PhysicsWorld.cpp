@@ -372,31 +372,52 @@ BladeWindows::Frame PhysicsWorld::FrameOf(const SweptBlade& blade) const {
     return f;
 }
 
-// What a step works out of each ball from where it stands seen from the blade's pivot, for every
-// key the blade may meet: those out of its reach, and those inside it all the way round, are left
-// out, as no turn makes them leave the blade.
+// What a step works out of the ball of key m seen from the blade's pivot, as far as its reach;
+// false when it is out of the blade's reach.
+bool PhysicsWorld::BallNear(const SweptBlade& blade, const BladeWindows::Frame& f, std::size_t m,
+                            BladeWindows::Ball& b) const {
+    const SweepColumns& columns = columns_;
+    const BoundingSphere bounds = columns.bounds(m);
+    Vector3 rel = bounds.center - f.pivot;
+    double grown = double(bounds.radius) + double(f.thickness);
+    double x = Vector3::Dot(rel, blade.acrossU()), y = Vector3::Dot(rel, blade.acrossV());
+    double z = Vector3::Dot(rel, f.axis) - double(f.level);
+    double reach2 = grown * grown - z * z;
+    if (reach2 < 0) return false;
+    double rho = std::sqrt(x * x + y * y), reach = std::sqrt(reach2);
+    if (rho - reach > double(f.outer)) return false; // beyond the tip
+    b = {static_cast<std::uint32_t>(m), columns.index(m), x, y, rho, reach, 0, 0};
+    return true;
+}
+
+// Its half-width; false when no turn makes it leave the blade.
+bool PhysicsWorld::BallPassed(const SweptBlade& blade, const BladeWindows::Frame& f, BladeWindows::Ball& b) const {
+    if (!Meets(f.layer, entries_[b.index].layer) || SameBody(blade, *entries_[b.index].collider)) return false;
+    b.h = BladeSweep::HalfAngle(b.rho, double(f.inner), double(f.outer), b.reach);
+    return !(b.h < 0 || b.h >= kPiD); // never meets, or never leaves: no exit either way
+}
+
+namespace {
+// Most balls are nowhere near a step's turn; the cone tells without an arc tangent. A ball clear of
+// the pivot is met within asin(reach / rho) of the blade, which is at most (reach / rho) pi / 2:
+// enough to turn most balls away before the exact half-width.
+bool MayEndNear(const BladeSweep::Cone& cone, const BladeWindows::Ball& b) {
+    return !(b.reach < b.rho) || BladeSweep::MayExit(cone, b.x, b.y, b.rho, b.reach / b.rho * (kPiD / 2));
+}
+bool MayEnd(const BladeSweep::Cone& cone, const BladeWindows::Ball& b) {
+    return BladeSweep::MayExit(cone, b.x, b.y, b.rho, b.h);
+}
+} // namespace
+
+// Every ball the blade can pass, with its angle about the pivot.
 void PhysicsWorld::TakeWindows(const SweptBlade& blade, const BladeWindows::Frame& f, BladeWindows& windows) {
     windows.Reset(f);
-    const Vector3 axis = f.axis, pivot = f.pivot, u = blade.acrossU(), v = blade.acrossV();
-    const double level = f.level, inner = f.inner, outer = f.outer, thickness = f.thickness;
-    const SweepColumns& columns = columns_;
-    for (std::size_t m = 0; m < columns.size(); ++m) {
-        if (!f.trigger && !columns.trigger(m)) continue;
-        const BoundingSphere bounds = columns.bounds(m);
-        const std::uint32_t index = columns.index(m);
-        Vector3 rel = bounds.center - pivot;
-        double grown = double(bounds.radius) + thickness;
-        double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
-        double z = Vector3::Dot(rel, axis) - level;
-        double reach2 = grown * grown - z * z;
-        if (reach2 < 0) continue;
-        double rho = std::sqrt(x * x + y * y), reach = std::sqrt(reach2);
-        if (rho - reach > outer) continue; // beyond the tip
-        if (!Meets(f.layer, entries_[index].layer) || SameBody(blade, *entries_[index].collider)) continue;
-        double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
-        if (h < 0 || h >= kPiD) continue; // never meets, or never leaves: no exit either way
-        windows.Add({static_cast<std::uint32_t>(m), index, x, y, rho, reach, h, std::atan2(y, x)});
-    }
+    BladeWindows::Ball b;
+    for (std::size_t m = 0; m < columns_.size(); ++m)
+        if ((f.trigger || columns_.trigger(m)) && BallNear(blade, f, m, b) && BallPassed(blade, f, b)) {
+            b.angle = std::atan2(b.y, b.x);
+            windows.Add(b);
+        }
     windows.Sort();
 }
 
@@ -404,6 +425,8 @@ void PhysicsWorld::FindBladeExits(SweptBlade& blade, BladeWindows& windows) {
     SweptBlade::Sweep sweep = blade.TakeSweep();
     if (!sweep.valid || sweep.to == sweep.from) return;
     const BladeWindows::Frame frame = FrameOf(blade);
+    // Keys that change every step (solid colliders moving among them) are walked over every step.
+    if (!windows.Holds(frame) && !windows.HeldSince(frame)) return WalkBladeExits(blade, frame, sweep);
     if (!windows.Holds(frame)) TakeWindows(blade, frame, windows);
     // Most steps no pass can end.
     passable_.clear();
@@ -411,8 +434,8 @@ void PhysicsWorld::FindBladeExits(SweptBlade& blade, BladeWindows& windows) {
     if (!passable_.empty()) FindPasses(blade, frame, sweep);
 }
 
-// Each ball that may be passed is let through by the same tests, in doubles, as by a walk over
-// every key, so the same exits come out.
+// Each ball that may be passed is let through by the same tests as in the walk, so the same
+// exits come out.
 void PhysicsWorld::FindPasses(SweptBlade& blade, const BladeWindows::Frame& frame, const SweptBlade::Sweep& sweep) {
     const BladeSweep::Cone cone = BladeSweep::ConeOf(sweep.from, sweep.to, 0.6);
     const SweepColumns::SectorTest sector(columns_, frame.pivot, blade.acrossU(), blade.acrossV(), double(frame.thickness),
@@ -420,15 +443,34 @@ void PhysicsWorld::FindPasses(SweptBlade& blade, const BladeWindows::Frame& fram
     bladeHits_.clear();
     for (const BladeWindows::Ball* ball : passable_) {
         const BladeWindows::Ball& b = *ball;
-        if (!sector.MayMeet(b.key)) continue;
-        // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most
-        // (reach / rho) pi / 2: enough to turn most balls away before the exact half-width.
-        if (b.reach < b.rho && !BladeSweep::MayExit(cone, b.x, b.y, b.rho, b.reach / b.rho * (kPiD / 2))) continue;
-        if (!BladeSweep::MayExit(cone, b.x, b.y, b.rho, b.h)) continue;
+        if (!sector.MayMeet(b.key) || !MayEndNear(cone, b) || !MayEnd(cone, b)) continue;
         int n = BladeSweep::CountExits(b.angle, sweep.from, sweep.to, b.h);
         if (n > 0) bladeHits_.push_back({b.index, n});
     }
-    // The exits go out in the colliders' order.
+    TakeBladeHits(blade);
+}
+
+void PhysicsWorld::WalkBladeExits(SweptBlade& blade, const BladeWindows::Frame& frame, const SweptBlade::Sweep& sweep) {
+    const BladeSweep::Cone cone = BladeSweep::ConeOf(sweep.from, sweep.to, 0.6);
+    const BladeSweep::Sector sector = BladeSweep::SectorOf(sweep.from, sweep.to, double(frame.outer), cone);
+    // Everything the blade could meet is in the sweep's keys. Most balls are outside the box of
+    // this step's turn; the columns tell four at a time.
+    bladeHits_.clear();
+    const SweepColumns& columns = columns_;
+    columns.ForEachInSector(columns.size(), frame.pivot, blade.acrossU(), blade.acrossV(), double(frame.thickness), sector,
+                            !frame.trigger, [&](std::size_t m) {
+                                BladeWindows::Ball b;
+                                if (!BallNear(blade, frame, m, b) || !MayEndNear(cone, b) || !BallPassed(blade, frame, b) ||
+                                    !MayEnd(cone, b))
+                                    return;
+                                int n = BladeSweep::CountExits(std::atan2(b.y, b.x), sweep.from, sweep.to, b.h);
+                                if (n > 0) bladeHits_.push_back({b.index, n});
+                            });
+    TakeBladeHits(blade);
+}
+
+// The exits go out in the colliders' order.
+void PhysicsWorld::TakeBladeHits(SweptBlade& blade) {
     std::sort(bladeHits_.begin(), bladeHits_.end(), [](const BladeHit& a, const BladeHit& b) { return a.index < b.index; });
     for (const BladeHit& hit : bladeHits_)
         for (int k = 0; k < hit.exits; ++k) exits_.push_back({entries_[hit.index].collider, &blade});

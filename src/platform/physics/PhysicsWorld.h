@@ -90,8 +90,13 @@ private:
     void FindDiscreteExits();
     void CheckPair(const Entry& p, const Entry& q);
     void FindBladeExits(SweptBlade& blade, BladeWindows& windows);
-    void FindPasses(SweptBlade& blade, const BladeWindows::Frame& frame, const SweptBlade::Sweep& sweep);
+    [[gnu::noinline]] void FindPasses(SweptBlade& blade, const BladeWindows::Frame& frame, const SweptBlade::Sweep& sweep);
+    [[gnu::noinline]] void WalkBladeExits(SweptBlade& blade, const BladeWindows::Frame& frame,
+                                          const SweptBlade::Sweep& sweep);
+    void TakeBladeHits(SweptBlade& blade);
     BladeWindows::Frame FrameOf(const SweptBlade& blade) const;
+    bool BallNear(const SweptBlade& blade, const BladeWindows::Frame& f, std::size_t m, BladeWindows::Ball& b) const;
+    bool BallPassed(const SweptBlade& blade, const BladeWindows::Frame& f, BladeWindows::Ball& b) const;
     // Works out the balls of the sweep the blade can pass, as the step would, for `frame`.
     void TakeWindows(const SweptBlade& blade, const BladeWindows::Frame& frame, BladeWindows& windows);
     void Deliver(const Exit& e);

@@ -23,7 +23,11 @@ struct FullBoard {
     SweptBlade* blade = nullptr;
     std::vector<Rigidbody*> pieces;
 
-    explicit FullBoard(bool piecesAreTriggers) {
+    // Pieces on `piecesLayer`; kPiecesApart is a layer that meets nothing, as the game keeps them.
+    static constexpr int kPiecesApart = 9;
+    explicit FullBoard(bool piecesAreTriggers, int piecesLayer = 0) {
+        if (piecesLayer == kPiecesApart)
+            for (int layer = 0; layer < GameObject::kLayerCount; ++layer) physics.IgnoreLayerCollision(kPiecesApart, layer);
         engine.scenes().SetBuildList({{"Scenes/AltMap1.unity", nullptr}});
         Scene* scene = engine.scenes().LoadSceneNow(0);
         const float radii[] = {3.45f, 4.7f, 6.0f, 7.37f};
@@ -46,6 +50,7 @@ struct FullBoard {
         for (int i = 0; i < 150; ++i) {
             float a = i * 0.37f, r = 3.45f + (i % 4) * 1.3f;
             GameObject& piece = scene->CreateObject("Pasta");
+            piece.SetLayer(piecesLayer);
             piece.transform().localPosition = {r * std::cos(a), r * std::sin(a), -0.5f};
             auto& box = piece.AddComponent<BoxCollider>();
             box.size = {0.3f, 0.3f, 0.8f};
@@ -88,6 +93,15 @@ void BM_PhysicsStepEmergingPieces(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PhysicsStepEmergingPieces)->Unit(benchmark::kMicrosecond);
+
+// The late game's step: the pieces fall on a layer of their own, and the knife turns over caps
+// that stand still, step after step.
+void BM_PhysicsStepStandingCaps(benchmark::State& state) {
+    FullBoard board(false, FullBoard::kPiecesApart);
+    for (auto _ : state) board.Step();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PhysicsStepStandingCaps)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

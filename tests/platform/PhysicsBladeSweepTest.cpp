@@ -50,8 +50,9 @@ struct CapSpec {
     bool box;
 };
 
-// Four rings at the board's distances, 17 caps, one a little off the board plane and one a box.
-std::vector<CapSpec> BoardCaps() {
+// Four rings at the board's distances, 17 caps, one a little off the board plane and one a box
+// unless `balls` only. A box's shape is worked out again every step; balls standing still are not.
+std::vector<CapSpec> BoardCaps(bool balls) {
     std::vector<CapSpec> caps;
     const float radii[] = {3.45f, 4.7f, 6.0f, 7.37f};
     const int counts[] = {6, 4, 4, 3};
@@ -59,7 +60,7 @@ std::vector<CapSpec> BoardCaps() {
         for (int k = 0; k < counts[ring]; ++k)
             caps.push_back({radii[ring], 17.0f + ring * 11.0f + k * 360.0f / counts[ring], 0, false});
     caps[3].z = 0.25f;
-    caps[8].box = true;
+    caps[8].box = !balls;
     return caps;
 }
 
@@ -78,11 +79,11 @@ struct Board {
     SweptBlade* second = nullptr;
     Spinner* spinner = nullptr;
 
-    Board() {
+    explicit Board(bool balls = false) {
         Time::ResetStatics();
         engine.scenes().SetBuildList({{"Scenes/AltMap1.unity", nullptr}});
         scene = engine.scenes().LoadSceneNow(0);
-        for (const CapSpec& c : BoardCaps()) AddCap(c);
+        for (const CapSpec& c : BoardCaps(balls)) AddCap(c);
         GameObject& knife = scene->CreateObject("Knife");
         knife.transform().localRotation = Quaternion::AngleAxis(7, {0, 0, 1});
         knife.AddComponent<Rigidbody>().isKinematic = true;
@@ -122,17 +123,17 @@ struct Board {
     }
 };
 
-// Replays the blade's turn in steps of at most half a degree and counts, per cap, how often the
-// blade's capsule stops touching the cap's shape.
-int ReplayExits(const Collider& cap, double startDeg, const std::vector<double>& turns) {
+// Replays the blade's turn about `pivot` in steps of at most half a degree and counts, per cap,
+// how often the blade's capsule stops touching the cap's shape.
+int ReplayExits(const Collider& cap, double startDeg, const std::vector<double>& turns, Vector3 pivot = {}) {
     WorldShape capShape = cap.Shape();
     auto touching = [&](double deg) {
         double a = deg * (kPi / 180.0);
         Vector3 dir{float(std::cos(a)), float(std::sin(a)), 0};
         WorldShape s;
         s.core = WorldShape::Core::Segment;
-        s.a = dir * kBladeInner;
-        s.b = dir * kBladeOuter;
+        s.a = pivot + dir * kBladeInner;
+        s.b = pivot + dir * kBladeOuter;
         s.radius = kBladeRadius;
         return Overlaps(s, capShape);
     };
@@ -179,6 +180,138 @@ TEST(PhysicsBladeSweep, EveryPassOverEveryCapRaisesExactlyOneExitAtAnyFrameTimeA
                 int frames = int(std::ceil(2.3 / perFrame));
                 RunAndCompare(board, std::vector<float>(frames, dt), sense * perFrame * 360.0 / dt);
             }
+}
+
+// The boards below have balls only, as the game's: their keys stay from step to step, and what
+// the blade keeps of them is used again.
+TEST(PhysicsBladeSweep, TurnsOfMoreThanAWholeTurnInOneFrameCountEveryPass) {
+    for (double perFrame : {1.0, 1.3, 2.5, 7.2})
+        for (int sense : {1, -1}) {
+            SCOPED_TRACE(::testing::Message() << "turns per frame " << perFrame * sense);
+            Board board(true);
+            int frames = int(std::ceil(2.3 / perFrame));
+            RunAndCompare(board, std::vector<float>(frames, 1.0f / 60), sense * perFrame * 360.0 * 60);
+        }
+}
+
+TEST(PhysicsBladeSweep, PassesEndingRightAtTheHalfTurnAreCountedOnce) {
+    // Caps placed so that a pass of theirs ends just before, at or just after half a turn, the
+    // angle where a step's turn runs over from one end of the circle to the other, either way.
+    const float reach = kCapRadius + kBladeRadius;
+    const float radii[] = {3.45f, 4.7f, 6.0f, 7.37f};
+    const double offsets[] = {-0.3, -0.01, 0.0, 0.01, 0.3};
+    for (int sense : {1, -1})
+        for (double offset : offsets) {
+            SCOPED_TRACE(::testing::Message() << "sense " << sense << ", " << offset << " degrees off");
+            Board board(true);
+            for (float r : radii) {
+                double h = BladeSweep::HalfAngle(r, kBladeInner, kBladeOuter, reach) * (180.0 / kPi);
+                board.AddCap({r, float(sense * (180.0 - h) + offset), 0, false});
+            }
+            RunAndCompare(board, std::vector<float>(150, 1.0f / 60), sense * 360.0);
+        }
+}
+
+namespace {
+// Spins the knife for `frames` frames at one turn a second, then clears what the caps heard and
+// what the spinner turned: a run after it counts from where the blades stand.
+void SpinAndForget(Board& board, int frames) {
+    board.spinner->degreesPerSecond = 360;
+    board.spinner->on = true;
+    for (int i = 0; i < frames; ++i) board.engine.Frame(1.0f / 60);
+    for (CapCounter* cap : board.caps) cap->exits.clear();
+    board.spinner->turns.clear();
+}
+
+double Degrees(const SweptBlade& blade) { return blade.MeasureAngle() * (180.0 / kPi); }
+} // namespace
+
+TEST(PhysicsBladeSweep, CapsChangedBetweenFramesGiveTheirExitsWhereTheyAreNow) {
+    struct Change {
+        const char* what;
+        void (*apply)(Board&);
+    };
+    const Change changes[] = {
+        {"a cap moved to another ring",
+         [](Board& b) { b.capColliders[2]->transform().localPosition = {0, -6.0f, 0}; }},
+        {"a cap moved a little along its ring",
+         [](Board& b) {
+             b.capColliders[5]->transform().localPosition = {4.7f * std::cos(1.0f), 4.7f * std::sin(1.0f), 0};
+         }},
+        {"a cap moved and its shape read before the step",
+         [](Board& b) {
+             b.capColliders[3]->transform().localPosition = {0, 3.45f, 0};
+             b.capColliders[3]->Bounds();
+         }},
+        {"a cap grown", [](Board& b) { static_cast<SphereCollider*>(b.capColliders[0])->radius = 0.6f; }},
+        {"a cap made solid", [](Board& b) { b.capColliders[1]->isTrigger = false; }},
+        {"a cap disabled and enabled again elsewhere",
+         [](Board& b) {
+             b.capColliders[4]->SetEnabled(false);
+             b.engine.Frame(1.0f / 60);
+             b.capColliders[4]->transform().localPosition = {-3.45f, 0.5f, 0};
+             b.capColliders[4]->SetEnabled(true);
+         }},
+        {"a cap's object deactivated and activated again",
+         [](Board& b) {
+             b.capColliders[6]->gameObject().SetActive(false);
+             b.engine.Frame(1.0f / 60);
+             b.capColliders[6]->gameObject().SetActive(true);
+         }},
+        {"a cap added", [](Board& b) { b.AddCap({6.0f, 250.0f, 0, false}); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Board board(true);
+        board.engine.Frame(1.0f / 60);
+        SpinAndForget(board, 37);
+        change.apply(board);
+        if (board.spinner->turns.size() > 0) { // a frame ran with the change half made
+            for (CapCounter* cap : board.caps) cap->exits.clear();
+            board.spinner->turns.clear();
+        }
+        const double start = Degrees(*board.blade), startSecond = Degrees(*board.second);
+        for (int i = 0; i < 130; ++i) board.engine.Frame(1.0f / 60);
+        for (std::size_t i = 0; i < board.caps.size(); ++i) {
+            EXPECT_EQ(board.caps[i]->exits[board.blade], ReplayExits(*board.capColliders[i], start, board.spinner->turns))
+                << "cap " << i;
+            EXPECT_EQ(board.caps[i]->exits[board.second],
+                      ReplayExits(*board.capColliders[i], startSecond, board.spinner->turns))
+                << "cap " << i << ", second blade";
+        }
+    }
+}
+
+TEST(PhysicsBladeSweep, ABladeWhosePivotMovedSweepsAboutItsNewPivot) {
+    // The first blade turns about its object's position until told otherwise; the second one
+    // about the board's centre, wherever the knife is.
+    const Vector3 pivot{0.6f, -0.9f, 0};
+    for (bool told : {false, true}) {
+        SCOPED_TRACE(told ? "pivot set where the knife was moved" : "knife moved");
+        Board board(true);
+        board.engine.Frame(1.0f / 60);
+        SpinAndForget(board, 40);
+        board.blade->transform().localPosition = pivot;
+        if (told) {
+            board.blade->SetPivot(pivot, {0, 0, 1});
+            board.spinner->on = false;
+            board.engine.Frame(1.0f / 60); // the blade starts again from where it stands
+            SpinAndForget(board, 0);
+        }
+        const double start = Degrees(*board.blade), startSecond = Degrees(*board.second);
+        for (int i = 0; i < 130; ++i) board.engine.Frame(1.0f / 60);
+        int exits = 0;
+        for (std::size_t i = 0; i < board.caps.size(); ++i) {
+            exits += board.caps[i]->exits[board.blade];
+            EXPECT_EQ(board.caps[i]->exits[board.blade],
+                      ReplayExits(*board.capColliders[i], start, board.spinner->turns, pivot))
+                << "cap " << i;
+            EXPECT_EQ(board.caps[i]->exits[board.second],
+                      ReplayExits(*board.capColliders[i], startSecond, board.spinner->turns))
+                << "cap " << i << ", second blade";
+        }
+        EXPECT_GE(exits, int(board.caps.size())); // most caps are still in its reach
+    }
 }
 
 TEST(PhysicsBladeSweep, FrameTimesThatChangeEveryFrameStillCountEachPassOnce) {

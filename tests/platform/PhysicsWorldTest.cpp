@@ -339,6 +339,18 @@ TEST_F(PhysicsWorldFixture, TriggersStandingTogetherPartOnlyWhenWhatTheyMetUnder
          false},
         {"one made solid",
          [](auto&, auto&, GameObject& b) { b.GetComponent<SphereCollider>()->isTrigger = false; }, false},
+        {"both made solid",
+         [](auto&, GameObject& a, GameObject& b) {
+             a.GetComponent<SphereCollider>()->isTrigger = false;
+             b.GetComponent<SphereCollider>()->isTrigger = false;
+         },
+         true},
+        {"one moved away and its shape read before the step",
+         [](auto&, auto&, GameObject& b) {
+             b.transform().localPosition = {5, 0, 0};
+             b.GetComponent<SphereCollider>()->Bounds();
+         },
+         true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

@@ -21,7 +21,7 @@ void BladeSweep::Basis(Vector3 axis, Vector3& u, Vector3& v) {
 double BladeSweep::AngleAbout(Vector3 axis, Vector3 dir) {
     Vector3 u, v;
     Basis(axis, u, v);
-    return std::atan2(static_cast<double>(Vector3::Dot(dir, v)), static_cast<double>(Vector3::Dot(dir, u)));
+    return AngleAcross(u, v, dir);
 }
 
 double BladeSweep::WrapToPi(double a) { return a - kTwoPi * std::floor((a + kPiD) / kTwoPi); }

@@ -21,6 +21,10 @@ public:
     static void Basis(Vector3 axis, Vector3& u, Vector3& v);
     // The angle of `dir` seen along `axis`.
     static double AngleAbout(Vector3 axis, Vector3 dir);
+    // The same from the two axes Basis gives for it.
+    static double AngleAcross(Vector3 u, Vector3 v, Vector3 dir) {
+        return std::atan2(static_cast<double>(Vector3::Dot(dir, v)), static_cast<double>(Vector3::Dot(dir, u)));
+    }
     // Into [-pi, pi).
     static double WrapToPi(double a);
 

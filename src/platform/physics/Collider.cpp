@@ -17,7 +17,7 @@ void Collider::OnEnable() {
     enabledIndex_ = enabledColliders.size();
     enabledColliders.push_back(this);
     enabledLayers.push_back(layer_);
-    ++layerVersions_[layer_];
+    Bump(layer_);
     OnColliderEnabled();
 }
 
@@ -28,15 +28,15 @@ void Collider::OnDisable() {
     last->enabledIndex_ = enabledIndex_;
     enabledColliders.pop_back();
     enabledLayers.pop_back();
-    ++layerVersions_[layer_];
-    if (last != this) ++layerVersions_[last->layer_];
+    Bump(layer_);
+    if (last != this) Bump(last->layer_);
     OnColliderDisabled();
 }
 
 void Collider::SetLayer(int layer) {
-    ++layerVersions_[layer_];
+    Bump(layer_);
     layer_ = static_cast<std::uint8_t>(layer);
-    ++layerVersions_[layer_];
+    Bump(layer_);
     if (enabledIndex_ < enabledColliders.size() && enabledColliders[enabledIndex_] == this)
         enabledLayers[enabledIndex_] = layer_;
 }

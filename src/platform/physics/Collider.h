@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -65,11 +66,14 @@ public:
     // shape and stands still is answered here, without a call: its transform's world version, its
     // centre and its size are what the kept shape was worked out from, bit for bit.
     const WorldShape& CurrentShape() const {
-        if (shapeVersion_ == transform().worldVersion() && SameBits(center, shapeCenter_) &&
-            SameBits(this->*size_, shapeSize_))
-            return shape_;
+        if (KeptShapeHolds()) return shape_;
         shapeSerial_ = ++shapeSerials_;
         return WorkOutShape();
+    }
+    // CurrentShape answers with the kept shape, without working anything out.
+    bool KeptShapeHolds() const {
+        return shapeVersion_ == transform().worldVersion() && SameBits(center, shapeCenter_) &&
+               SameBits(this->*size_, shapeSize_);
     }
     // The physics step asks every collider every step: a pointer kept by the blade itself costs
     // neither a cast nor a call.
@@ -85,9 +89,16 @@ public:
     // Moves whenever the lists change for a layer of `layers` (a bit each): a collider of one of
     // them enabled, disabled, moved to another place in the lists, or moved to another layer.
     static std::uint64_t EnabledVersion(std::uint32_t layers) {
+        static_assert(GameObject::kLayerCount == 32, "a bit of a 32-bit mask for each layer");
+        // The step asks for all layers but the one the pieces meet nothing on: the few left out
+        // are taken from the sum of all (the counts wrap alike both ways).
         std::uint64_t sum = 0;
-        for (int layer = 0; layer < GameObject::kLayerCount; ++layer)
-            if (layers >> layer & 1u) sum += layerVersions_[layer];
+        if (std::popcount(layers) > GameObject::kLayerCount / 2) {
+            sum = allLayersVersion_;
+            for (std::uint32_t rest = ~layers; rest != 0; rest &= rest - 1) sum -= layerVersions_[std::countr_zero(rest)];
+            return sum;
+        }
+        for (std::uint32_t rest = layers; rest != 0; rest &= rest - 1) sum += layerVersions_[std::countr_zero(rest)];
         return sum;
     }
 
@@ -148,6 +159,11 @@ private:
     mutable std::uint64_t shapeSerial_ = 0;
     static inline std::uint64_t shapeSerials_ = 0; // of every collider, so that none is used twice
     static inline std::uint64_t layerVersions_[GameObject::kLayerCount] = {};
+    static inline std::uint64_t allLayersVersion_ = 0; // their sum
+    static void Bump(int layer) {
+        ++layerVersions_[layer];
+        ++allLayersVersion_;
+    }
     float Collider::*size_ = &Collider::noSize_;
     float noSize_ = 0;
 };

@@ -35,6 +35,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), previous_(current)
     exits_.reserve(kExitsReserved);
     delivering_.reserve(kExitsReserved);
     bladeHits_.reserve(kExitsReserved);
+    passable_.reserve(kExitsReserved);
     hook_ = engine.AddPhaseHook(FramePhase::Physics, [this] { Step(Time::deltaTime()); });
     current = this;
 }
@@ -88,7 +89,7 @@ void PhysicsWorld::Step(float dt) {
     // same entries make the same sweep and the same pairs as last step, and nothing parts. The
     // pairs' marks stay as they are: the next step that sweeps checks every pair again.
     if (!Gather()) FindDiscreteExits();
-    for (SweptBlade* blade : blades_) FindBladeExits(*blade);
+    for (std::size_t k = 0; k < blades_.size(); ++k) FindBladeExits(*blades_[k], bladeWindows_[k]);
     // Handlers may change the lists of colliders; the events hold checked handles only. The two
     // lists trade places, so both keep their room and a steady frame allocates nothing.
     delivering_.swap(exits_);
@@ -163,7 +164,6 @@ bool PhysicsWorld::Gather() {
         out->shape = &shape;
         out->shapeSerial = c->shapeSerial_;
         out->bounds = shape.Bounds();
-        out->rank = c->sweepOrder_ == sweepOrder_ ? c->sweepRank_ : kNoRank;
         out->trigger = c->isTrigger;
         out->layer = layer;
         ++out;
@@ -183,6 +183,7 @@ bool PhysicsWorld::Gather() {
         if (meets[layers[i]] != 0) take(i, layers[i]);
     const auto count = static_cast<std::uint32_t>(out - entries_.data());
     same = same && count == entryCount_;
+    if (bladeWindows_.size() < blades_.size()) bladeWindows_.resize(blades_.size());
     entryCount_ = count;
     pairsStructure_ = GameObject::StructureVersion();
     pairsMeetsVersion_ = meetsVersion_;
@@ -193,24 +194,36 @@ bool PhysicsWorld::Gather() {
 // are those of the last step too.
 bool PhysicsWorld::GatherAgain(bool same) {
     Entry* const entries = entries_.data();
-    const std::uint64_t order = sweepOrder_;
-    for (std::uint32_t i = 0; i < entryCount_; ++i) {
-        Entry& e = entries[i];
-        const Collider* c = e.collider;
-        const WorldShape& shape = c->CurrentShape();
-        if (e.shapeSerial != c->shapeSerial_ || e.trigger != c->isTrigger) {
-            same = same && e.trigger && c->isTrigger && e.shapeSerial == c->shapeSerial_;
-            e.shapeSerial = c->shapeSerial_;
-            e.bounds = shape.Bounds();
-            e.trigger = c->isTrigger;
+    // A cap that stands as it stood passes with a few loads: its kept shape answers, with the
+    // same serial, and the entry holds what it held. The shape is always the one kept in the
+    // collider, so the entry's pointer to it stays good.
+    bool triggers = true;
+    for (Entry *e = entries, *const end = entries + entryCount_; e != end; ++e) {
+        const Collider* c = e->collider;
+        if (c->KeptShapeHolds() && e->shapeSerial == c->shapeSerial_ && e->trigger == c->isTrigger) [[likely]] {
+            triggers = triggers & e->trigger;
+            continue;
         }
-        same = same && e.trigger;
-        e.shape = &shape;
-        e.rank = c->sweepOrder_ == order ? c->sweepRank_ : kNoRank;
+        same = TakeAgain(*e, same);
     }
+    same = same && triggers;
     pairsStructure_ = GameObject::StructureVersion();
     pairsMeetsVersion_ = meetsVersion_;
     return same;
+}
+
+// An entry whose collider changed since it was taken.
+bool PhysicsWorld::TakeAgain(Entry& e, bool same) {
+    const Collider* c = e.collider;
+    const WorldShape& shape = c->CurrentShape();
+    if (e.shapeSerial != c->shapeSerial_ || e.trigger != c->isTrigger) {
+        same = same && e.trigger && c->isTrigger && e.shapeSerial == c->shapeSerial_;
+        e.shapeSerial = c->shapeSerial_;
+        e.shape = &shape;
+        e.bounds = shape.Bounds();
+        e.trigger = c->isTrigger;
+    }
+    return same && e.trigger;
 }
 
 namespace {
@@ -261,6 +274,7 @@ void PhysicsWorld::SortSweep() {
     for (std::uint32_t i = 0; i < count; ++i)
         if (entries[i].trigger) triggers.Grow(entries[i].bounds);
     SweepColumns& columns = columns_;
+    ++keysSorted_;
     // Each key goes back to its place of the last step; the places left empty close up after.
     const std::size_t places = columns.size();
     columns.Reserve(std::max<std::size_t>(places, count));
@@ -271,12 +285,16 @@ void PhysicsWorld::SortSweep() {
     std::uint32_t* const unranked = unranked_.data();
     std::size_t newcomers = 0, placed = 0;
     const SweepColumns::Places slots = columns.places();
+    const std::uint64_t order = sweepOrder_;
     for (std::uint32_t i = 0; i < count; ++i) {
         const Entry& e = entries[i];
         if (!e.trigger && !triggers.Touches(e.bounds)) continue;
-        // Ranks are unique within an order; the check only keeps a wrong one harmless.
-        if (e.rank < places && slots.index[e.rank] == SweepColumns::kFree) {
-            slots.Place(e.rank, i, e.bounds, e.trigger);
+        // Where the last sweep had it, if it was in that sweep. Ranks are unique within an order;
+        // the check only keeps a wrong one harmless.
+        const Collider& c = *e.collider;
+        const std::uint32_t rank = c.sweepOrder_ == order ? c.sweepRank_ : kNoRank;
+        if (rank < places && slots.index[rank] == SweepColumns::kFree) {
+            slots.Place(rank, i, e.bounds, e.trigger);
             ++placed;
         } else {
             unranked[newcomers++] = i;
@@ -337,49 +355,122 @@ void PhysicsWorld::FindDiscreteExits() {
     }
 }
 
-void PhysicsWorld::FindBladeExits(SweptBlade& blade) {
+BladeWindows::Frame PhysicsWorld::FrameOf(const SweptBlade& blade) const {
+    BladeWindows::Frame f;
+    f.blade = &blade;
+    f.keys = keysSorted_;
+    f.structure = GameObject::StructureVersion();
+    f.meets = meetsVersion_;
+    f.pivot = blade.pivotPoint();
+    f.axis = blade.pivotAxis();
+    f.level = Vector3::Dot(blade.transform().position() - f.pivot, f.axis);
+    f.inner = std::max(blade.innerRadius, 0.0f);
+    f.outer = std::max(blade.outerRadius, blade.innerRadius);
+    f.thickness = blade.radius;
+    f.layer = blade.layer();
+    f.trigger = blade.isTrigger;
+    return f;
+}
+
+// What a step works out of the ball of key m seen from the blade's pivot, as far as its reach;
+// false when it is out of the blade's reach.
+bool PhysicsWorld::BallNear(const SweptBlade& blade, const BladeWindows::Frame& f, std::size_t m,
+                            BladeWindows::Ball& b) const {
+    const SweepColumns& columns = columns_;
+    const BoundingSphere bounds = columns.bounds(m);
+    Vector3 rel = bounds.center - f.pivot;
+    double grown = double(bounds.radius) + double(f.thickness);
+    double x = Vector3::Dot(rel, blade.acrossU()), y = Vector3::Dot(rel, blade.acrossV());
+    double z = Vector3::Dot(rel, f.axis) - double(f.level);
+    double reach2 = grown * grown - z * z;
+    if (reach2 < 0) return false;
+    double rho = std::sqrt(x * x + y * y), reach = std::sqrt(reach2);
+    if (rho - reach > double(f.outer)) return false; // beyond the tip
+    b = {static_cast<std::uint32_t>(m), columns.index(m), x, y, rho, reach, 0, 0};
+    return true;
+}
+
+// Its half-width; false when no turn makes it leave the blade.
+bool PhysicsWorld::BallPassed(const SweptBlade& blade, const BladeWindows::Frame& f, BladeWindows::Ball& b) const {
+    if (!Meets(f.layer, entries_[b.index].layer) || SameBody(blade, *entries_[b.index].collider)) return false;
+    b.h = BladeSweep::HalfAngle(b.rho, double(f.inner), double(f.outer), b.reach);
+    return !(b.h < 0 || b.h >= kPiD); // never meets, or never leaves: no exit either way
+}
+
+namespace {
+// Most balls are nowhere near a step's turn; the cone tells without an arc tangent. A ball clear of
+// the pivot is met within asin(reach / rho) of the blade, which is at most (reach / rho) pi / 2:
+// enough to turn most balls away before the exact half-width.
+bool MayEndNear(const BladeSweep::Cone& cone, const BladeWindows::Ball& b) {
+    return !(b.reach < b.rho) || BladeSweep::MayExit(cone, b.x, b.y, b.rho, b.reach / b.rho * (kPiD / 2));
+}
+bool MayEnd(const BladeSweep::Cone& cone, const BladeWindows::Ball& b) {
+    return BladeSweep::MayExit(cone, b.x, b.y, b.rho, b.h);
+}
+} // namespace
+
+// Every ball the blade can pass, with its angle about the pivot.
+void PhysicsWorld::TakeWindows(const SweptBlade& blade, const BladeWindows::Frame& f, BladeWindows& windows) {
+    windows.Reset(f);
+    BladeWindows::Ball b;
+    for (std::size_t m = 0; m < columns_.size(); ++m)
+        if ((f.trigger || columns_.trigger(m)) && BallNear(blade, f, m, b) && BallPassed(blade, f, b)) {
+            b.angle = std::atan2(b.y, b.x);
+            windows.Add(b);
+        }
+    windows.Sort();
+}
+
+void PhysicsWorld::FindBladeExits(SweptBlade& blade, BladeWindows& windows) {
     SweptBlade::Sweep sweep = blade.TakeSweep();
     if (!sweep.valid || sweep.to == sweep.from) return;
-    Vector3 axis = blade.pivotAxis();
-    Vector3 pivot = blade.pivotPoint();
-    Vector3 u, v;
-    BladeSweep::Basis(axis, u, v);
-    double level = Vector3::Dot(blade.transform().position() - pivot, axis);
-    double inner = std::max(blade.innerRadius, 0.0f), outer = std::max(blade.outerRadius, blade.innerRadius);
-    // Most balls are nowhere near this step's turn; the cone tells without an arc tangent.
-    const BladeSweep::Cone cone = BladeSweep::ConeOf(sweep.from, sweep.to, 0.6);
-    const BladeSweep::Sector sector = BladeSweep::SectorOf(sweep.from, sweep.to, outer, cone);
+    const BladeWindows::Frame frame = FrameOf(blade);
+    // Keys that change every step (solid colliders moving among them) are walked over every step.
+    if (!windows.Holds(frame) && !windows.HeldSince(frame)) return WalkBladeExits(blade, frame, sweep);
+    if (!windows.Holds(frame)) TakeWindows(blade, frame, windows);
+    // Most steps no pass can end.
+    passable_.clear();
+    windows.Passable(sweep.from, sweep.to, passable_);
+    if (!passable_.empty()) FindPasses(blade, frame, sweep);
+}
 
-    // Everything the blade could meet is in the sweep's keys; the exits go out in the colliders'
-    // order all the same. What the loop reads of the blade is held locally: for all the compiler
-    // knows, the calls in it could change the blade.
+// Each ball that may be passed is let through by the same tests as in the walk, so the same
+// exits come out.
+void PhysicsWorld::FindPasses(SweptBlade& blade, const BladeWindows::Frame& frame, const SweptBlade::Sweep& sweep) {
+    const BladeSweep::Cone cone = BladeSweep::ConeOf(sweep.from, sweep.to, 0.6);
+    const SweepColumns::SectorTest sector(columns_, frame.pivot, blade.acrossU(), blade.acrossV(), double(frame.thickness),
+                                          BladeSweep::SectorOf(sweep.from, sweep.to, double(frame.outer), cone));
     bladeHits_.clear();
-    const bool bladeIsTrigger = blade.isTrigger;
-    const int bladeLayer = blade.layer();
-    const double thickness = blade.radius;
+    for (const BladeWindows::Ball* ball : passable_) {
+        const BladeWindows::Ball& b = *ball;
+        if (!sector.MayMeet(b.key) || !MayEndNear(cone, b) || !MayEnd(cone, b)) continue;
+        int n = BladeSweep::CountExits(b.angle, sweep.from, sweep.to, b.h);
+        if (n > 0) bladeHits_.push_back({b.index, n});
+    }
+    TakeBladeHits(blade);
+}
+
+void PhysicsWorld::WalkBladeExits(SweptBlade& blade, const BladeWindows::Frame& frame, const SweptBlade::Sweep& sweep) {
+    const BladeSweep::Cone cone = BladeSweep::ConeOf(sweep.from, sweep.to, 0.6);
+    const BladeSweep::Sector sector = BladeSweep::SectorOf(sweep.from, sweep.to, double(frame.outer), cone);
+    // Everything the blade could meet is in the sweep's keys. Most balls are outside the box of
+    // this step's turn; the columns tell four at a time.
+    bladeHits_.clear();
     const SweepColumns& columns = columns_;
-    // Most balls are outside the box of this step's turn; the columns tell four at a time.
-    columns.ForEachInSector(columns.size(), pivot, u, v, thickness, sector, !bladeIsTrigger, [&](std::size_t m) {
-        const BoundingSphere bounds = columns.bounds(m);
-        const std::uint32_t index = columns.index(m);
-        Vector3 rel = bounds.center - pivot;
-        double grown = double(bounds.radius) + thickness;
-        double x = Vector3::Dot(rel, u), y = Vector3::Dot(rel, v);
-        double z = Vector3::Dot(rel, axis) - level;
-        double reach2 = grown * grown - z * z;
-        if (reach2 < 0) return;
-        double rho = std::sqrt(x * x + y * y), reach = std::sqrt(reach2);
-        if (rho - reach > outer) return; // beyond the tip
-        // A ball clear of the pivot is met within asin(reach / rho) of the blade, which is at most
-        // (reach / rho) pi / 2: enough to turn most balls away before the exact half-width.
-        if (reach < rho && !BladeSweep::MayExit(cone, x, y, rho, reach / rho * (kPiD / 2))) return;
-        if (!Meets(bladeLayer, entries_[index].layer) || SameBody(blade, *entries_[index].collider)) return;
-        double h = BladeSweep::HalfAngle(rho, inner, outer, reach);
-        if (h < 0 || h >= kPiD) return; // never meets, or never leaves: no exit either way
-        if (!BladeSweep::MayExit(cone, x, y, rho, h)) return;
-        int n = BladeSweep::CountExits(std::atan2(y, x), sweep.from, sweep.to, h);
-        if (n > 0) bladeHits_.push_back({index, n});
-    });
+    columns.ForEachInSector(columns.size(), frame.pivot, blade.acrossU(), blade.acrossV(), double(frame.thickness), sector,
+                            !frame.trigger, [&](std::size_t m) {
+                                BladeWindows::Ball b;
+                                if (!BallNear(blade, frame, m, b) || !MayEndNear(cone, b) || !BallPassed(blade, frame, b) ||
+                                    !MayEnd(cone, b))
+                                    return;
+                                int n = BladeSweep::CountExits(std::atan2(b.y, b.x), sweep.from, sweep.to, b.h);
+                                if (n > 0) bladeHits_.push_back({b.index, n});
+                            });
+    TakeBladeHits(blade);
+}
+
+// The exits go out in the colliders' order.
+void PhysicsWorld::TakeBladeHits(SweptBlade& blade) {
     std::sort(bladeHits_.begin(), bladeHits_.end(), [](const BladeHit& a, const BladeHit& b) { return a.index < b.index; });
     for (const BladeHit& hit : bladeHits_)
         for (int k = 0; k < hit.exits; ++k) exits_.push_back({entries_[hit.index].collider, &blade});

@@ -15,7 +15,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/NodePoolAllocator.h"
+#include "platform/physics/BladeWindows.h"
 #include "platform/physics/SweepColumns.h"
+#include "platform/physics/SweptBlade.h"
 
 #include <array>
 #include <cstdint>
@@ -75,7 +77,6 @@ private:
         const WorldShape* shape; // kept in the collider
         std::uint64_t shapeSerial; // the collider's, when the entry was taken
         BoundingSphere bounds;
-        std::uint32_t rank; // in the last step's sweep, or kNoRank
         bool trigger;
         std::uint8_t layer;
     };
@@ -85,9 +86,19 @@ private:
     // Gather for the same colliders as last step, in the same order: only what they hold is
     // looked at again.
     bool GatherAgain(bool same);
+    [[gnu::noinline]] bool TakeAgain(Entry& e, bool same);
     void FindDiscreteExits();
     void CheckPair(const Entry& p, const Entry& q);
-    void FindBladeExits(SweptBlade& blade);
+    void FindBladeExits(SweptBlade& blade, BladeWindows& windows);
+    [[gnu::noinline]] void FindPasses(SweptBlade& blade, const BladeWindows::Frame& frame, const SweptBlade::Sweep& sweep);
+    [[gnu::noinline]] void WalkBladeExits(SweptBlade& blade, const BladeWindows::Frame& frame,
+                                          const SweptBlade::Sweep& sweep);
+    void TakeBladeHits(SweptBlade& blade);
+    BladeWindows::Frame FrameOf(const SweptBlade& blade) const;
+    bool BallNear(const SweptBlade& blade, const BladeWindows::Frame& f, std::size_t m, BladeWindows::Ball& b) const;
+    bool BallPassed(const SweptBlade& blade, const BladeWindows::Frame& f, BladeWindows::Ball& b) const;
+    // Works out the balls of the sweep the blade can pass, as the step would, for `frame`.
+    void TakeWindows(const SweptBlade& blade, const BladeWindows::Frame& frame, BladeWindows& windows);
     void Deliver(const Exit& e);
     void DeliverTo(Collider& self, Collider& other);
 
@@ -131,6 +142,10 @@ private:
     };
     std::vector<NearPair> near_;
     std::vector<SweptBlade*> blades_; // in the colliders' order
+    // What each blade of blades_ keeps of the balls it can pass, in the same order: the sweep's
+    // keys and the blade stay the same step after step, only the turn moves on.
+    std::vector<BladeWindows> bladeWindows_;
+    std::vector<const BladeWindows::Ball*> passable_; // this step's, of one blade
     struct BladeHit {
         std::uint32_t index; // in entries_
         int exits;
@@ -139,6 +154,7 @@ private:
     // The sweep: the keys of the entries that may meet a trigger, in the order of their low ends.
     SweepColumns columns_;
     std::uint64_t sweepOrder_ = 0; // the number of the sweep's order as the colliders hold it, or 0
+    std::uint64_t keysSorted_ = 0; // how many times the sweep's keys were laid out: what they hold can differ
     std::uint64_t serial_ = 0;         // this step's, among the steps of every world
     std::uint64_t previousSerial_ = 0; // this world's step before, or 0
     std::uint64_t exitsDelivered_ = 0;

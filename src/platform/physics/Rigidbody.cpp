@@ -135,11 +135,17 @@ bool Rigidbody::IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unt
     }
     // Speed reads and writes only its own body, and runs no game code: neither the list nor
     // what Place reads of the other bodies changes between the two passes.
+    // Nearly every body is kinematic (the pieces in their caps, the knife): with no dynamic one,
+    // the moves have nothing to do.
+    bool anyDynamic = false;
     for (Rigidbody* body : enabledBodies) {
-        if (!body->isKinematic) body->turns_ = body->WillTurn(unturnedLayers);
+        if (!body->isKinematic) {
+            body->turns_ = body->WillTurn(unturnedLayers);
+            anyDynamic = true;
+        }
         body->Accelerate(dt, gravity);
     }
-    if (dt <= 0) return fallsChanged; // as Accelerate tells, a step that is not a number included
+    if (dt <= 0 || !anyDynamic) return fallsChanged; // as Accelerate tells, a step that is not a number included
     // A body put off leaves its place to the last one, which has not moved yet: the same place
     // is taken again.
     for (std::size_t i = 0; i < enabledBodies.size();) {

@@ -118,6 +118,35 @@ public:
     void ForEachInSector(std::size_t count, Vector3 pivot, Vector3 u, Vector3 v, double thickness,
                          const BladeSweep::Sector& s, bool triggersOnly, F&& meets) const;
 
+    // The same test, a group of four keys at a time: Group(first), for a `first` that is a
+    // multiple of four, gives a bit for each of the four keys from it that ForEachInSector would
+    // meet if the count and the trigger flags let it. One key is answered from its own group,
+    // as the walk answers it (the keys of a group are turned away together, or tested one by one).
+    class SectorTest {
+    public:
+        SectorTest(const SweepColumns& columns, Vector3 pivot, Vector3 u, Vector3 v, double thickness,
+                   const BladeSweep::Sector& s);
+        int Group(std::size_t first) const;
+        bool MayMeet(std::size_t n) const {
+            return !usable_ || (Group(n & ~std::size_t{3}) >> (n & 3) & 1) != 0;
+        }
+        bool usable() const { return usable_; }
+
+    private:
+        const SweepColumns& columns_;
+        bool usable_;
+#if defined(__SSE2__)
+        __m128 cx_, cy_, cz_, ux_, uy_, uz_, vx_, vy_, vz_;
+        __m128d sx_, sy_, thick_, room_, highAlong_, across_;
+        bool rough_;
+        __m128 fsx_, fsy_, fgrow_, fhigh_, facross_;
+#else
+        Vector3 pivot_, u_, v_;
+        double thickness_;
+        BladeSweep::Sector sector_;
+#endif
+    };
+
 private:
     template <bool kTriggersOnly, class F> void ForEachNearOf(std::size_t n, F& near) const;
     static constexpr std::size_t kPadding = 4; // a four-wide read from the last key stays inside
@@ -151,6 +180,59 @@ template <bool kTriggersOnly, class F> void SweepColumns::ForEachNearOf(std::siz
     }
 }
 
+inline SweepColumns::SectorTest::SectorTest(const SweepColumns& columns, Vector3 pivot, Vector3 u, Vector3 v,
+                                            double thickness, const BladeSweep::Sector& s)
+    : columns_(columns), usable_(s.usable) {
+    cx_ = _mm_set1_ps(pivot.x), cy_ = _mm_set1_ps(pivot.y), cz_ = _mm_set1_ps(pivot.z);
+    ux_ = _mm_set1_ps(u.x), uy_ = _mm_set1_ps(u.y), uz_ = _mm_set1_ps(u.z);
+    vx_ = _mm_set1_ps(v.x), vy_ = _mm_set1_ps(v.y), vz_ = _mm_set1_ps(v.z);
+    sx_ = _mm_set1_pd(s.x), sy_ = _mm_set1_pd(s.y), thick_ = _mm_set1_pd(thickness);
+    room_ = _mm_set1_pd(s.room), highAlong_ = _mm_set1_pd(s.highAlong), across_ = _mm_set1_pd(s.across);
+    // Most keys are far outside the box: a test in floats, with room many times what it can be
+    // out by against the test in doubles, turns them away first. Boxes too large for floats skip it.
+    rough_ = s.highAlong + s.across + thickness + s.room < 1e30;
+    fsx_ = _mm_set1_ps(static_cast<float>(s.x)), fsy_ = _mm_set1_ps(static_cast<float>(s.y));
+    fgrow_ = _mm_set1_ps(static_cast<float>(thickness + s.room));
+    fhigh_ = _mm_set1_ps(static_cast<float>(s.highAlong)), facross_ = _mm_set1_ps(static_cast<float>(s.across));
+}
+
+[[gnu::always_inline]] inline int SweepColumns::SectorTest::Group(std::size_t m) const {
+    const SweepColumns& c = columns_;
+    const __m128d sign = _mm_set1_pd(-0.0);
+    const __m128 slack = _mm_set1_ps(1e-5f), floor = _mm_set1_ps(1e-30f), fsign = _mm_set1_ps(-0.0f);
+    const __m128 rx = _mm_sub_ps(_mm_loadu_ps(&c.x_[m]), cx_);
+    const __m128 ry = _mm_sub_ps(_mm_loadu_ps(&c.y_[m]), cy_);
+    const __m128 rz = _mm_sub_ps(_mm_loadu_ps(&c.z_[m]), cz_);
+    const __m128 x4 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(rx, ux_), _mm_mul_ps(ry, uy_)), _mm_mul_ps(rz, uz_));
+    const __m128 y4 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(rx, vx_), _mm_mul_ps(ry, vy_)), _mm_mul_ps(rz, vz_));
+    const __m128 r4 = _mm_loadu_ps(&c.r_[m]);
+    if (rough_) {
+        const __m128 grown = _mm_add_ps(r4, fgrow_);
+        const __m128 size = _mm_add_ps(_mm_add_ps(_mm_andnot_ps(fsign, x4), _mm_andnot_ps(fsign, y4)),
+                                       _mm_add_ps(_mm_andnot_ps(fsign, grown), _mm_add_ps(fhigh_, facross_)));
+        const __m128 reach = _mm_add_ps(grown, _mm_add_ps(_mm_mul_ps(size, slack), floor));
+        const __m128 along = _mm_add_ps(_mm_mul_ps(x4, fsx_), _mm_mul_ps(y4, fsy_));
+        const __m128 side = _mm_andnot_ps(fsign, _mm_sub_ps(_mm_mul_ps(y4, fsx_), _mm_mul_ps(x4, fsy_)));
+        __m128 maybe = _mm_and_ps(_mm_cmpge_ps(along, _mm_xor_ps(reach, fsign)), _mm_cmple_ps(along, _mm_add_ps(fhigh_, reach)));
+        maybe = _mm_and_ps(maybe, _mm_cmple_ps(side, _mm_add_ps(facross_, reach)));
+        if (_mm_movemask_ps(maybe) == 0) return 0;
+    }
+    int in = 0;
+    for (int half = 0; half < 2; ++half) {
+        const __m128d x = _mm_cvtps_pd(half ? _mm_movehl_ps(x4, x4) : x4);
+        const __m128d y = _mm_cvtps_pd(half ? _mm_movehl_ps(y4, y4) : y4);
+        const __m128d r = _mm_cvtps_pd(half ? _mm_movehl_ps(r4, r4) : r4);
+        const __m128d grown = _mm_add_pd(_mm_add_pd(r, thick_), room_);
+        const __m128d along = _mm_add_pd(_mm_mul_pd(x, sx_), _mm_mul_pd(y, sy_));
+        const __m128d side = _mm_andnot_pd(sign, _mm_sub_pd(_mm_mul_pd(y, sx_), _mm_mul_pd(x, sy_)));
+        __m128d ok = _mm_and_pd(_mm_cmpge_pd(along, _mm_xor_pd(grown, sign)),
+                                _mm_cmple_pd(along, _mm_add_pd(highAlong_, grown)));
+        ok = _mm_and_pd(ok, _mm_cmple_pd(side, _mm_add_pd(across_, grown)));
+        in |= _mm_movemask_pd(ok) << (2 * half);
+    }
+    return in;
+}
+
 template <class F>
 void SweepColumns::ForEachInSector(std::size_t count, Vector3 pivot, Vector3 u, Vector3 v, double thickness,
                                    const BladeSweep::Sector& s, bool triggersOnly, F&& meets) const {
@@ -159,50 +241,10 @@ void SweepColumns::ForEachInSector(std::size_t count, Vector3 pivot, Vector3 u, 
             if (!triggersOnly || trigger_[m]) meets(m);
         return;
     }
-    const __m128 cx = _mm_set1_ps(pivot.x), cy = _mm_set1_ps(pivot.y), cz = _mm_set1_ps(pivot.z);
-    const __m128 ux = _mm_set1_ps(u.x), uy = _mm_set1_ps(u.y), uz = _mm_set1_ps(u.z);
-    const __m128 vx = _mm_set1_ps(v.x), vy = _mm_set1_ps(v.y), vz = _mm_set1_ps(v.z);
-    const __m128d sx = _mm_set1_pd(s.x), sy = _mm_set1_pd(s.y), thick = _mm_set1_pd(thickness);
-    const __m128d room = _mm_set1_pd(s.room), highAlong = _mm_set1_pd(s.highAlong), across = _mm_set1_pd(s.across);
-    const __m128d sign = _mm_set1_pd(-0.0);
-    // Most keys are far outside the box: a test in floats, with room many times what it can be
-    // out by against the test in doubles, turns them away first. Boxes too large for floats skip it.
-    const bool rough = s.highAlong + s.across + thickness + s.room < 1e30;
-    const __m128 fsx = _mm_set1_ps(static_cast<float>(s.x)), fsy = _mm_set1_ps(static_cast<float>(s.y));
-    const __m128 fgrow = _mm_set1_ps(static_cast<float>(thickness + s.room));
-    const __m128 fhigh = _mm_set1_ps(static_cast<float>(s.highAlong)), facross = _mm_set1_ps(static_cast<float>(s.across));
-    const __m128 slack = _mm_set1_ps(1e-5f), floor = _mm_set1_ps(1e-30f), fsign = _mm_set1_ps(-0.0f);
+    const SectorTest test(*this, pivot, u, v, thickness, s);
     for (std::size_t m = 0; m < count; m += 4) {
-        const __m128 rx = _mm_sub_ps(_mm_loadu_ps(&x_[m]), cx);
-        const __m128 ry = _mm_sub_ps(_mm_loadu_ps(&y_[m]), cy);
-        const __m128 rz = _mm_sub_ps(_mm_loadu_ps(&z_[m]), cz);
-        const __m128 x4 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(rx, ux), _mm_mul_ps(ry, uy)), _mm_mul_ps(rz, uz));
-        const __m128 y4 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(rx, vx), _mm_mul_ps(ry, vy)), _mm_mul_ps(rz, vz));
-        const __m128 r4 = _mm_loadu_ps(&r_[m]);
-        if (rough) {
-            const __m128 grown = _mm_add_ps(r4, fgrow);
-            const __m128 size = _mm_add_ps(_mm_add_ps(_mm_andnot_ps(fsign, x4), _mm_andnot_ps(fsign, y4)),
-                                           _mm_add_ps(_mm_andnot_ps(fsign, grown), _mm_add_ps(fhigh, facross)));
-            const __m128 reach = _mm_add_ps(grown, _mm_add_ps(_mm_mul_ps(size, slack), floor));
-            const __m128 along = _mm_add_ps(_mm_mul_ps(x4, fsx), _mm_mul_ps(y4, fsy));
-            const __m128 side = _mm_andnot_ps(fsign, _mm_sub_ps(_mm_mul_ps(y4, fsx), _mm_mul_ps(x4, fsy)));
-            __m128 maybe = _mm_and_ps(_mm_cmpge_ps(along, _mm_xor_ps(reach, fsign)), _mm_cmple_ps(along, _mm_add_ps(fhigh, reach)));
-            maybe = _mm_and_ps(maybe, _mm_cmple_ps(side, _mm_add_ps(facross, reach)));
-            if (_mm_movemask_ps(maybe) == 0) continue;
-        }
-        int in = 0;
-        for (int half = 0; half < 2; ++half) {
-            const __m128d x = _mm_cvtps_pd(half ? _mm_movehl_ps(x4, x4) : x4);
-            const __m128d y = _mm_cvtps_pd(half ? _mm_movehl_ps(y4, y4) : y4);
-            const __m128d r = _mm_cvtps_pd(half ? _mm_movehl_ps(r4, r4) : r4);
-            const __m128d grown = _mm_add_pd(_mm_add_pd(r, thick), room);
-            const __m128d along = _mm_add_pd(_mm_mul_pd(x, sx), _mm_mul_pd(y, sy));
-            const __m128d side = _mm_andnot_pd(sign, _mm_sub_pd(_mm_mul_pd(y, sx), _mm_mul_pd(x, sy)));
-            __m128d ok = _mm_and_pd(_mm_cmpge_pd(along, _mm_xor_pd(grown, sign)),
-                                    _mm_cmple_pd(along, _mm_add_pd(highAlong, grown)));
-            ok = _mm_and_pd(ok, _mm_cmple_pd(side, _mm_add_pd(across, grown)));
-            in |= _mm_movemask_pd(ok) << (2 * half);
-        }
+        int in = test.Group(m);
+        if (in == 0) continue;
         if (count - m < 4) in &= (1 << (count - m)) - 1;
         if (triggersOnly)
             in &= _mm_movemask_ps(_mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&trigger_[m]))));
@@ -216,6 +258,21 @@ template <bool kTriggersOnly, class F> void SweepColumns::ForEachNearOf(std::siz
         const float dx = x_[n] - x_[m], dy = y_[n] - y_[m], dz = z_[n] - z_[m], reach = r_[n] + r_[m];
         if (!(dx * dx + dy * dy + dz * dz > reach * reach)) near(m);
     }
+}
+
+inline SweepColumns::SectorTest::SectorTest(const SweepColumns& columns, Vector3 pivot, Vector3 u, Vector3 v,
+                                            double thickness, const BladeSweep::Sector& s)
+    : columns_(columns), usable_(s.usable), pivot_(pivot), u_(u), v_(v), thickness_(thickness), sector_(s) {}
+
+inline int SweepColumns::SectorTest::Group(std::size_t first) const {
+    int in = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::size_t m = first + k;
+        const Vector3 rel = Vector3{columns_.x_[m], columns_.y_[m], columns_.z_[m]} - pivot_;
+        if (BladeSweep::MayMeet(sector_, Vector3::Dot(rel, u_), Vector3::Dot(rel, v_), double(columns_.r_[m]) + thickness_))
+            in |= 1 << k;
+    }
+    return in;
 }
 
 template <class F>

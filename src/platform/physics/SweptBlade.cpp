@@ -15,6 +15,7 @@ void SweptBlade::SetPivot(Vector3 worldPoint, Vector3 worldAxis) {
     bool same = pivotPoint() == worldPoint && axis_ == a; // set again each frame is fine
     pivot_ = worldPoint;
     axis_ = a;
+    BladeSweep::Basis(axis_, u_, v_);
     hasPivotPoint_ = true;
     if (!same) tracking_ = false; // a new frame of reference: the next step starts afresh
 }
@@ -56,7 +57,7 @@ void SweptBlade::BookTurn(GameObject& go, Vector3 axis, float degrees) {
 }
 
 double SweptBlade::MeasureAngle() const {
-    return BladeSweep::AngleAbout(axis_, transform().rotation() * direction);
+    return BladeSweep::AngleAcross(u_, v_, transform().rotation() * direction);
 }
 
 SweptBlade::Sweep SweptBlade::TakeSweep() {

@@ -13,6 +13,7 @@
 // by the shorter way between its last and its new angle. innerRadius is at least 0: a bar through
 // the centre is two blades.
 
+#include "platform/physics/BladeSweep.h"
 #include "platform/physics/Collider.h"
 
 namespace engine {
@@ -24,13 +25,20 @@ public:
     float outerRadius = 1.0f;
     float radius = 0.05f;
 
-    SweptBlade() { blade_ = this; }
+    SweptBlade() {
+        blade_ = this;
+        BladeSweep::Basis(axis_, u_, v_);
+    }
 
     // The axis it turns about, in world space. Until set: the object's own position and world z
     // (the board lies in the x-y plane).
     void SetPivot(Vector3 worldPoint, Vector3 worldAxis);
     Vector3 pivotPoint() const;
     Vector3 pivotAxis() const { return axis_; }
+    // The two fixed axes across the pivot axis that angles are measured from (BladeSweep::Basis),
+    // kept with the axis: the physics step asks every step.
+    Vector3 acrossU() const { return u_; }
+    Vector3 acrossV() const { return v_; }
 
     // Turns the blade's object about the pivot by `degrees` (right-handed about the axis).
     void Turn(float degrees);
@@ -64,6 +72,7 @@ private:
     bool hasPivotPoint_ = false;
     Vector3 pivot_;
     Vector3 axis_ = Vector3::Forward();
+    Vector3 u_, v_; // BladeSweep::Basis of axis_
     double lastAngle_ = 0;
     double bookedTurn_ = 0; // radians since the last step
     bool tracking_ = false;

@@ -90,6 +90,20 @@ void BM_FormatNumber(benchmark::State& s) {
     OverPairs(s, [](const LargeNumber& a, const LargeNumber&) { return CalcUtils::FormatNumber(a); });
 }
 
+// Below 10 the label has two decimals (the first minutes of a game).
+void BM_FormatNumberBelowTen(benchmark::State& s) {
+    OverPairs(s, [](const LargeNumber& a, const LargeNumber&) { return CalcUtils::FormatNumber(LargeNumber(a.Mantissa() - 0.5)); });
+}
+// Into a caller's buffer, as the labels refreshed every frame do: no string at all.
+void BM_WriteNumber(benchmark::State& s) {
+    OverPairs(s, [](const LargeNumber& a, const LargeNumber&) {
+        char buf[CalcUtils::kTextSize];
+        const std::size_t length = CalcUtils::WriteNumber(a, buf);
+        benchmark::DoNotOptimize(buf);
+        return length;
+    });
+}
+
 void BM_ConvertStringToLargeNumber(benchmark::State& state) {
     const std::vector<std::string>& texts = RandomTexts();
     const long before = gAllocations.load();
@@ -107,6 +121,8 @@ BENCHMARK(BM_LessThan);
 BENCHMARK(BM_LogBase1000);
 BENCHMARK(BM_Round);
 BENCHMARK(BM_FormatNumber);
+BENCHMARK(BM_FormatNumberBelowTen);
+BENCHMARK(BM_WriteNumber);
 BENCHMARK(BM_ConvertStringToLargeNumber);
 
 } // namespace

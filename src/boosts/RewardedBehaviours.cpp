@@ -206,11 +206,12 @@ std::string RewardedBehaviours::CountdownText(float seconds) {
 
 void RewardedBehaviours::Update() {
     auto* text = timerText.Get();
-    if (!text || !timer) return;
-    const float seconds = timer->CurrentTime();
+    const Timer* countdown = timer.Get(); // each handle checked once: a check reads a life token
+    if (!text || !countdown) return;
+    const float seconds = countdown->CurrentTime();
     // Every time CountdownText tells apart lies in a different whole second (or is "0:00").
     const float whole = std::isfinite(seconds) && seconds >= 0.0f ? std::trunc(seconds) : -1.0f;
-    if (whole != shownWhole_ || text->text != shownText_ || shownText_.empty()) {
+    if (whole != shownWhole_ || !text->Says(shownText_) || shownText_.empty()) {
         shownText_ = CountdownText(seconds);
         shownWhole_ = whole;
         text->text = shownText_;

@@ -24,7 +24,7 @@ void FillAmountLabel::LateUpdate() {
         shownText_ = format ? format(fill) : Format(fill);
         shownFill_ = fill;
     }
-    if (text->text != shownText_) text->text = shownText_; // also when someone else wrote it
+    if (!text->Says(shownText_)) text->text = shownText_; // also when someone else wrote it
 }
 
 } // namespace content

@@ -1,11 +1,13 @@
 #pragma once
 // The game's money notation for the player: 4.00, 999.99, 1.5K, 1.28AC. Every money label goes
-// through FormatNumber, several times a second, so it builds its text on the stack and returns
-// one string (short enough for the small-string buffer in the usual cases). Static, stateless
-// apart from the two tables below, which are built on first use.
+// through FormatNumber, several times a second (the income label while the board's speed ramps,
+// the balance at every cut), so it builds its text on the stack and returns one string (short
+// enough for the small-string buffer in the usual cases); WriteNumber writes the same text into a
+// caller's buffer. Static, stateless apart from the two tables below, which are built on first use.
 
 #include "core/LargeNumber.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -25,4 +27,7 @@ public:
     // 1000 with at most two decimals (halves to even) and the group's letters. The group is chosen
     // before rounding, so 999 996 shows 1000K.
     static std::string FormatNumber(LargeNumber value);
+    // The same text written into buf (no terminator); returns the length.
+    static constexpr std::size_t kTextSize = LargeNumber::kTextBufferSize + 8;
+    static std::size_t WriteNumber(const LargeNumber& value, char* buf);
 };

@@ -7,7 +7,8 @@
 const std::string& MoneyText::Of(const LargeNumber& value) {
     const auto bits = std::bit_cast<std::uint64_t>(value.Mantissa());
     if (!has_ || bits != mantissaBits_ || value.Exponent() != exponent_) {
-        text_ = CalcUtils::FormatNumber(value);
+        char buf[CalcUtils::kTextSize];
+        text_.assign(buf, CalcUtils::WriteNumber(value, buf)); // keeps the string's own buffer
         mantissaBits_ = bits;
         exponent_ = value.Exponent();
         has_ = true;

@@ -8,9 +8,15 @@
 #include <cmath>
 
 int IntRequirement::StoredCount() const {
-    if (!keyData || !engine::Services::prefs) return 0;
-    // A count below 0 (a damaged store; its owner logs it) shows an empty bar, not a negative one.
-    return std::max(engine::Services::prefs->GetInt(keyData->progressKey, 0), 0);
+    const engine::Prefs* prefs = engine::Services::prefs;
+    if (!keyData || !prefs) return 0;
+    if (prefs->Version() != readAtVersion_ || keyData->progressKey != readKey_) {
+        // A count below 0 (a damaged store; its owner logs it) shows an empty bar, not a negative one.
+        readCount_ = std::max(prefs->GetInt(keyData->progressKey, 0), 0);
+        readAtVersion_ = prefs->Version();
+        readKey_ = keyData->progressKey;
+    }
+    return readCount_;
 }
 
 float IntRequirement::GetCurrentProgress() {

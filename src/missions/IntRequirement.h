@@ -5,7 +5,9 @@
 
 #include "missions/DailyProgressRequirement.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 class MissionProgressKeyData;
 
@@ -23,4 +25,11 @@ public:
 protected:
     virtual int GetCurrentRequirement() = 0;
     int StoredCount() const;
+
+private:
+    // The open mission's bar asks every frame; the store is read again only once it changed
+    // (Prefs::Version) or the key did.
+    mutable std::uint64_t readAtVersion_ = 0;
+    mutable std::string readKey_;
+    mutable int readCount_ = 0;
 };

@@ -22,8 +22,11 @@ void UI_UpgradePanel::FindNeighbours() {
 
 bool UI_UpgradePanel::EveryUpgradeAtMax() const {
     if (buttons.empty()) return false;
-    for (const auto& b : buttons)
-        if (!b || !b->IsAtMaxLevel()) return false;
+    // Each handle checked once: a check reads its target's life token. Asked twice a frame.
+    for (const auto& b : buttons) {
+        const UI_Purchasable* button = b.Get();
+        if (!button || !button->IsAtMaxLevel()) return false;
+    }
     return true;
 }
 

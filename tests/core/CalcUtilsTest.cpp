@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <locale>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 struct Shown { LargeNumber value; const char* text; };
@@ -14,6 +20,33 @@ void ExpectShown(std::initializer_list<Shown> cases) {
     for (const Shown& c : cases) {
         EXPECT_EQ(CalcUtils::FormatNumber(c.value), c.text) << c.value.Mantissa() << "e" << c.value.Exponent();
     }
+}
+
+// The notation straight from its definition: the group from the logarithm base 1000, the value
+// there rounded to whole hundredths, the two-decimal and scientific forms from LargeNumber.
+std::string ByDefinition(const LargeNumber& value) {
+    if (value < LargeNumber(10) || !value.IsFinite()) return value.ToFixedString();
+    const double log = value.Log(1000.0);
+    const int key = log > INT_MIN - 1.0 && log < INT_MAX + 1.0 ? static_cast<int>(log) : INT_MIN;
+    if (key < 0 || key > CalcUtils::kLastLetterGroup) return value.ToGeneralString();
+    const LargeNumber left(value.Mantissa(), value.Exponent() - 3 * static_cast<std::int64_t>(key));
+    const auto hundredths = static_cast<std::uint32_t>((left * LargeNumber(100)).Round().ToDouble());
+    std::string text = std::to_string(hundredths / 100);
+    if (hundredths % 100 != 0) {
+        text += '.';
+        text += static_cast<char>('0' + hundredths % 100 / 10);
+        if (hundredths % 10 != 0) text += static_cast<char>('0' + hundredths % 10);
+    }
+    const int units = static_cast<int>(CalcUtils::units.size());
+    if (key < units) return text + CalcUtils::units.at(key);
+    return text + static_cast<char>('A' + (key - units) / 26) + static_cast<char>('A' + (key - units) % 26);
+}
+
+void ExpectAsDefined(const LargeNumber& value) {
+    char buf[CalcUtils::kTextSize];
+    const std::string expected = ByDefinition(value);
+    ASSERT_EQ(CalcUtils::FormatNumber(value), expected) << value.Mantissa() << "e" << value.Exponent();
+    ASSERT_EQ(std::string(buf, CalcUtils::WriteNumber(value, buf)), expected);
 }
 
 // A locale that writes decimal commas, as a German device would.
@@ -104,4 +137,66 @@ TEST(CalcUtils, WritesAPointWhateverTheDeviceLanguage) {
     EXPECT_EQ(RemoteData::ConvertStringToLargeNumber("1.5K"), LargeNumber(1.5, 3));
     std::setlocale(LC_ALL, previousC.c_str());
     std::locale::global(previous);
+}
+
+TEST(CalcUtils, FormatsTheRoundingAndGroupBoundaries) {
+    const double inf = std::numeric_limits<double>::infinity();
+    ExpectShown({
+        {9.995, "9.99"},          // 9.99499999... in binary
+        {9.985, "9.98"},
+        {0.125, "0.12"},          // an exact half: to the even hundredth
+        {0.375, "0.38"},
+        {-0.001, "-0.00"},
+        {-9.999, "-10.00"},
+        {LargeNumber(1.0, -400), "0.00"},
+        {LargeNumber(-1.0, -324), "-0.00"},
+        {10.005, "10.01"},
+        {999.995, "1000"},
+        {999.994, "999.99"},
+        {LargeNumber(9.99995, 5), "1000K"},
+        {LargeNumber(9.99994, 5), "999.99K"},
+        {LargeNumber(9.9899999, 5), "999K"},       // 99899.999 hundredths
+        {LargeNumber(9.98994, 5), "998.99K"},
+        {LargeNumber(9.99, 5), "999K"},
+        {LargeNumber(1.0, 3), "1K"},
+        {LargeNumber(1.0, 12), "1T"},
+        {LargeNumber(9.99999, 14), "1000T"},
+        {LargeNumber(1.0, 2040), "1ZZ"},
+        {LargeNumber(9.99, 2042), "999ZZ"},
+        {LargeNumber(1.0, 2043), "1E+2043"},
+        {LargeNumber(-2.5, 30), "-2499999999999999908974073741312.00"}, // every digit of the double
+        {LargeNumber(inf, 0), "inf"},
+        {LargeNumber(-inf, 0), "-inf"},
+        {LargeNumber(std::numeric_limits<double>::quiet_NaN(), 0), "nan"},
+    });
+}
+
+// Every hundredth of the first groups, the top of every group, and random values of every size
+// and sign read exactly as the definition gives them.
+TEST(CalcUtils, EveryValueReadsAsTheDefinitionGivesIt) {
+    for (int h = 1000; h < 100000; ++h) {
+        ExpectAsDefined(LargeNumber(h / 100.0));
+        ExpectAsDefined(LargeNumber(h / 100.0, 3));
+        ExpectAsDefined(LargeNumber(h / 100.0, 3 * 100));
+        ExpectAsDefined(LargeNumber(h * 1e-5, 3 * 680 + 2));
+    }
+    for (std::int64_t e = -400; e <= 2100; ++e) {
+        double m = 10.0;
+        for (int step = 0; step < 40; ++step) {
+            m = std::nextafter(m, 0.0);
+            ExpectAsDefined(LargeNumber(m, e));
+            ExpectAsDefined(LargeNumber(-m, e));
+        }
+        for (double edge : {1.0, 9.99, 9.98999999999, 9.995, 9.9949999999, 9.9999999999}) ExpectAsDefined(LargeNumber(edge, e));
+    }
+    std::mt19937_64 rng(9995);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_real_distribution<double> small(-12.0, 12.0);
+    std::uniform_int_distribution<std::int64_t> exponent(-30, 2100);
+    std::uniform_int_distribution<int> cents(-100000, 100000);
+    for (int i = 0; i < 400000; ++i) {
+        ExpectAsDefined(LargeNumber(mantissa(rng), exponent(rng)));
+        ExpectAsDefined(LargeNumber(small(rng)));
+        ExpectAsDefined(LargeNumber(cents(rng) / 1000.0)); // thousandths: halves of a hundredth
+    }
 }

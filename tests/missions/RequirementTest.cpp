@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@
 namespace {
 
 struct RequirementWorld : WalletWorld {
+    std::unique_ptr<engine::Prefs> other = std::make_unique<engine::Prefs>(std::make_unique<engine::MemoryPrefsBackend>());
+
     template <class R> R& Requirement(const char* key) {
         auto& r = scene->CreateObject("Row").AddComponent<R>();
         auto data = std::make_shared<MissionProgressKeyData>();
@@ -79,6 +82,38 @@ TEST_F(RequirementWorld, TheBarReadsAsTheCountItStandsFor) {
 
 TEST_F(RequirementWorld, AnAbsentCountReadsZero) {
     EXPECT_EQ(Requirement<PowerupRequirement>("Nothing").GetCurrentProgress(), 0.0f);
+}
+
+// Asked every frame, the count is read again after every kind of change to the store, from a
+// store put in place of the first, and under a key changed in the shared asset.
+TEST_F(RequirementWorld, TheCountFollowsEveryChangeOfTheStore) {
+    auto& r = Requirement<PowerupRequirement>("Boosts"); // a target of 6
+    struct Step { const char* what; std::function<void()> change; float progress; };
+    const Step steps[] = {
+        {"a write", [&] { prefs->SetInt("Boosts", 3); }, 0.5f},
+        {"its commit", [&] { prefs->Commit(); }, 0.5f},
+        {"another key", [&] { prefs->SetInt("Other", 6); }, 0.5f},
+        {"a new value", [&] { prefs->SetInt("Boosts", 6); }, 1.0f},
+        {"an abandoned frame", [&] { prefs->Abandon(); }, 0.5f},
+        {"a delete", [&] { prefs->DeleteKey("Boosts"); }, 0.0f},
+        {"a write again", [&] { prefs->SetInt("Boosts", 2); }, 2.0f / 6},
+        {"a clear", [&] { prefs->DeleteAll(); }, 0.0f},
+        {"a float under the key", [&] { prefs->SetFloat("Boosts", 5.0f); }, 0.0f},
+        {"another store", [&] {
+            engine::Services::prefs = other.get();
+            other->SetInt("Boosts", 3);
+        }, 0.5f},
+        {"the key renamed", [&] {
+            other->SetInt("Renamed", 6);
+            std::const_pointer_cast<MissionProgressKeyData>(r.keyData)->progressKey = "Renamed";
+        }, 1.0f},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_FLOAT_EQ(r.GetCurrentProgress(), step.progress) << step.what;
+        EXPECT_FLOAT_EQ(r.GetCurrentProgress(), step.progress) << step.what << ", asked again";
+    }
+    engine::Services::prefs = prefs.get();
 }
 
 TEST_F(RequirementWorld, SimultaneousBoostsShowTheRemoteValueAndDivideByThreeTimesIt) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -184,4 +185,46 @@ TEST(Prefs, LoadsWhatTheBackendHoldsAtStart) {
     backend->Commit(false, std::span(&c, 1), false);
     Prefs prefs(std::move(backend));
     EXPECT_EQ(prefs.GetFloat("coinM"), 2.0f);
+}
+
+// Each step in turn, on one store holding a committed "count" of 3: whether a reader keeping the
+// version must read again.
+TEST(Prefs, TheVersionMovesOnEveryChangeAReadCanSeeAndOnNothingElse) {
+    Store s;
+    s.prefs.SetInt("count", 3);
+    s.prefs.Commit();
+    struct Step { const char* what; std::function<void(Prefs&)> step; bool moves; };
+    const std::vector<Step> steps = {
+        {"reads", [](Prefs& p) { (void)p.GetInt("count"); (void)p.GetString("name"); (void)p.HasKey("x"); }, false},
+        {"the committed value again", [](Prefs& p) { p.SetInt("count", 3); }, false},
+        {"a commit with nothing queued", [](Prefs& p) { p.Commit(); }, false},
+        {"deleting an absent key", [](Prefs& p) { p.DeleteKey("absent"); }, false},
+        {"a new int", [](Prefs& p) { p.SetInt("count", 4); }, true},
+        {"its commit", [](Prefs& p) { p.Commit(); }, false},
+        {"a new key", [](Prefs& p) { p.SetFloat("speed", 1.5f); }, true},
+        {"the same value while queued", [](Prefs& p) { p.SetFloat("speed", 1.5f); }, true},
+        {"a string", [](Prefs& p) { p.SetString("name", "pasta"); }, true},
+        {"a delete", [](Prefs& p) { p.DeleteKey("count"); }, true},
+        {"abandoning the frame", [](Prefs& p) { p.Abandon(); }, true},
+        {"clearing", [](Prefs& p) { p.DeleteAll(); }, true},
+        {"the commit of the clear", [](Prefs& p) { p.Commit(); }, false},
+    };
+    for (const Step& step : steps) {
+        const std::uint64_t before = s.prefs.Version();
+        step.step(s.prefs);
+        EXPECT_EQ(s.prefs.Version() != before, step.moves) << step.what;
+    }
+    EXPECT_EQ(s.prefs.GetInt("count", -1), -1);
+}
+
+// A reader that kept a version of one store must not take another store's value for it, even one
+// made at the same address with as many changes.
+TEST(Prefs, NoTwoStoresShareAVersion) {
+    std::vector<std::uint64_t> seen;
+    for (int i = 0; i < 3; ++i) {
+        Store s;
+        s.prefs.SetInt("count", i);
+        for (std::uint64_t v : seen) EXPECT_NE(s.prefs.Version(), v);
+        seen.push_back(s.prefs.Version());
+    }
 }

@@ -1,10 +1,12 @@
 #include "UiTestScene.h"
 
 #include "platform/core/Log.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIRegistry.h"
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -155,4 +157,26 @@ TEST_F(UiControls, SetToggleByNameFlipsLikeAPlayer) {
     EXPECT_EQ(changes, 2);
     EXPECT_TRUE(toggle.isOn());
     EXPECT_EQ(UIRegistry::SetToggle("Balance", true), PressResult::Missing);
+}
+
+// Every length up to past the word-wise range, with one byte changed at every place (the first
+// and the last included, and the high bit), read as the standard comparison reads them.
+TEST(SameText, AgreesWithTheStandardComparisonAtEveryLengthAndPlace) {
+    for (std::size_t n = 0; n <= 40; ++n) {
+        std::string a;
+        for (std::size_t i = 0; i < n; ++i) a += static_cast<char>('0' + i % 40);
+        const std::string same = a; // another buffer, same bytes
+        EXPECT_TRUE(SameText(a, same)) << n;
+        EXPECT_FALSE(SameText(a, a + "x")) << n;
+        for (std::size_t at = 0; at < n; ++at) {
+            for (char change : {'!', static_cast<char>(0x80)}) {
+                std::string b = a;
+                b[at] = change;
+                ASSERT_EQ(SameText(a, b), a == b) << n << " at " << at;
+            }
+        }
+    }
+    Text label("关卡 3");
+    EXPECT_TRUE(label.Says("关卡 3"));
+    EXPECT_FALSE(label.Says("关卡 4"));
 }

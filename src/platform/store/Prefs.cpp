@@ -13,7 +13,13 @@ Prefs::Prefs(std::unique_ptr<IPrefsBackend> backend) : backend_(std::move(backen
     Reload();
 }
 
+void Prefs::Changed() {
+    static std::uint64_t lastVersion = 0; // frame thread only, as the stores themselves
+    version_ = ++lastVersion;
+}
+
 void Prefs::Reload() {
+    Changed();
     entries_.clear();
     dirty_.clear();
     clearAll_ = false;
@@ -85,6 +91,7 @@ Prefs::Entry& Prefs::Touch(std::string_view key) {
 }
 
 Prefs::Entry& Prefs::Touch(Table::value_type& node) {
+    Changed();
     Entry& e = node.second;
     e.present = true;
     if (!e.dirty) {
@@ -131,6 +138,7 @@ void Prefs::DeleteKey(std::string_view key) {
 }
 
 void Prefs::DeleteAll() {
+    Changed();
     entries_.clear();
     dirty_.clear();
     clearAll_ = true;

@@ -51,6 +51,11 @@ public:
     void Abandon();
 
     bool HasPendingWrites() const { return clearAll_ || !dirty_.empty(); }
+    // Moves on every call that may change what a read returns (a write that queues, a delete, a
+    // clear, a load or reload; an import is these), never on reads or commits: a reader asking
+    // every frame keeps its value for as long as the version stays. Values come from one counter
+    // for every store of the run, so a version never matches one taken from another store.
+    std::uint64_t Version() const { return version_; }
     IPrefsBackend& Backend() { return *backend_; }
 
 private:
@@ -74,6 +79,7 @@ private:
     template <typename T>
     Entry* WriteTarget(std::string_view key, const T& value);
     void Reload();
+    void Changed();
 
     std::unique_ptr<IPrefsBackend> backend_;
     Table entries_;
@@ -81,6 +87,7 @@ private:
     std::vector<PrefChange> batch_;
     bool clearAll_ = false;
     bool failureLogged_ = false;
+    std::uint64_t version_ = 0;
     mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> wrongTypeLogged_;
 };
 

@@ -49,7 +49,19 @@ Tween& Tween::SetLookOnly(bool lookOnly) {
 }
 
 Tween& Tween::SetTimeScale(float scale) {
-    if (TweenRecord* r = Record()) r->timeScale = scale > 0 ? scale : 0; // NaN too
+    if (TweenRecord* r = Record()) {
+        r->timeScale = scale > 0 ? scale : 0; // NaN too
+        r->scaleSource = nullptr;
+        r->scaleSourceLife.reset();
+    }
+    return *this;
+}
+
+Tween& Tween::SetTimeScaleSource(std::shared_ptr<const float> source) {
+    if (TweenRecord* r = Record()) {
+        r->scaleSource = source.get();
+        r->scaleSourceLife = std::move(source);
+    }
     return *this;
 }
 
@@ -162,7 +174,7 @@ float Tween::Duration() const {
 
 float Tween::TimeScale() const {
     const TweenRecord* r = Record();
-    return r ? r->timeScale : 0.0f;
+    return r ? r->TimeScaleNow() : 0.0f;
 }
 
 int Tween::CompletedLoops() const {

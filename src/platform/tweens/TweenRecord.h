@@ -86,6 +86,9 @@ struct alignas(64) TweenRecord {
     float delay = 0;
     float delayLeft = 0;
     float timeScale = 1;
+    // Where the time scale is read at every advance instead of `timeScale`, while set
+    // (Tween::SetTimeScaleSource); scaleSourceLife keeps what it points into alive.
+    const float* scaleSource = nullptr;
 
     double elapsed = 0;            // own time played, delay excluded
     double inverseDuration = 0; // set when the tween starts, when its length is final
@@ -100,6 +103,7 @@ struct alignas(64) TweenRecord {
     float joinAt = 0;    // start of the tween added last, where Join places the next
     GameObject* linkObject = nullptr;
 
+    std::shared_ptr<const float> scaleSourceLife;
     std::weak_ptr<void> targetLife; // of the tweened object, when it is a scene object
     std::weak_ptr<void> linkLife;
     std::function<void()> onUpdate, onStepComplete;
@@ -114,6 +118,12 @@ struct alignas(64) TweenRecord {
     bool endless() const { return loops < 0; }
     double TotalTime() const { return static_cast<double>(duration) * loops; }
     bool TargetGone() const { return hasTargetLife && targetLife.expired(); }
+    // The time scale this advance plays at: a source's value is taken as SetTimeScale takes one.
+    float TimeScaleNow() const {
+        if (!scaleSource) return timeScale;
+        const float s = *scaleSource;
+        return s > 0 ? s : 0; // NaN too
+    }
 
     // Reads the start value from the target (unless From gave one) and turns a relative end into
     // an absolute one.

@@ -99,7 +99,7 @@ void TweenService::Update(float scaledDt, float unscaledDt) {
             if (r->kind == TweenKind::Sequence) NoteLostTargets(*r);
         }
         if (r->paused) continue;
-        const float dt = (r->independent ? unscaledDt : scaledDt) * r->timeScale;
+        const float dt = (r->independent ? unscaledDt : scaledDt) * r->TimeScaleNow();
         // A getter or setter that throws would throw again every frame: the tween ends.
         try {
             if (PlaysOnceQuietly(*r, dt)) PlayOnceQuietly(*r, dt);

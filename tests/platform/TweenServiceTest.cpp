@@ -5,7 +5,9 @@
 #include "platform/core/Transform.h"
 #include "TweenTestFixture.h"
 
+#include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -190,6 +192,104 @@ TEST_F(TweenFixture, RecordsReusedWhileTheirOldEntriesAreListedPlayOnceAFrame) {
     EXPECT_NEAR(joined, 0.5f, 1e-6);
     for (float k : keep) EXPECT_NEAR(k, 8 * 0.25f, 1e-4);
     EXPECT_EQ(tweens.PlayingCount(), 4u);
+}
+
+// Sequences are built inside callbacks while the pass, or KillAll, walks the list: their tweens
+// leave the list as they join, and every tween listed still plays exactly once a frame.
+TEST_F(TweenFixture, SequencesBuiltWhileTheListIsWalkedLeaveEveryTweenPlayingOnceAFrame) {
+    auto popUp = [this](Transform& t) {
+        auto grow = tweens.Scale(t, 2.0f, 0.5f).SetEase(Ease::Linear);
+        tweens.CreateSequence()
+            .Append(tweens.MoveX(t, 1.0f, 1.0f).SetEase(Ease::Linear))
+            .Join(grow)
+            .Insert(0.5f, tweens.MoveY(t, 1.0f, 0.5f).SetEase(Ease::Linear));
+    };
+    Transform& a = scene->CreateObject("a").transform();
+    Transform& b = scene->CreateObject("b").transform();
+    float before = 0, killed = 0, after = 0;
+    tweens.To(before, 1, 0.1f).OnComplete([&] { popUp(a); }); // in the first frame's pass
+    tweens.To(killed, 1, 5.0f).OnKill([&] { popUp(b); });
+    tweens.To(after, 1, 1.2f).SetEase(Ease::Linear);
+    Frames(1, 0.1f);
+    EXPECT_EQ(tweens.PlayingCount(), 3u);
+    EXPECT_EQ(tweens.KillAll(&killed), 1);
+    EXPECT_EQ(tweens.PlayingCount(), 3u);
+    for (int frame = 2; frame <= 11; ++frame) {
+        Frames(1, 0.1f);
+        ASSERT_NEAR(after, frame * 0.1f / 1.2f, 1e-5) << "frame " << frame;
+    }
+    EXPECT_EQ(a.position(), Vector3(1, 1, 0));
+    EXPECT_EQ(Vector3(a.localScale), Vector3(2, 2, 2));
+    EXPECT_EQ(b.position(), Vector3(1, 1, 0));
+    EXPECT_EQ(tweens.PlayingCount(), 1u);
+}
+
+// A tween reading its time scale from a source plays every step as one handed the same value
+// before each step: through changes, a zero, a NaN, a negative, a pause and changed steps, to
+// the same end on the same frame; a look-only one under a service that draws nothing too.
+TEST_F(TweenFixture, ATweenFollowingATimeScaleSourcePlaysAsOneHandedEachValue) {
+    struct Step {
+        float scale, dt;
+        bool paused;
+    };
+    const Step steps[] = {{1, 1 / 60.0f, false},  {1.3f, 1 / 60.0f, false}, {0, 1 / 60.0f, false},
+                          {NAN, 1 / 60.0f, false}, {-2, 1 / 60.0f, false},   {2.5f, 1 / 60.0f, true},
+                          {2.5f, 1 / 30.0f, false}, {0.7f, 0.1f, false}};
+    tweens.drawsNothing = true;
+    auto source = std::make_shared<float>(1.0f);
+    Transform& fm = scene->CreateObject("followed").transform();
+    Transform& hm = scene->CreateObject("handed").transform();
+    float followed = 0, handed = 0;
+    Tween f[2] = {tweens.To(followed, 10, 1.0f).SetEase(Ease::Linear).SetTimeScaleSource(source),
+                  tweens.Move(fm, {0, 3, 0}, 0.8f).SetEase(Ease::Linear).SetLookOnly().SetTimeScaleSource(source)};
+    Tween h[2] = {tweens.To(handed, 10, 1.0f).SetEase(Ease::Linear), tweens.Move(hm, {0, 3, 0}, 0.8f).SetEase(Ease::Linear)};
+    int frame = 0;
+    for (; (h[0].IsActive() || h[1].IsActive()) && frame < 400; ++frame) {
+        const Step& s = steps[frame % std::size(steps)];
+        *source = s.scale;
+        for (int k = 0; k < 2; ++k) {
+            h[k].SetTimeScale(s.scale);
+            if (s.paused) f[k].Pause(), h[k].Pause();
+            else f[k].Play(), h[k].Play();
+        }
+        Frames(1, s.dt);
+        ASSERT_EQ(followed, handed) << "frame " << frame;
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_EQ(f[k].IsActive(), h[k].IsActive()) << "frame " << frame << " tween " << k;
+            ASSERT_EQ(f[k].Elapsed(), h[k].Elapsed()) << "frame " << frame << " tween " << k;
+            ASSERT_EQ(f[k].TimeScale(), h[k].TimeScale()) << "frame " << frame << " tween " << k;
+        }
+    }
+    EXPECT_GT(frame, 20);
+    EXPECT_EQ(fm.position(), hm.position());
+    EXPECT_EQ(followed, 10);
+}
+
+// SetTimeScale ends the following; the tween keeps its source alive until it ends, and its record,
+// taken by the next tween, plays that one at its own scale.
+TEST_F(TweenFixture, SetTimeScaleOrTheEndOfATweenEndsItsFollowingOfASource) {
+    auto source = std::make_shared<float>(2.0f);
+    float v = 0, w = 0, x = 0;
+    Tween t = tweens.To(v, 1, 10.0f).SetTimeScaleSource(source);
+    Frames(1, 0.1f);
+    EXPECT_NEAR(t.Elapsed(), 0.2f, 1e-6);
+    t.SetTimeScale(0.5f);
+    *source = 8;
+    Frames(1, 0.1f);
+    EXPECT_NEAR(t.Elapsed(), 0.25f, 1e-6);
+    EXPECT_EQ(t.TimeScale(), 0.5f);
+    t.Kill();
+    Tween u = tweens.To(w, 1, 10.0f).SetTimeScaleSource(source);
+    const std::weak_ptr<const float> held = source;
+    source.reset();
+    Frames(1, 0.1f);
+    EXPECT_NEAR(u.Elapsed(), 0.8f, 1e-6) << "the owner let go; the tween still reads it";
+    u.Kill();
+    EXPECT_TRUE(held.expired());
+    Tween again = tweens.To(x, 1, 10.0f);
+    Frames(1, 0.1f);
+    EXPECT_EQ(again.TimeScale(), 1.0f);
+    EXPECT_NEAR(again.Elapsed(), 0.1f, 1e-6);
 }
 
 TEST_F(TweenFixture, KillAllByTargetKillsOnlyThatTargetsTweens) {

@@ -26,6 +26,7 @@ Tween& Tween::SetLoops(int count, LoopType type) {
     if (TweenRecord* r = Record()) {
         r->loops = count < 0 ? -1 : (count == 0 ? 1 : count);
         r->loopType = type;
+        r->NoteSettings();
     }
     return *this;
 }
@@ -34,6 +35,7 @@ Tween& Tween::SetDelay(float seconds) {
     if (TweenRecord* r = Record(); r && !r->started) {
         r->delay = seconds > 0 ? seconds : 0;
         r->delayLeft = r->delay;
+        r->NoteSettings();
     }
     return *this;
 }
@@ -71,6 +73,7 @@ Tween& Tween::SetLink(GameObject& go, LinkBehaviour behaviour) {
         r->linkLife = go.LifeToken();
         r->link = behaviour;
         r->hasLink = true;
+        r->NoteSettings();
     }
     return *this;
 }
@@ -110,6 +113,7 @@ Tween& Tween::OnUpdate(Callback cb) {
     if (TweenRecord* r = Record()) {
         r->onUpdate = std::move(cb);
         r->hasOnUpdate = static_cast<bool>(r->onUpdate);
+        r->NoteSettings();
     }
     return *this;
 }
@@ -117,6 +121,7 @@ Tween& Tween::OnStepComplete(Callback cb) {
     if (TweenRecord* r = Record()) {
         r->onStepComplete = std::move(cb);
         r->hasOnStepComplete = static_cast<bool>(r->onStepComplete);
+        r->NoteSettings();
     }
     return *this;
 }

@@ -75,6 +75,7 @@ struct alignas(64) TweenRecord {
     bool lookOnly = false;         // Tween::SetLookOnly
     bool hasOnUpdate = false;      // whether onUpdate (onStepComplete) is set, read without
     bool hasOnStepComplete = false; // reaching the callbacks themselves
+    bool quiet = false;            // NoteSettings
     TweenKind kind = TweenKind::Getter;
     std::uint8_t dims = 1;
     Ease ease = Ease::Unset;
@@ -116,6 +117,15 @@ struct alignas(64) TweenRecord {
     std::function<void()> onStart, onComplete, onKill;
 
     bool endless() const { return loops < 0; }
+    // Keeps `quiet`: whether a step of it only moves its time and writes its value, calling
+    // nothing on the way but its end (a tween of a transform or a field, or a timeline without
+    // callbacks, playing once, started, past its delay, without a link that asks its object).
+    // Called wherever one of these settings changes; the pass reads only the answer.
+    void NoteSettings() {
+        const bool kindQuiet = kind == TweenKind::Sequence ? !hasCallbackItems : kind != TweenKind::Getter;
+        quiet = loops == 1 && kindQuiet && started && !hasOnUpdate && !hasOnStepComplete && !(delayLeft > 0) &&
+                (!hasLink || link == LinkBehaviour::KillOnDestroy);
+    }
     double TotalTime() const { return static_cast<double>(duration) * loops; }
     bool TargetGone() const { return hasTargetLife && targetLife.expired(); }
     // The time scale this advance plays at: a source's value is taken as SetTimeScale takes one.

@@ -46,14 +46,17 @@ Tween& Tween::SetUpdate(bool independentOfTimeScale) {
 }
 
 Tween& Tween::SetLookOnly(bool lookOnly) {
-    if (TweenRecord* r = Record()) r->lookOnly = lookOnly;
+    if (TweenRecord* r = Record()) {
+        r->lookOnly = lookOnly;
+        r->NoteSettings();
+    }
     return *this;
 }
 
 Tween& Tween::SetTimeScale(float scale) {
     if (TweenRecord* r = Record()) {
         r->timeScale = scale > 0 ? scale : 0; // NaN too
-        r->scaleSource = nullptr;
+        r->scaleFrom = &r->timeScale;
         r->scaleSourceLife.reset();
     }
     return *this;
@@ -61,7 +64,7 @@ Tween& Tween::SetTimeScale(float scale) {
 
 Tween& Tween::SetTimeScaleSource(std::shared_ptr<const float> source) {
     if (TweenRecord* r = Record()) {
-        r->scaleSource = source.get();
+        r->scaleFrom = source ? source.get() : &r->timeScale;
         r->scaleSourceLife = std::move(source);
     }
     return *this;

@@ -76,6 +76,7 @@ struct alignas(64) TweenRecord {
     bool hasOnUpdate = false;      // whether onUpdate (onStepComplete) is set, read without
     bool hasOnStepComplete = false; // reaching the callbacks themselves
     bool quiet = false;            // NoteSettings
+    bool quietLook = false;        // quiet and lookOnly (NoteSettings)
     TweenKind kind = TweenKind::Getter;
     std::uint8_t dims = 1;
     Ease ease = Ease::Unset;
@@ -87,9 +88,9 @@ struct alignas(64) TweenRecord {
     float delay = 0;
     float delayLeft = 0;
     float timeScale = 1;
-    // Where the time scale is read at every advance instead of `timeScale`, while set
-    // (Tween::SetTimeScaleSource); scaleSourceLife keeps what it points into alive.
-    const float* scaleSource = nullptr;
+    // Where the time scale is read at every advance: `timeScale`, or a source given with
+    // Tween::SetTimeScaleSource, which scaleSourceLife keeps alive. Records never move.
+    const float* scaleFrom = &timeScale;
 
     double elapsed = 0;            // own time played, delay excluded
     double inverseDuration = 0; // set when the tween starts, when its length is final
@@ -125,14 +126,14 @@ struct alignas(64) TweenRecord {
         const bool kindQuiet = kind == TweenKind::Sequence ? !hasCallbackItems : kind != TweenKind::Getter;
         quiet = loops == 1 && kindQuiet && started && !hasOnUpdate && !hasOnStepComplete && !(delayLeft > 0) &&
                 (!hasLink || link == LinkBehaviour::KillOnDestroy);
+        quietLook = quiet && lookOnly;
     }
     double TotalTime() const { return static_cast<double>(duration) * loops; }
     bool TargetGone() const { return hasTargetLife && targetLife.expired(); }
     // The time scale this advance plays at: a source's value is taken as SetTimeScale takes one.
     float TimeScaleNow() const {
-        if (!scaleSource) return timeScale;
-        const float s = *scaleSource;
-        return s > 0 ? s : 0; // NaN too
+        const float s = *scaleFrom;
+        return s > 0 ? s : 0; // NaN too (timeScale itself is kept so)
     }
 
     // Reads the start value from the target (unless From gave one) and turns a relative end into

@@ -59,7 +59,7 @@ constexpr int kMaxLoopsPerStep = 64;
 // A look-only tween or timeline that nothing draws, short of its end after this step: the step
 // only moves its time, as PlayOnceQuietly and Advance would move it.
 [[gnu::always_inline]] inline bool TweenService::OnlyTimeMoves(TweenRecord& r, float dt) {
-    if (!(r.lookOnly & drawsNothing & r.quiet) || !(dt > 0)) return false;
+    if (!r.quietLook || !drawsNothing || !(dt > 0)) return false;
     const double total = r.duration;
     const double e = std::min(r.elapsed + dt, total);
     if (!(e < total)) return false;

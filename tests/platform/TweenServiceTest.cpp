@@ -265,6 +265,78 @@ TEST_F(TweenFixture, ATweenFollowingATimeScaleSourcePlaysAsOneHandedEachValue) {
     EXPECT_EQ(followed, 10);
 }
 
+// Look-only tweens under a service that draws nothing only move their time on the way. Each
+// must still end on the frame, and with the value, of the same tween drawn every frame: through a
+// changed scale of its own, a moving source, a pause, a changed frame time and game time scale,
+// looks at it on the way, and its target destroyed halfway.
+TEST_F(TweenFixture, LookOnlyTweensEndOnTheFramesOfTweensDrawnEveryFrame) {
+    tweens.drawsNothing = true;
+    auto source = std::make_shared<float>(1.0f);
+    struct Pair {
+        Tween t[2];
+        Transform* moved[2];
+        int ended[2] = {-1, -1}, killed[2] = {-1, -1};
+    };
+    constexpr int kPairs = 4; // own scale, source, paused, target destroyed
+    Pair pairs[kPairs];
+    int frame = 0;
+    for (int p = 0; p < kPairs; ++p)
+        for (int k = 0; k < 2; ++k) {
+            Pair& pair = pairs[p];
+            pair.moved[k] = &scene->CreateObject("moved" + std::to_string(p) + std::to_string(k)).transform();
+            pair.t[k] = tweens.Move(*pair.moved[k], {0, 2, 1}, 0.9f + 0.1f * p)
+                            .SetEase(Ease::InOutSine)
+                            .SetLookOnly(k == 0)
+                            .OnComplete([&pair, &frame, k] { pair.ended[k] = frame; })
+                            .OnKill([&pair, &frame, k] { pair.killed[k] = frame; });
+            if (p == 1) pair.t[k].SetTimeScaleSource(source);
+        }
+    for (; frame < 400; ++frame) {
+        if (frame == 15)
+            for (Tween& t : pairs[0].t) t.SetTimeScale(1.5f);
+        if (frame == 20) *source = 0.5f;
+        if (frame == 25)
+            for (Tween& t : pairs[2].t) t.Pause();
+        if (frame == 31)
+            for (Tween& t : pairs[2].t) t.Play();
+        if (frame == 33)
+            for (Transform* m : pairs[3].moved) engine.Destroy(&m->gameObject());
+        if (frame == 50) Time::SetTimeScale(0.75f);
+        if (frame % 10 == 7) {
+            for (Pair& pair : pairs) ASSERT_EQ(pair.t[0].Elapsed(), pair.t[1].Elapsed()) << "frame " << frame;
+        }
+        Frames(1, frame < 40 ? 1 / 60.0f : 1 / 30.0f);
+    }
+    for (int p = 0; p < kPairs; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(pairs[p].ended[0], pairs[p].ended[1]);
+        EXPECT_EQ(pairs[p].killed[0], pairs[p].killed[1]);
+        EXPECT_GT(pairs[p].killed[0], 33);
+        if (p < 3) {
+            EXPECT_EQ(pairs[p].moved[0]->position(), pairs[p].moved[1]->position());
+        }
+    }
+    EXPECT_EQ(pairs[3].ended[0], -1) << "killed with its target";
+}
+
+// A look-only tween killed on its way ends there; its record, taken by the next tween, plays that
+// one from its start.
+TEST_F(TweenFixture, ALookOnlyTweenKilledOnItsWayLeavesNothingToItsRecordsNextTween) {
+    tweens.drawsNothing = true;
+    Transform& a = scene->CreateObject("a").transform();
+    Transform& b = scene->CreateObject("b").transform();
+    Tween onItsWay = tweens.Move(a, {0, 5, 0}, 10.0f).SetEase(Ease::Linear).SetLookOnly();
+    Frames(30, 0.1f);
+    onItsWay.Kill();
+    Tween next = tweens.Move(b, {0, 5, 0}, 1.0f).SetEase(Ease::Linear).SetLookOnly();
+    Frames(3, 0.1f);
+    EXPECT_NEAR(next.Elapsed(), 0.3f, 1e-6);
+    Frames(7, 0.1f);
+    EXPECT_FALSE(next.IsActive());
+    EXPECT_EQ(b.position(), Vector3(0, 5, 0));
+    EXPECT_NEAR(a.position().y, 0.05f, 1e-6) << "its first step alone was written";
+}
+
 // SetTimeScale ends the following; the tween keeps its source alive until it ends, and its record,
 // taken by the next tween, plays that one at its own scale.
 TEST_F(TweenFixture, SetTimeScaleOrTheEndOfATweenEndsItsFollowingOfASource) {

@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,46 @@ void BM_KillAndStartMotions(benchmark::State& state) {
     benchmark::DoNotOptimize(cuts);
 }
 BENCHMARK(BM_KillAndStartMotions)->Unit(benchmark::kMicrosecond);
+
+// A late board's frame under a front end that draws nothing: the pieces coming out (look-only
+// moves whose time scale the board shares, ramping every frame) and the pay pop-ups (look-only
+// timelines of three tweens), each started again as it ends.
+void BM_LookOnlyBoardFrame(benchmark::State& state) {
+    constexpr int kPieces = 14, kPopUps = 12;
+    Board board(kPieces + kPopUps);
+    board.tweens.drawsNothing = true;
+    auto speed = std::make_shared<float>(1.0f);
+    std::vector<Tween> pieces(kPieces), popUps(kPopUps);
+    auto startPiece = [&](int i) {
+        pieces[i] = board.tweens.Move(*board.pieces[i], {0, 1, 0}, 1.2f)
+                        .SetEase(Ease::Linear)
+                        .SetLookOnly()
+                        .SetTimeScaleSource(speed);
+    };
+    auto startPopUp = [&](int i) {
+        Transform& t = *board.pieces[kPieces + i];
+        auto grow = board.tweens.Scale(t, 1.0f, 0.2f);
+        popUps[i] = board.tweens.CreateSequence()
+                        .Append(board.tweens.MoveZ(t, -2.6f, 1.2f))
+                        .Join(grow)
+                        .Insert(1.0f, board.tweens.Scale(t, 0.0f, 0.2f))
+                        .SetLookOnly();
+    };
+    for (int i = 0; i < kPieces; ++i) startPiece(i);
+    for (int i = 0; i < kPopUps; ++i) startPopUp(i);
+    const long before = bench::allocations.load();
+    int frame = 0;
+    for (auto _ : state) {
+        *speed = 1.0f + 0.01f * static_cast<float>(frame++ % 50);
+        board.tweens.Update(1.0f / 60, 1.0f / 60);
+        for (int i = 0; i < kPieces; ++i)
+            if (!pieces[i].IsActive()) startPiece(i);
+        for (int i = 0; i < kPopUps; ++i)
+            if (!popUps[i].IsActive()) startPopUp(i);
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_LookOnlyBoardFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

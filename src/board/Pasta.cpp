@@ -48,6 +48,8 @@ void Pasta::OnEnable() {
 
 void Pasta::OnDisable() {
     ICustomDisableUser::UnsubscribeFromList(this);
+    // A motion left running without its piece keeps the speed it has, as one handed it would.
+    if (followsBoard) StopFollowing(PastaManager ? *PastaManager->MotionSpeed() : pastaTween.TimeScale());
     if (rBody) {
         rBody->Settle(); // a fall worked out only when read ends here, where it stands
         rBody->isKinematic = true;
@@ -63,6 +65,7 @@ void Pasta::OnDisable() {
 
 void Pasta::Initialize(engine::Vector3 pos, engine::Quaternion rot, float amountToMove) {
     WakeUpdates(); // a new motion, whose speed the next Update sets
+    followsBoard = false;
     transform().SetPosition(pos);
     transform().SetRotation(GetPastaRotation(rot));
     AmountToMove = amountToMove;
@@ -120,7 +123,7 @@ void Pasta::FollowBoardSpeed(engine::Tween& motion, AppliedScale& applied) const
 
 void Pasta::Update() {
     // The cut comes from the motion's end, and the motion ends with it.
-    if (!cut) FollowBoardSpeed(pastaTween, motionScale);
+    if (!cut) FollowTheBoard();
     if (currentBehaviour) currentBehaviour();
     // Most pieces out are falling; the others are still coming out of their caps, well above it.
     if (!watchFloor) {
@@ -138,23 +141,50 @@ void Pasta::Update() {
         if (const std::uint64_t steps = rBody->StepsUntilBelow(); steps > 1) SkipUpdates(steps - 1);
 }
 
-// On its way out a piece has nothing to do but follow the board's speed, which it has taken
-// just now: its Updates are left out until the board tells it the speed changed, or its cut.
-void Pasta::RestWhileComingOut() {
-    if (cut || currentBehaviour || !restsWhenIdle) return;
+// While the board's speed read now is the one it shares with every motion (nothing has written it
+// in this frame's Updates so far), the motion reads that one itself from now on, every frame the
+// speed ramps: at the tweens it plays at the speed this Update would have handed it.
+void Pasta::FollowTheBoard() {
     ::PastaManager* pm = PastaManager.Get();
-    // While the speed ramps (a tap), it changes every frame: resting would last no frame.
-    if (!pm || !pm->SpeedSteady() || !(motionScale.motion == pastaTween) || !(motionScale.scale == pm->PieceSpeed())) return;
+    if (!pm) return;
+    if (!(pm->PieceSpeed() == *pm->MotionSpeed())) {
+        if (followsBoard) StopFollowing(*pm->MotionSpeed());
+        FollowBoardSpeed(pastaTween, motionScale);
+        return;
+    }
+    if (followsBoard) return;
+    pastaTween.SetTimeScaleSource(pm->MotionSpeed());
+    motionScale = {}; // a motion handed its speed again is handed it whatever it was
+    followsBoard = true;
     if (!restListed) {
         restListed = true;
-        pm->RestUntilSpeedChanges(*this);
+        pm->FollowUntilSpeedChanges(*this);
     }
+}
+
+void Pasta::LetGoOfBoardSpeed(float played) {
+    restListed = false;
+    if (followsBoard) StopFollowing(played);
+}
+
+void Pasta::StopFollowing(float played) {
+    followsBoard = false;
+    pastaTween.SetTimeScale(played);
+    motionScale = {pastaTween, played};
+    WakeUpdates();
+}
+
+// On its way out a piece has nothing to do while its motion follows the board's speed: its
+// Updates are left out until the board's speed is written (SpeedChanged), or its cut.
+void Pasta::RestWhileComingOut() {
+    if (cut || currentBehaviour || !restsWhenIdle || !followsBoard) return;
     SkipUpdatesUntilWoken();
 }
 
 void Pasta::Cut() {
     WakeUpdates(); // falling now: the next Update looks at the floor
     cut = true;
+    followsBoard = false; // its motion has ended
     watchFloor = true; // given to physics: it falls
     TakeBoard(); // in case it was first activated without a board
     if (rBody) {

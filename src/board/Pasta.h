@@ -49,6 +49,7 @@ protected:
 
 private:
     AppliedScale motionScale;
+    bool followsBoard = false; // the motion takes its time scale from the board (MotionSpeed)
     bool cut = false; // the motion has ended in a cut: nothing is left to follow the board's speed
     // Whether the piece may have fallen below the board: after its cut, or when it was not sent out
     // by a cap (or its motion reaches too low). The lowest point of its motion, while it is set up.
@@ -76,12 +77,10 @@ public:
     // to its pool, which takes it off the walk's list.
     void CustomDisable() override;
 
-    // The board's speed changed: a piece resting on its way out (see Update) takes it in its
+    // The board's speed was written (PastaManager::SpeedChanged): a motion that followed it
+    // keeps `played`, the speed it has played at so far, and the piece takes the new speed in its
     // next Update, as every piece does.
-    void Rouse() {
-        restListed = false;
-        WakeUpdates();
-    }
+    void LetGoOfBoardSpeed(float played);
 
     void Awake() override;
     void Start() override;
@@ -113,8 +112,11 @@ protected:
 private:
     void ReturnToPool();
     void TakeBoard();
+    void FollowTheBoard();
+    // The motion keeps `played` as its own speed; the piece's next Update looks again.
+    void StopFollowing(float played);
     void RestWhileComingOut();
-    bool restListed = false; // on the board's list of resting pieces
+    bool restListed = false; // on the board's list of pieces whose motions follow its speed
 
     engine::Ref<::CoinManager> coinManager;
     engine::Vector3 centralPosition;

@@ -32,9 +32,9 @@ namespace {
 // The frame times are single-precision, so a hold that ends exactly on a frame can be left a
 // rounding short of zero there; a microsecond is far below any frame and far above that rounding.
 constexpr double kTimerSlack = 1e-6;
-// Room for the pieces coming out on a late board at the default speeds, so that resting
-// allocates nothing in ordinary play (more only grows the list once).
-constexpr std::size_t kRestingReserved = 512;
+// Room for the pieces coming out on a late board at the default speeds, so that following the
+// board's speed allocates nothing in ordinary play (more only grows the list once).
+constexpr std::size_t kFollowersReserved = 512;
 } // namespace
 
 PastaManager::PastaManager()
@@ -55,15 +55,11 @@ KnifeManager* PastaManager::Knives() const { return knifeManager.Get(); }
 
 void PastaManager::Awake() {
     Engine& engine = Engine::Current();
-    // Before every frame's Updates: a speed changed by a tween, a task or a test reaches the
-    // resting pieces before any of them would have read it.
-    resting.reserve(kRestingReserved);
-    restingSpeed = PieceSpeed();
-    speedWatch = engine.AddPhaseHook(engine::FramePhase::Input, [this] {
-        const bool changed = !(PieceSpeed() == restingSpeed);
-        if (changed) SpeedChanged();
-        speedSteady = !changed;
-    });
+    // Before every frame's Updates: a speed ramped by a tween, or changed by a task or a test,
+    // is what every piece would read in this frame's Updates.
+    followers.reserve(kFollowersReserved);
+    *motionSpeed = PieceSpeed();
+    speedWatch = engine.AddPhaseHook(engine::FramePhase::Input, [this] { *motionSpeed = PieceSpeed(); });
     if (!FindCameraManager()) {
         Log::Error("PastaManager: no CameraManager for map " + std::to_string(mapIndex()) + "; the board does not work");
         return;
@@ -108,16 +104,19 @@ void PastaManager::Start() {
     for (int i = 0; i < economyManager->SpeedEconomyData().CurrentLevel(); ++i) globalSpeedFactor += speedUpgradeAmount;
     speedForIdleIncome = globalSpeedFactor;
     for (int i = 0; i < economyManager->IncomeEconomyData().CurrentLevel(); ++i) IncreaseIncome();
+    SpeedChanged(); // the levels' speed, after this frame's speed watch
 }
 
-void PastaManager::RestUntilSpeedChanges(Pasta& piece) { resting.emplace_back(&piece); }
+void PastaManager::FollowUntilSpeedChanges(Pasta& piece) { followers.emplace_back(&piece); }
 
 void PastaManager::SpeedChanged() {
-    restingSpeed = PieceSpeed();
-    speedSteady = false;
-    for (const engine::Ref<Pasta>& piece : resting)
-        if (Pasta* p = piece.Get()) p->Rouse();
-    resting.clear();
+    // The listed motions played at the old speed up to this write, also those whose pieces the
+    // frame's Updates have passed already: they keep it until their pieces' next Updates.
+    const float played = *motionSpeed;
+    for (const engine::Ref<Pasta>& piece : followers)
+        if (Pasta* p = piece.Get()) p->LetGoOfBoardSpeed(played);
+    followers.clear();
+    *motionSpeed = PieceSpeed();
 }
 
 void PastaManager::IncreaseSpeed() {

@@ -100,13 +100,16 @@ public:
 
     // The time scale of the pieces' motions: the board's speed for them.
     float PieceSpeed() const { return globalSpeedFactor * PastaSpeedFactorForDoubleKnife; }
-    // A piece coming out rests until PieceSpeed changes: every write of either factor during the
-    // frame's Updates calls SpeedChanged, and any other change is seen before the next Updates.
-    void RestUntilSpeedChanges(Pasta& piece);
+    // PieceSpeed as it stood before this frame's Updates, or since it was last written with
+    // SpeedChanged: what every piece reads in its Update until the next such write. A piece's
+    // motion takes its time scale from here (Tween::SetTimeScaleSource) rather than being handed
+    // it every frame the speed ramps.
+    const std::shared_ptr<float>& MotionSpeed() const { return motionSpeed; }
+    // A piece whose motion follows MotionSpeed: every write of either factor outside the tweens'
+    // own ramp calls SpeedChanged, which gives each listed motion the speed it has played at so
+    // far as its own and wakes its piece, which takes the new one in its next Update.
+    void FollowUntilSpeedChanges(Pasta& piece);
     void SpeedChanged();
-    // The speed was the same before this frame's Updates as before the last frame's: it is not
-    // ramping, and a piece that rests now is likely to rest a while.
-    bool SpeedSteady() const { return speedSteady; }
     void IncreaseIncome();
     // The board is being left: every further cut on it pays nothing.
     void CancelMoney();
@@ -168,8 +171,7 @@ private:
     bool incomeKnown = false;
     engine::Subscription levelOverSubscription;
     engine::Tween speedTween;
-    std::vector<engine::Ref<Pasta>> resting;
-    float restingSpeed = 0; // PieceSpeed when last looked at, before the frame's Updates
-    bool speedSteady = false;
+    std::vector<engine::Ref<Pasta>> followers;
+    std::shared_ptr<float> motionSpeed = std::make_shared<float>(1.0f);
     engine::Subscription speedWatch;
 };

@@ -52,6 +52,30 @@ TEST(PastaMotionSpeed, AChangedBoardSpeedReachesTheMotionInTheNextFrame) {
     }
 }
 
+// A piece resting on its way out, its motion following the board's speed: a write of the speed
+// with SpeedChanged halfway through a frame (as the second knife's spin starting, in the tweens
+// before the motion's turn) leaves that frame at the old speed, as a piece that handed its motion
+// the speed in its Update would have; the next frame plays at the new one.
+TEST(PastaMotionSpeed, ASpeedWrittenHalfwayThroughAFrameReachesTheMotionInTheNextFrame) {
+    BoardWorld w;
+    w.Step();
+    float mark = 0;
+    w.tweens->To(mark, 1, 0).SetDelay(2.5f * kFrame).OnComplete([&w] {
+        w.board->PastaSpeedFactorForDoubleKnife *= 4;
+        w.board->SpeedChanged();
+    });
+    Pasta& piece = SendMovingPiece(w);
+    w.Step(kFrame, 2);
+    const float speed = BoardSpeed(*w.board);
+    for (const float expected : {speed, speed * 4, speed * 4}) {
+        const float before = piece.pastaTween.Elapsed();
+        w.Step();
+        ASSERT_TRUE(piece.pastaTween.IsActive());
+        EXPECT_EQ(piece.pastaTween.TimeScale(), expected);
+        EXPECT_NEAR(piece.pastaTween.Elapsed() - before, kFrame * expected, 1e-6f);
+    }
+}
+
 // The speed a piece last handed on belongs to its old motion: the same piece sent out again, at
 // the same board speed, must give its new motion that speed too.
 TEST(PastaMotionSpeed, APieceSentOutAgainGivesItsNewMotionTheUnchangedSpeed) {

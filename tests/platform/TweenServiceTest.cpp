@@ -5,7 +5,9 @@
 #include "platform/core/Transform.h"
 #include "TweenTestFixture.h"
 
+#include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -190,6 +192,176 @@ TEST_F(TweenFixture, RecordsReusedWhileTheirOldEntriesAreListedPlayOnceAFrame) {
     EXPECT_NEAR(joined, 0.5f, 1e-6);
     for (float k : keep) EXPECT_NEAR(k, 8 * 0.25f, 1e-4);
     EXPECT_EQ(tweens.PlayingCount(), 4u);
+}
+
+// Sequences are built inside callbacks while the pass, or KillAll, walks the list: their tweens
+// leave the list as they join, and every tween listed still plays exactly once a frame.
+TEST_F(TweenFixture, SequencesBuiltWhileTheListIsWalkedLeaveEveryTweenPlayingOnceAFrame) {
+    auto popUp = [this](Transform& t) {
+        auto grow = tweens.Scale(t, 2.0f, 0.5f).SetEase(Ease::Linear);
+        tweens.CreateSequence()
+            .Append(tweens.MoveX(t, 1.0f, 1.0f).SetEase(Ease::Linear))
+            .Join(grow)
+            .Insert(0.5f, tweens.MoveY(t, 1.0f, 0.5f).SetEase(Ease::Linear));
+    };
+    Transform& a = scene->CreateObject("a").transform();
+    Transform& b = scene->CreateObject("b").transform();
+    float before = 0, killed = 0, after = 0;
+    tweens.To(before, 1, 0.1f).OnComplete([&] { popUp(a); }); // in the first frame's pass
+    tweens.To(killed, 1, 5.0f).OnKill([&] { popUp(b); });
+    tweens.To(after, 1, 1.2f).SetEase(Ease::Linear);
+    Frames(1, 0.1f);
+    EXPECT_EQ(tweens.PlayingCount(), 3u);
+    EXPECT_EQ(tweens.KillAll(&killed), 1);
+    EXPECT_EQ(tweens.PlayingCount(), 3u);
+    for (int frame = 2; frame <= 11; ++frame) {
+        Frames(1, 0.1f);
+        ASSERT_NEAR(after, frame * 0.1f / 1.2f, 1e-5) << "frame " << frame;
+    }
+    EXPECT_EQ(a.position(), Vector3(1, 1, 0));
+    EXPECT_EQ(Vector3(a.localScale), Vector3(2, 2, 2));
+    EXPECT_EQ(b.position(), Vector3(1, 1, 0));
+    EXPECT_EQ(tweens.PlayingCount(), 1u);
+}
+
+// A tween reading its time scale from a source plays every step as one handed the same value
+// before each step: through changes, a zero, a NaN, a negative, a pause and changed steps, to
+// the same end on the same frame; a look-only one under a service that draws nothing too.
+TEST_F(TweenFixture, ATweenFollowingATimeScaleSourcePlaysAsOneHandedEachValue) {
+    struct Step {
+        float scale, dt;
+        bool paused;
+    };
+    const Step steps[] = {{1, 1 / 60.0f, false},  {1.3f, 1 / 60.0f, false}, {0, 1 / 60.0f, false},
+                          {NAN, 1 / 60.0f, false}, {-2, 1 / 60.0f, false},   {2.5f, 1 / 60.0f, true},
+                          {2.5f, 1 / 30.0f, false}, {0.7f, 0.1f, false}};
+    tweens.drawsNothing = true;
+    auto source = std::make_shared<float>(1.0f);
+    Transform& fm = scene->CreateObject("followed").transform();
+    Transform& hm = scene->CreateObject("handed").transform();
+    float followed = 0, handed = 0;
+    Tween f[2] = {tweens.To(followed, 10, 1.0f).SetEase(Ease::Linear).SetTimeScaleSource(source),
+                  tweens.Move(fm, {0, 3, 0}, 0.8f).SetEase(Ease::Linear).SetLookOnly().SetTimeScaleSource(source)};
+    Tween h[2] = {tweens.To(handed, 10, 1.0f).SetEase(Ease::Linear), tweens.Move(hm, {0, 3, 0}, 0.8f).SetEase(Ease::Linear)};
+    int frame = 0;
+    for (; (h[0].IsActive() || h[1].IsActive()) && frame < 400; ++frame) {
+        const Step& s = steps[frame % std::size(steps)];
+        *source = s.scale;
+        for (int k = 0; k < 2; ++k) {
+            h[k].SetTimeScale(s.scale);
+            if (s.paused) f[k].Pause(), h[k].Pause();
+            else f[k].Play(), h[k].Play();
+        }
+        Frames(1, s.dt);
+        ASSERT_EQ(followed, handed) << "frame " << frame;
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_EQ(f[k].IsActive(), h[k].IsActive()) << "frame " << frame << " tween " << k;
+            ASSERT_EQ(f[k].Elapsed(), h[k].Elapsed()) << "frame " << frame << " tween " << k;
+            ASSERT_EQ(f[k].TimeScale(), h[k].TimeScale()) << "frame " << frame << " tween " << k;
+        }
+    }
+    EXPECT_GT(frame, 20);
+    EXPECT_EQ(fm.position(), hm.position());
+    EXPECT_EQ(followed, 10);
+}
+
+// Look-only tweens under a service that draws nothing only move their time on the way. Each
+// must still end on the frame, and with the value, of the same tween drawn every frame: through a
+// changed scale of its own, a moving source, a pause, a changed frame time and game time scale,
+// looks at it on the way, and its target destroyed halfway.
+TEST_F(TweenFixture, LookOnlyTweensEndOnTheFramesOfTweensDrawnEveryFrame) {
+    tweens.drawsNothing = true;
+    auto source = std::make_shared<float>(1.0f);
+    struct Pair {
+        Tween t[2];
+        Transform* moved[2];
+        int ended[2] = {-1, -1}, killed[2] = {-1, -1};
+    };
+    constexpr int kPairs = 4; // own scale, source, paused, target destroyed
+    Pair pairs[kPairs];
+    int frame = 0;
+    for (int p = 0; p < kPairs; ++p)
+        for (int k = 0; k < 2; ++k) {
+            Pair& pair = pairs[p];
+            pair.moved[k] = &scene->CreateObject("moved" + std::to_string(p) + std::to_string(k)).transform();
+            pair.t[k] = tweens.Move(*pair.moved[k], {0, 2, 1}, 0.9f + 0.1f * p)
+                            .SetEase(Ease::InOutSine)
+                            .SetLookOnly(k == 0)
+                            .OnComplete([&pair, &frame, k] { pair.ended[k] = frame; })
+                            .OnKill([&pair, &frame, k] { pair.killed[k] = frame; });
+            if (p == 1) pair.t[k].SetTimeScaleSource(source);
+        }
+    for (; frame < 400; ++frame) {
+        if (frame == 15)
+            for (Tween& t : pairs[0].t) t.SetTimeScale(1.5f);
+        if (frame == 20) *source = 0.5f;
+        if (frame == 25)
+            for (Tween& t : pairs[2].t) t.Pause();
+        if (frame == 31)
+            for (Tween& t : pairs[2].t) t.Play();
+        if (frame == 33)
+            for (Transform* m : pairs[3].moved) engine.Destroy(&m->gameObject());
+        if (frame == 50) Time::SetTimeScale(0.75f);
+        if (frame % 10 == 7) {
+            for (Pair& pair : pairs) ASSERT_EQ(pair.t[0].Elapsed(), pair.t[1].Elapsed()) << "frame " << frame;
+        }
+        Frames(1, frame < 40 ? 1 / 60.0f : 1 / 30.0f);
+    }
+    for (int p = 0; p < kPairs; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(pairs[p].ended[0], pairs[p].ended[1]);
+        EXPECT_EQ(pairs[p].killed[0], pairs[p].killed[1]);
+        EXPECT_GT(pairs[p].killed[0], 33);
+        if (p < 3) {
+            EXPECT_EQ(pairs[p].moved[0]->position(), pairs[p].moved[1]->position());
+        }
+    }
+    EXPECT_EQ(pairs[3].ended[0], -1) << "killed with its target";
+}
+
+// A look-only tween killed on its way ends there; its record, taken by the next tween, plays that
+// one from its start.
+TEST_F(TweenFixture, ALookOnlyTweenKilledOnItsWayLeavesNothingToItsRecordsNextTween) {
+    tweens.drawsNothing = true;
+    Transform& a = scene->CreateObject("a").transform();
+    Transform& b = scene->CreateObject("b").transform();
+    Tween onItsWay = tweens.Move(a, {0, 5, 0}, 10.0f).SetEase(Ease::Linear).SetLookOnly();
+    Frames(30, 0.1f);
+    onItsWay.Kill();
+    Tween next = tweens.Move(b, {0, 5, 0}, 1.0f).SetEase(Ease::Linear).SetLookOnly();
+    Frames(3, 0.1f);
+    EXPECT_NEAR(next.Elapsed(), 0.3f, 1e-6);
+    Frames(7, 0.1f);
+    EXPECT_FALSE(next.IsActive());
+    EXPECT_EQ(b.position(), Vector3(0, 5, 0));
+    EXPECT_NEAR(a.position().y, 0.05f, 1e-6) << "its first step alone was written";
+}
+
+// SetTimeScale ends the following; the tween keeps its source alive until it ends, and its record,
+// taken by the next tween, plays that one at its own scale.
+TEST_F(TweenFixture, SetTimeScaleOrTheEndOfATweenEndsItsFollowingOfASource) {
+    auto source = std::make_shared<float>(2.0f);
+    float v = 0, w = 0, x = 0;
+    Tween t = tweens.To(v, 1, 10.0f).SetTimeScaleSource(source);
+    Frames(1, 0.1f);
+    EXPECT_NEAR(t.Elapsed(), 0.2f, 1e-6);
+    t.SetTimeScale(0.5f);
+    *source = 8;
+    Frames(1, 0.1f);
+    EXPECT_NEAR(t.Elapsed(), 0.25f, 1e-6);
+    EXPECT_EQ(t.TimeScale(), 0.5f);
+    t.Kill();
+    Tween u = tweens.To(w, 1, 10.0f).SetTimeScaleSource(source);
+    const std::weak_ptr<const float> held = source;
+    source.reset();
+    Frames(1, 0.1f);
+    EXPECT_NEAR(u.Elapsed(), 0.8f, 1e-6) << "the owner let go; the tween still reads it";
+    u.Kill();
+    EXPECT_TRUE(held.expired());
+    Tween again = tweens.To(x, 1, 10.0f);
+    Frames(1, 0.1f);
+    EXPECT_EQ(again.TimeScale(), 1.0f);
+    EXPECT_NEAR(again.Elapsed(), 0.1f, 1e-6);
 }
 
 TEST_F(TweenFixture, KillAllByTargetKillsOnlyThatTargetsTweens) {

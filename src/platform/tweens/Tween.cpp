@@ -26,6 +26,7 @@ Tween& Tween::SetLoops(int count, LoopType type) {
     if (TweenRecord* r = Record()) {
         r->loops = count < 0 ? -1 : (count == 0 ? 1 : count);
         r->loopType = type;
+        r->NoteSettings();
     }
     return *this;
 }
@@ -34,6 +35,7 @@ Tween& Tween::SetDelay(float seconds) {
     if (TweenRecord* r = Record(); r && !r->started) {
         r->delay = seconds > 0 ? seconds : 0;
         r->delayLeft = r->delay;
+        r->NoteSettings();
     }
     return *this;
 }
@@ -44,12 +46,27 @@ Tween& Tween::SetUpdate(bool independentOfTimeScale) {
 }
 
 Tween& Tween::SetLookOnly(bool lookOnly) {
-    if (TweenRecord* r = Record()) r->lookOnly = lookOnly;
+    if (TweenRecord* r = Record()) {
+        r->lookOnly = lookOnly;
+        r->NoteSettings();
+    }
     return *this;
 }
 
 Tween& Tween::SetTimeScale(float scale) {
-    if (TweenRecord* r = Record()) r->timeScale = scale > 0 ? scale : 0; // NaN too
+    if (TweenRecord* r = Record()) {
+        r->timeScale = scale > 0 ? scale : 0; // NaN too
+        r->scaleFrom = &r->timeScale;
+        r->scaleSourceLife.reset();
+    }
+    return *this;
+}
+
+Tween& Tween::SetTimeScaleSource(std::shared_ptr<const float> source) {
+    if (TweenRecord* r = Record()) {
+        r->scaleFrom = source ? source.get() : &r->timeScale;
+        r->scaleSourceLife = std::move(source);
+    }
     return *this;
 }
 
@@ -59,6 +76,7 @@ Tween& Tween::SetLink(GameObject& go, LinkBehaviour behaviour) {
         r->linkLife = go.LifeToken();
         r->link = behaviour;
         r->hasLink = true;
+        r->NoteSettings();
     }
     return *this;
 }
@@ -98,6 +116,7 @@ Tween& Tween::OnUpdate(Callback cb) {
     if (TweenRecord* r = Record()) {
         r->onUpdate = std::move(cb);
         r->hasOnUpdate = static_cast<bool>(r->onUpdate);
+        r->NoteSettings();
     }
     return *this;
 }
@@ -105,6 +124,7 @@ Tween& Tween::OnStepComplete(Callback cb) {
     if (TweenRecord* r = Record()) {
         r->onStepComplete = std::move(cb);
         r->hasOnStepComplete = static_cast<bool>(r->onStepComplete);
+        r->NoteSettings();
     }
     return *this;
 }
@@ -162,7 +182,7 @@ float Tween::Duration() const {
 
 float Tween::TimeScale() const {
     const TweenRecord* r = Record();
-    return r ? r->timeScale : 0.0f;
+    return r ? r->TimeScaleNow() : 0.0f;
 }
 
 int Tween::CompletedLoops() const {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace engine {
 
@@ -54,6 +55,10 @@ public:
     Tween& SetUpdate(bool independentOfTimeScale);
     // Per-tween speed multiplier; may be changed at any moment, also while the tween runs.
     Tween& SetTimeScale(float scale);
+    // Takes the speed multiplier from *source at every advance (as SetTimeScale would take that
+    // value), for tweens that all follow one speed their owner keeps: the owner writes it once
+    // and no tween needs telling. SetTimeScale (or a null source) ends it.
+    Tween& SetTimeScaleSource(std::shared_ptr<const float> source);
     // Ties the tween to a scene object (see LinkBehaviour).
     Tween& SetLink(GameObject& go, LinkBehaviour behaviour = LinkBehaviour::KillOnDestroy);
     // Any pointer the game uses to find its tweens again (TweenService::KillAll(target)).

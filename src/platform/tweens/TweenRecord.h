@@ -75,6 +75,8 @@ struct alignas(64) TweenRecord {
     bool lookOnly = false;         // Tween::SetLookOnly
     bool hasOnUpdate = false;      // whether onUpdate (onStepComplete) is set, read without
     bool hasOnStepComplete = false; // reaching the callbacks themselves
+    bool quiet = false;            // NoteSettings
+    bool quietLook = false;        // quiet and lookOnly (NoteSettings)
     TweenKind kind = TweenKind::Getter;
     std::uint8_t dims = 1;
     Ease ease = Ease::Unset;
@@ -86,6 +88,9 @@ struct alignas(64) TweenRecord {
     float delay = 0;
     float delayLeft = 0;
     float timeScale = 1;
+    // Where the time scale is read at every advance: `timeScale`, or a source given with
+    // Tween::SetTimeScaleSource, which scaleSourceLife keeps alive. Records never move.
+    const float* scaleFrom = &timeScale;
 
     double elapsed = 0;            // own time played, delay excluded
     double inverseDuration = 0; // set when the tween starts, when its length is final
@@ -100,6 +105,7 @@ struct alignas(64) TweenRecord {
     float joinAt = 0;    // start of the tween added last, where Join places the next
     GameObject* linkObject = nullptr;
 
+    std::shared_ptr<const float> scaleSourceLife;
     std::weak_ptr<void> targetLife; // of the tweened object, when it is a scene object
     std::weak_ptr<void> linkLife;
     std::function<void()> onUpdate, onStepComplete;
@@ -112,8 +118,23 @@ struct alignas(64) TweenRecord {
     std::function<void()> onStart, onComplete, onKill;
 
     bool endless() const { return loops < 0; }
+    // Keeps `quiet`: whether a step of it only moves its time and writes its value, calling
+    // nothing on the way but its end (a tween of a transform or a field, or a timeline without
+    // callbacks, playing once, started, past its delay, without a link that asks its object).
+    // Called wherever one of these settings changes; the pass reads only the answer.
+    void NoteSettings() {
+        const bool kindQuiet = kind == TweenKind::Sequence ? !hasCallbackItems : kind != TweenKind::Getter;
+        quiet = loops == 1 && kindQuiet && started && !hasOnUpdate && !hasOnStepComplete && !(delayLeft > 0) &&
+                (!hasLink || link == LinkBehaviour::KillOnDestroy);
+        quietLook = quiet && lookOnly;
+    }
     double TotalTime() const { return static_cast<double>(duration) * loops; }
     bool TargetGone() const { return hasTargetLife && targetLife.expired(); }
+    // The time scale this advance plays at: a source's value is taken as SetTimeScale takes one.
+    float TimeScaleNow() const {
+        const float s = *scaleFrom;
+        return s > 0 ? s : 0; // NaN too (timeScale itself is kept so)
+    }
 
     // Reads the start value from the target (unless From gave one) and turns a relative end into
     // an absolute one.

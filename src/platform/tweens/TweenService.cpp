@@ -137,6 +137,19 @@ void TweenService::FlushDead() {
     }
 }
 
+bool TweenService::Unlist(const TweenRecord& r) {
+    // A sequence is built right after its tweens are made: theirs are among the last entries.
+    constexpr std::size_t kLooked = 8;
+    const std::size_t end = active_.size();
+    const std::size_t from = std::max(walkedEntries_, end > kLooked ? end - kLooked : 0);
+    for (std::size_t k = end; k-- > from;) {
+        if (active_[k].record != &r || active_[k].generation != r.generation) continue;
+        active_.erase(active_.begin() + static_cast<std::ptrdiff_t>(k));
+        return true;
+    }
+    return false;
+}
+
 void TweenService::FireNow(const std::function<void()>& cb, const char* which) {
     ++updating_;
     try {
@@ -183,6 +196,7 @@ void TweenService::CompleteRecord(TweenRecord& r) {
         if (!r.alive) return;
     }
     r.delayLeft = 0;
+    r.NoteSettings();
     const double prev = r.elapsed;
     r.elapsed = r.TotalTime();
     if (!r.TargetGone()) Seek(r, prev, r.elapsed, false);
@@ -194,6 +208,7 @@ void TweenService::CompleteRecord(TweenRecord& r) {
 void TweenService::RestartRecord(TweenRecord& r) {
     r.paused = false;
     r.delayLeft = r.delay;
+    r.NoteSettings();
     r.completedLoops = 0;
     const double prev = r.elapsed;
     r.elapsed = 0;
@@ -207,12 +222,15 @@ void TweenService::RestartRecord(TweenRecord& r) {
 int TweenService::KillAll(const void* target, bool complete) {
     int killed = 0;
     const std::size_t n = active_.size();
+    const std::size_t floorBefore = walkedEntries_;
+    walkedEntries_ = std::max(walkedEntries_, n);
     for (std::size_t i = 0; i < n; ++i) {
         TweenRecord* r = active_[i].Live();
         if (!r || r->nested || r->target != target) continue;
         KillRecord(*r, complete);
         ++killed;
     }
+    walkedEntries_ = floorBefore;
     FlushDead();
     return killed;
 }
@@ -220,12 +238,15 @@ int TweenService::KillAll(const void* target, bool complete) {
 int TweenService::KillAll(bool complete) {
     int killed = 0;
     const std::size_t n = active_.size();
+    const std::size_t floorBefore = walkedEntries_;
+    walkedEntries_ = std::max(walkedEntries_, n);
     for (std::size_t i = 0; i < n; ++i) {
         TweenRecord* r = active_[i].Live();
         if (!r || r->nested) continue;
         KillRecord(*r, complete);
         ++killed;
     }
+    walkedEntries_ = floorBefore;
     FlushDead();
     return killed;
 }

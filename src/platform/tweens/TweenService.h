@@ -164,6 +164,7 @@ private:
 
     // Playback (TweenPlayback.cpp).
     void Advance(TweenRecord& r, float dt);
+    bool OnlyTimeMoves(TweenRecord& r, float dt);
     void PlayOnceQuietly(TweenRecord& r, float dt);
     void FinishStep(TweenRecord& r, double total);
     bool CheckLink(TweenRecord& r);
@@ -188,6 +189,11 @@ private:
     std::vector<Entry> active_;       // top-level records in creation order
     std::vector<std::uint32_t> dead_; // killed records, recycled when nothing runs any more
     std::size_t staleEntries_ = 0; // entries of active_ no longer listed: ended, or in a sequence
+    // Entries below this index are being walked (by the pass, or KillAll): they keep their places.
+    std::size_t walkedEntries_ = 0;
+    // Takes the entry of `r`, which has just joined a sequence, out of the list when it is one
+    // of the last few and no walk reaches it; false when it stays (stale).
+    bool Unlist(const TweenRecord& r);
     Ease defaultEase_ = Ease::OutQuad;
     std::uint32_t serial_ = 0;
     int updating_ = 0;

@@ -160,9 +160,10 @@ void TweenService::AddToSequence(TweenRecord& seq, const Tween& t, float atTime,
     if (c->endless()) {
         Log::Warning("an endless tween in a sequence plays its loop once");
         c->loops = 1;
+        c->NoteSettings();
     }
     c->nested = true;
-    ++staleEntries_; // its entry in the pass's list
+    if (!Unlist(*c)) ++staleEntries_; // its entry in the pass's list
     const float start = join ? seq.joinAt : (atTime < 0 ? seq.duration : atTime);
     seq.joinAt = start;
     SequenceItem item;
@@ -185,6 +186,7 @@ void TweenService::AddCallbackToSequence(TweenRecord& seq, std::function<void()>
     item.start = atTime < 0 ? seq.duration : atTime;
     item.isCallback = true;
     seq.hasCallbackItems = true;
+    seq.NoteSettings();
     item.callback = std::move(cb);
     seq.duration = std::max(seq.duration, item.start);
     auto at = std::upper_bound(seq.items.begin(), seq.items.end(), item.start,

@@ -54,18 +54,18 @@ constexpr int kMaxLoopsPerStep = 64;
     r.ApplyProgress(TweenEase::Evaluate(r.ease, ProgressAt(r, pos, loop)), loop);
 }
 
-// A started tween of a transform or a field that plays once, waits for nothing and has nothing
-// to call but its end: the board's pieces, most of every frame's tweens. Its value is written
-// without anyone else's code running, so nothing about it can change on the way.
-[[gnu::always_inline]] inline bool PlaysQuietly(const TweenRecord& r, float dt) {
-    return r.started && dt > 0 && !r.hasOnUpdate && !r.hasOnStepComplete && !(r.delayLeft > 0) &&
-           (!r.hasLink || r.link == LinkBehaviour::KillOnDestroy);
-}
-[[gnu::always_inline]] inline bool PlaysOnceQuietly(const TweenRecord& r, float dt) {
-    return r.loops == 1 && r.kind != TweenKind::Getter && r.kind != TweenKind::Sequence && PlaysQuietly(r, dt);
-}
-
 } // namespace
+
+// A look-only tween or timeline that nothing draws, short of its end after this step: the step
+// only moves its time, as PlayOnceQuietly and Advance would move it.
+[[gnu::always_inline]] inline bool TweenService::OnlyTimeMoves(TweenRecord& r, float dt) {
+    if (!r.quietLook || !drawsNothing || !(dt > 0)) return false;
+    const double total = r.duration;
+    const double e = std::min(r.elapsed + dt, total);
+    if (!(e < total)) return false;
+    r.elapsed = e;
+    return true;
+}
 
 // The steps of Advance below for one play (its total time is its duration, its loop the first),
 // taken by the pass itself for the tweens that play once quietly.
@@ -88,6 +88,8 @@ void TweenService::Update(float scaledDt, float unscaledDt) {
     const std::uint64_t structure = GameObject::StructureVersion();
     // Tweens created during this pass are in the list beyond `n` and wait for the next frame.
     const std::size_t n = active_.size();
+    const std::size_t floorBefore = walkedEntries_;
+    walkedEntries_ = std::max(walkedEntries_, n);
     for (std::size_t i = 0; i < n; ++i) {
         TweenRecord* r = active_[i].Live();
         if (!r || r->nested) continue;
@@ -99,10 +101,13 @@ void TweenService::Update(float scaledDt, float unscaledDt) {
             if (r->kind == TweenKind::Sequence) NoteLostTargets(*r);
         }
         if (r->paused) continue;
-        const float dt = (r->independent ? unscaledDt : scaledDt) * r->timeScale;
+        const float dt = (r->independent ? unscaledDt : scaledDt) * r->TimeScaleNow();
+        if (OnlyTimeMoves(*r, dt)) continue;
         // A getter or setter that throws would throw again every frame: the tween ends.
         try {
-            if (PlaysOnceQuietly(*r, dt)) PlayOnceQuietly(*r, dt);
+            // A tween of a transform or a field that plays once quietly (the board's pieces, most
+            // of every frame's tweens): its value is written without anyone else's code running.
+            if (r->quiet && r->kind != TweenKind::Sequence && dt > 0) PlayOnceQuietly(*r, dt);
             else Advance(*r, dt);
         } catch (const std::exception& ex) {
             Log::Error(std::string("exception while a tween wrote its value; the tween is killed: ") + ex.what());
@@ -112,6 +117,7 @@ void TweenService::Update(float scaledDt, float unscaledDt) {
             KillRecord(*r, false);
         }
     }
+    walkedEntries_ = floorBefore;
     --updating_;
     // Every tween listed was seen with its lives at this version, unless something was deleted
     // during the pass; the tweens made meanwhile were made with theirs alive.
@@ -126,7 +132,7 @@ void TweenService::Update(float scaledDt, float unscaledDt) {
 
 // The pass has already taken the tweens that play once quietly (PlayOnceQuietly).
 void TweenService::Advance(TweenRecord& r, float dt) {
-    if (r.kind == TweenKind::Sequence && r.loops == 1 && !r.hasCallbackItems && PlaysQuietly(r, dt)) {
+    if (r.quiet && r.kind == TweenKind::Sequence && dt > 0) {
         // A pop-up's timeline: as below, with the timeline of a single play applied straight away.
         const double total = r.duration;
         r.elapsed = std::min(r.elapsed + dt, total);
@@ -144,6 +150,7 @@ void TweenService::Advance(TweenRecord& r, float dt) {
         if (r.delayLeft > 0) return;
         dt = -r.delayLeft;
         r.delayLeft = 0;
+        r.NoteSettings();
     }
     if (!r.started) {
         Startup(r, true);
@@ -201,6 +208,7 @@ void TweenService::Startup(TweenRecord& r, bool callbacks) {
     if (r.duration <= 0 && r.endless()) r.loops = 1; // an endless loop of length 0 would never end
     r.inverseDuration = r.duration > 0 ? 1.0 / r.duration : 0.0;
     r.started = true;
+    r.NoteSettings();
     if (callbacks) Fire(r.onStart, "OnStart");
 }
 

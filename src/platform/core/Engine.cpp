@@ -74,6 +74,8 @@ void Engine::Frame(float unscaledDt) {
 
 // A failing hook (an ad callback, a commit) costs the rest of that phase this frame, never the game.
 void Engine::RunPhase(FramePhase p) {
+    const FramePhase outer = phase_;
+    phase_ = p;
     try {
         phaseHooks_[static_cast<int>(p)].Invoke();
     } catch (const std::exception& ex) {
@@ -81,6 +83,7 @@ void Engine::RunPhase(FramePhase p) {
     } catch (...) {
         Log::Error("frame phase " + std::to_string(static_cast<int>(p)) + " hook failed with an unknown error");
     }
+    phase_ = outer;
 }
 
 void Engine::RunStarts() {

@@ -50,6 +50,9 @@ public:
 
     void Frame(float unscaledDt);
 
+    // The phase whose hooks are running now, or FramePhase::Count outside them.
+    FramePhase RunningPhase() const { return phase_; }
+
     // Runs `hook` at its point of every frame until the subscription goes away.
     [[nodiscard]] Subscription AddPhaseHook(FramePhase phase, std::function<void()> hook);
 
@@ -138,6 +141,7 @@ private:
     int buildDepth_ = 0;
     std::vector<Ref<GameObject>> bornRoots_;
     int walkDepth_ = 0;
+    FramePhase phase_ = FramePhase::Count;
     std::size_t holes_ = 0; // empty places in live_
 };
 

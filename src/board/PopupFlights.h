@@ -28,18 +28,19 @@ public:
     static void ResetStatics();
 
 private:
-    struct Flight {
-        engine::Ref<MoneyEffect> effect;
-        double elapsed;
-        double total;
-        std::uint64_t firstFrame; // the first frame whose tweens pass moves it on
-    };
-
     static PopupFlights& Instance();
     void Hook(engine::Engine& engine);
     void Advance(float dt);
+    void LandEnded(std::size_t moving, std::size_t ended);
+    void Shrink(std::size_t end);
 
-    std::vector<Flight> flights_;
+    // One place per flight in each list from head_ on, in the order they started. The flights not
+    // yet moving (started in this frame's pass) are always the last ones.
+    std::size_t head_ = 0;
+    std::vector<engine::Ref<MoneyEffect>> effects_;
+    std::vector<double> elapsed_;
+    std::vector<double> total_;
+    std::vector<std::uint64_t> firstFrame_; // the first frame whose tweens pass moves it on
     std::vector<engine::Ref<MoneyEffect>> landing_;
     engine::Engine* hooked_ = nullptr;
     engine::Subscription hook_;

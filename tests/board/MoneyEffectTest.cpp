@@ -7,44 +7,57 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-// The frame (counted from the start) in which a pop-up started now is back in its pool, with the
-// frames' times given by `dt`; -1 if it is still out after them.
-int FrameBack(bool drawsNothing, float (*dt)(int)) {
+// The frames (counted from the start) in which pop-ups of these flight lengths, started now one
+// after the other, are back in their pool, with the frames' times given by `dt`; -1 for one still
+// out after them.
+std::vector<int> FramesBack(bool drawsNothing, float (*dt)(int)) {
     BoardWorld w;
     w.tweens->drawsNothing = drawsNothing;
     w.Step();
     auto pool = w.board->MoneyPool();
-    MoneyEffect* effect = pool->Get();
-    effect->homePool = pool;
-    effect->transform().SetPosition({1, 2, -0.5f});
-    effect->EffectStart("7");
+    std::vector<MoneyEffect*> effects;
+    for (const float seconds : {1.0f, 0.3f, 0.6f, 1.0f}) {
+        MoneyEffect* effect = pool->Get();
+        effect->homePool = pool;
+        effect->duration = seconds;
+        effect->transform().SetPosition({1, 2, -0.5f});
+        effect->EffectStart("7");
+        effects.push_back(effect);
+    }
+    std::vector<int> back(effects.size(), -1);
     for (int i = 0; i < 400; ++i) {
         w.Step(dt(i));
-        if (!effect->gameObject().activeSelf()) {
-            EXPECT_NEAR(effect->transform().position().z, -0.5f - effect->flyDistance, 1e-4f);
-            EXPECT_EQ(effect->transform().localScale.x, 0.0f);
-            return i;
+        for (std::size_t k = 0; k < effects.size(); ++k) {
+            if (back[k] >= 0 || effects[k]->gameObject().activeSelf()) continue;
+            back[k] = i;
+            EXPECT_NEAR(effects[k]->transform().position().z, -0.5f - effects[k]->flyDistance, 1e-4f);
+            EXPECT_EQ(effects[k]->transform().localScale.x, 0.0f);
         }
     }
-    return -1;
+    return back;
 }
 
 } // namespace
 
-TEST(MoneyEffect, ARunThatDrawsNothingSendsAPopupBackInTheFrameItsTweensWould) {
-    // Started outside a tweens pass, the flight moves on in the same frame.
+// Started outside a tweens pass, a flight moves on in the same frame; the shorter ones started
+// later land first.
+TEST(MoneyEffect, ARunThatDrawsNothingSendsPopupsBackInTheFramesTheirTweensWould) {
     float (*const steps[])(int) = {
         [](int) { return 1.0f / 60; },
-        [](int i) { return i < 20 ? 0.0f : 1.0f / 60; },    // a pause first
+        [](int i) { return i < 20 ? 0.0f : 1.0f / 60; },          // a pause first
         [](int i) { return i % 3 == 0 ? 1.0f / 20 : 1.0f / 90; }, // uneven steps
-        [](int) { return 0.35f; },                          // steps longer than parts of the flight
+        [](int) { return 0.35f; },                                // steps longer than parts of a flight
     };
     for (auto* dt : steps) {
-        const int drawn = FrameBack(false, dt);
-        ASSERT_GE(drawn, 0);
-        EXPECT_EQ(FrameBack(true, dt), drawn);
+        const std::vector<int> drawn = FramesBack(false, dt);
+        ASSERT_EQ(std::count(drawn.begin(), drawn.end(), -1), 0);
+        EXPECT_LT(drawn[1], drawn[0]);
+        EXPECT_EQ(FramesBack(true, dt), drawn);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 
@@ -153,14 +155,15 @@ void Engine::DropUpdater(Component& c, int k) { Unlist(c, k); }
 
 // After the Updates, once the empty places the components switched off leave (which every walk
 // passes) come to a sixteenth of a list: pieces go back to their pools every frame. The list of
-// every live component is walked only for the application's hooks: a quarter of it may be empty.
+// every live component is walked only for the application's hooks: a third of it may be empty.
+// The components that came alive before the first empty place keep theirs.
 void Engine::Compact() {
     if (walkDepth_ > 0) return;
     for (int k = 0; k < 2; ++k)
         if (updaterHoles_[k] > 0 && updaterHoles_[k] * 16 >= updaters_[k].size()) CompactUpdaters(k);
-    if (holes_ == 0 || holes_ * 4 < live_.size()) return;
-    std::size_t keep = 0;
-    for (std::size_t i = 0; i < live_.size(); ++i) {
+    if (holes_ == 0 || holes_ * 2 < live_.size()) return;
+    std::size_t keep = firstLiveHole_;
+    for (std::size_t i = firstLiveHole_; i < live_.size(); ++i) {
         if (Component* c = live_[i]) {
             c->liveIndex_ = keep;
             live_[keep++] = c;
@@ -168,6 +171,7 @@ void Engine::Compact() {
     }
     live_.resize(keep);
     holes_ = 0;
+    firstLiveHole_ = SIZE_MAX;
 }
 
 void Engine::CompactUpdaters(int k) {
@@ -190,6 +194,7 @@ void Engine::Unlist(Component& c) {
     if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) {
         live_[c.liveIndex_] = nullptr;
         ++holes_;
+        firstLiveHole_ = std::min(firstLiveHole_, c.liveIndex_);
     }
     for (int k = 0; k < 2; ++k) Unlist(c, k);
 }

@@ -143,6 +143,7 @@ private:
     int walkDepth_ = 0;
     FramePhase phase_ = FramePhase::Count;
     std::size_t holes_ = 0; // empty places in live_
+    std::size_t firstLiveHole_ = SIZE_MAX;
 };
 
 } // namespace engine

@@ -1,10 +1,13 @@
 #include "board/MoneyEffect.h"
 
 #include "board/MoneyPool.h"
+#include "board/PopupFlights.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 #include "platform/tweens/TweenService.h"
+
+#include <algorithm>
 
 void MoneyEffect::Awake() {
     text = GetComponent<engine::Text>();
@@ -24,6 +27,11 @@ void MoneyEffect::EffectStart(const std::string& moneyValue) {
     }
     auto& tweens = engine::TweenService::Current();
     engine::Transform& t = transform();
+    if (tweens.drawsNothing) {
+        landingZ = t.position().z - flyDistance;
+        PopupFlights::Start(*this, FlightSeconds());
+        return;
+    }
     auto grow = tweens.Scale(t, kFullScale, kGrowSeconds);
     grow.From(engine::Vector3::Zero());
     tweens.CreateSequence()
@@ -33,6 +41,24 @@ void MoneyEffect::EffectStart(const std::string& moneyValue) {
         .SetLink(gameObject()) // so the callback never outlives the pop-up
         .SetLookOnly()         // it only shows; what counts is when it is back in its pool
         .OnComplete([this] { ReturnToPool(); });
+}
+
+// The length of the timeline EffectStart makes, worked out as the sequence works it out.
+float MoneyEffect::FlightSeconds() const {
+    float seconds = std::max(0.0f, duration > 0 ? duration : 0.0f);
+    seconds = std::max(seconds, kGrowSeconds);
+    const float shrinkAt = kShrinkAt * duration;
+    return std::max(seconds, (shrinkAt > 0 ? shrinkAt : 0.0f) + kGrowSeconds);
+}
+
+// Where the timeline leaves the pop-up: flown, shrunk away, and back in its pool.
+void MoneyEffect::Land() {
+    engine::Transform& t = transform();
+    engine::Vector3 p = t.position();
+    p.z = landingZ;
+    t.SetPosition(p);
+    t.localScale = engine::Vector3::Zero();
+    ReturnToPool();
 }
 
 void MoneyEffect::ReturnToPool() {

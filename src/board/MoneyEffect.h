@@ -1,7 +1,8 @@
 #pragma once
 // The money pop-up of a cut: a world-space label that shows the pay, flies towards the viewer
 // (−z), grows in and shrinks away, and then goes back to its pool. It faces the main camera,
-// turned once when it is first used.
+// turned once when it is first used. In a run that draws nothing only its time is kept
+// (PopupFlights).
 
 #include "platform/core/Component.h"
 #include "platform/core/ObjectPool.h"
@@ -38,7 +39,12 @@ public:
     void Start() override;
 
 private:
+    friend class PopupFlights;
+    float FlightSeconds() const;
+    void Land();
     void ReturnToPool();
+
+    float landingZ = 0; // where the flight ends, in a run that draws nothing
 
     engine::Text* text = nullptr;
     engine::Ref<::MoneyPool> moneyPool;

@@ -19,7 +19,13 @@ void Component::LateUpdate() {
     if (Engine::HasCurrent()) Engine::Current().DropUpdater(*this, 1);
 }
 
-void Component::SkipUpdates(std::uint64_t frames) { skipUntil_ = Time::frameCount() + frames + 1; }
+void Component::SkipUpdates(std::uint64_t frames) { SkipUntil(Time::frameCount() + frames + 1); }
+
+// The engine's walk reads the wait from its own list, beside the component's place in it.
+void Component::ChangeSkipUntil(std::uint64_t frame) {
+    skipUntil_ = frame;
+    if (started_ && Engine::HasCurrent()) Engine::Current().RefreshGates(*this);
+}
 
 const std::string& Component::name() const { return owner_->name(); }
 

@@ -69,8 +69,8 @@ public:
     void SkipUpdates(std::uint64_t frames);
     // Leaves out its Updates until WakeUpdates (or WakeSkippedUpdates), for a component that is
     // told when it has something to do again.
-    void SkipUpdatesUntilWoken() { skipUntil_ = ~std::uint64_t{0}; }
-    void WakeUpdates() { skipUntil_ = 0; }
+    void SkipUpdatesUntilWoken() { SkipUntil(~std::uint64_t{0}); }
+    void WakeUpdates() { SkipUntil(0); }
 
     // Starts a frame task owned by this component and runs it up to its first wait.
     TaskHandle StartTask(Task task);
@@ -81,6 +81,11 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
 
 private:
+    void SkipUntil(std::uint64_t frame) {
+        if (skipUntil_ != frame) ChangeSkipUntil(frame);
+    }
+    void ChangeSkipUntil(std::uint64_t frame);
+
     friend class GameObject;
     friend class Engine;
     friend class PhysicsWorld;

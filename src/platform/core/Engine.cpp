@@ -5,6 +5,8 @@
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 
@@ -74,6 +76,8 @@ void Engine::Frame(float unscaledDt) {
 
 // A failing hook (an ad callback, a commit) costs the rest of that phase this frame, never the game.
 void Engine::RunPhase(FramePhase p) {
+    const FramePhase outer = phase_;
+    phase_ = p;
     try {
         phaseHooks_[static_cast<int>(p)].Invoke();
     } catch (const std::exception& ex) {
@@ -81,6 +85,7 @@ void Engine::RunPhase(FramePhase p) {
     } catch (...) {
         Log::Error("frame phase " + std::to_string(static_cast<int>(p)) + " hook failed with an unknown error");
     }
+    phase_ = outer;
 }
 
 void Engine::RunStarts() {
@@ -91,6 +96,7 @@ void Engine::RunStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->live_) continue;
         c->started_ = true;
+        RefreshGates(*c);
         CallHook(*c, "Start", [c] { c->Start(); });
     }
     pendingStart_.clear();
@@ -105,71 +111,100 @@ void Engine::RunUpdates(bool late) {
     Compact();
 }
 
-// The walk every component with an Update takes every frame, a few hundred times a frame: the
-// list is read afresh after each call (an Update may enable components, which joins them to it).
+// The walk every component with an Update takes every frame, a few hundred times a frame. Most
+// places are passed without a call (empty, not started, or resting), so the search for the next
+// due place reads the gates alone; the lists are read afresh after each call (an Update may
+// enable components, which joins them to the lists, past the walk's end).
 template <bool kLate>
 void Engine::RunUpdateList(std::vector<Component*>& list) {
+    constexpr int k = kLate ? 1 : 0;
     const std::size_t n = list.size();
     const std::uint64_t frame = Time::frameCount();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0;; ++i) {
+        const std::uint64_t* gates = gates_[k].data();
+        while (gates[i] > frame) ++i;
+        if (i >= n) return;
         Component* c = list[i];
-        if (!c || !c->started_) continue;
-        if constexpr (!kLate)
-            if (c->skipUntil_ > frame) continue;
         if constexpr (kLate) CallHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
         else CallHook(*c, "Update", [c] { c->Update(); });
     }
 }
 
-void Engine::WakeSkippedUpdates() {
-    for (Component* c : updaters_[0])
-        if (c) c->skipUntil_ = 0;
+std::uint64_t Engine::GateOf(const Component& c, int k) {
+    if (!c.started_) return ~std::uint64_t{0};
+    return k == 0 ? c.skipUntil_ : 0;
 }
 
-void Engine::DropUpdater(Component& c, int k) {
-    std::vector<Component*>& list = updaters_[k];
-    if (c.updateIndex_[k] < list.size() && list[c.updateIndex_[k]] == &c) {
-        list[c.updateIndex_[k]] = nullptr;
-        ++holes_;
+void Engine::RefreshGates(Component& c) {
+    for (int k = 0; k < 2; ++k) {
+        const std::vector<Component*>& list = updaters_[k];
+        if (c.updateIndex_[k] < list.size() && list[c.updateIndex_[k]] == &c) gates_[k][c.updateIndex_[k]] = GateOf(c, k);
     }
 }
 
+void Engine::WakeSkippedUpdates() {
+    std::vector<Component*>& list = updaters_[0];
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (Component* c = list[i]) {
+            c->skipUntil_ = 0;
+            gates_[0][i] = GateOf(*c, 0);
+        }
+}
+
+void Engine::DropUpdater(Component& c, int k) { Unlist(c, k); }
+
 // After the Updates, once the empty places the components switched off leave (which every walk
-// skips) come to a quarter of the list: pieces go back to their pools every frame.
+// passes) come to a sixteenth of a list: pieces go back to their pools every frame. The list of
+// every live component is walked only for the application's hooks: a third of it may be empty.
+// The components that came alive before the first empty place keep theirs.
 void Engine::Compact() {
-    if (walkDepth_ > 0 || holes_ == 0 || holes_ * 4 < live_.size()) return;
-    std::size_t keep = 0;
-    for (std::size_t i = 0; i < live_.size(); ++i) {
+    if (walkDepth_ > 0) return;
+    for (int k = 0; k < 2; ++k)
+        if (updaterHoles_[k] > 0 && updaterHoles_[k] * 16 >= updaters_[k].size()) CompactUpdaters(k);
+    if (holes_ == 0 || holes_ * 2 < live_.size()) return;
+    std::size_t keep = firstLiveHole_;
+    for (std::size_t i = firstLiveHole_; i < live_.size(); ++i) {
         if (Component* c = live_[i]) {
             c->liveIndex_ = keep;
             live_[keep++] = c;
         }
     }
     live_.resize(keep);
-    for (int k = 0; k < 2; ++k) {
-        std::vector<Component*>& list = updaters_[k];
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < list.size(); ++i)
-            if (Component* c = list[i]) {
-                c->updateIndex_[k] = kept;
-                list[kept++] = c;
-            }
-        list.resize(kept);
-    }
     holes_ = 0;
+    firstLiveHole_ = SIZE_MAX;
+}
+
+void Engine::CompactUpdaters(int k) {
+    std::vector<Component*>& list = updaters_[k];
+    std::vector<std::uint64_t>& gates = gates_[k];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (Component* c = list[i]) {
+            c->updateIndex_[k] = kept;
+            gates[kept] = gates[i];
+            list[kept++] = c;
+        }
+    list.resize(kept);
+    gates.resize(kept);
+    gates.push_back(0);
+    updaterHoles_[k] = 0;
 }
 
 void Engine::Unlist(Component& c) {
     if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) {
         live_[c.liveIndex_] = nullptr;
         ++holes_;
+        firstLiveHole_ = std::min(firstLiveHole_, c.liveIndex_);
     }
-    for (int k = 0; k < 2; ++k) {
-        std::vector<Component*>& list = updaters_[k];
-        if (c.updateIndex_[k] < list.size() && list[c.updateIndex_[k]] == &c) {
-            list[c.updateIndex_[k]] = nullptr;
-            ++holes_;
-        }
+    for (int k = 0; k < 2; ++k) Unlist(c, k);
+}
+
+void Engine::Unlist(Component& c, int k) {
+    std::vector<Component*>& list = updaters_[k];
+    if (c.updateIndex_[k] < list.size() && list[c.updateIndex_[k]] == &c) {
+        list[c.updateIndex_[k]] = nullptr;
+        gates_[k][c.updateIndex_[k]] = ~std::uint64_t{0};
+        ++updaterHoles_[k];
     }
 }
 
@@ -180,13 +215,12 @@ void Engine::EnableComponent(Component& c) {
     InterfaceVersion::NoteLiveChange(c);
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
-    if (!c.quietUpdate_) {
-        c.updateIndex_[0] = updaters_[0].size();
-        updaters_[0].push_back(&c);
-    }
-    if (!c.quietLateUpdate_) {
-        c.updateIndex_[1] = updaters_[1].size();
-        updaters_[1].push_back(&c);
+    for (int k = 0; k < 2; ++k) {
+        if (k == 0 ? c.quietUpdate_ : c.quietLateUpdate_) continue;
+        c.updateIndex_[k] = updaters_[k].size();
+        updaters_[k].push_back(&c);
+        gates_[k].back() = GateOf(c, k);
+        gates_[k].push_back(0);
     }
     ++liveCount_;
     if (!c.started_ && !c.startQueued_) {

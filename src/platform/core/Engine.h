@@ -20,6 +20,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/TaskScheduler.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     TaskScheduler& tasks() { return tasks_; }
 
     void Frame(float unscaledDt);
+
+    // The phase whose hooks are running now, or FramePhase::Count outside them.
+    FramePhase RunningPhase() const { return phase_; }
 
     // Runs `hook` at its point of every frame until the subscription goes away.
     [[nodiscard]] Subscription AddPhaseHook(FramePhase phase, std::function<void()> hook);
@@ -90,6 +94,8 @@ public:
     // Takes a component that turned out to have no Update (k 0) or LateUpdate (k 1) of its own
     // off that list.
     void DropUpdater(Component& c, int k);
+    // The component started, or its Updates' wait (Component::SkipUpdates) changed.
+    void RefreshGates(Component& c);
     template <class F> void CallHook(Component& c, std::string_view hook, F&& f) {
         try {
             f();
@@ -111,7 +117,10 @@ private:
     template <bool kLate> void RunUpdateList(std::vector<Component*>& list);
     void RunDestroys();
     void Compact();
+    void CompactUpdaters(int k);
     void Unlist(Component& c);
+    void Unlist(Component& c, int k);
+    static std::uint64_t GateOf(const Component& c, int k);
 
     SceneManager scenes_;
     TaskScheduler tasks_;
@@ -120,6 +129,11 @@ private:
     // Of the live components, in the order they came alive, those that have an Update (and a
     // LateUpdate) of their own: updaters_[0] (updaters_[1]).
     std::vector<Component*> updaters_[2];
+    // Beside each list, the first frame each place's call runs in: never for an empty place or a
+    // component not yet started, so the walk passes most places with one comparison. One more
+    // place at the end, always due, ends the walk's search without a bounds check.
+    std::vector<std::uint64_t> gates_[2] = {{0}, {0}};
+    std::size_t updaterHoles_[2] = {0, 0};
     std::vector<Component*> pendingStart_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
@@ -127,7 +141,9 @@ private:
     int buildDepth_ = 0;
     std::vector<Ref<GameObject>> bornRoots_;
     int walkDepth_ = 0;
-    std::size_t holes_ = 0; // empty places in live_ and updaters_
+    FramePhase phase_ = FramePhase::Count;
+    std::size_t holes_ = 0; // empty places in live_
+    std::size_t firstLiveHole_ = SIZE_MAX;
 };
 
 } // namespace engine

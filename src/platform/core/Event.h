@@ -3,9 +3,10 @@
 // remove it when they are disabled. Invoke calls the handlers present when it began, in the
 // order they were added; a handler removed during the call is not called afterwards (so a
 // handler may safely remove itself or another). Not thread-safe: frame thread only.
+// Handlers are added far less often than called (the frame's phase hooks are events), so each
+// has a place of its own that stays put and the call walks a plain array.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -64,7 +65,7 @@ public:
     }
 
     HandlerId Add(Handler h) {
-        state_->slots.push_back({++state_->nextId, std::move(h), true});
+        state_->slots.push_back(std::make_unique<Slot>(Slot{++state_->nextId, std::move(h), true}));
         return state_->nextId;
     }
     void Remove(HandlerId id) { RemoveFrom(state_.get(), id); }
@@ -74,13 +75,13 @@ public:
         return Subscription(std::weak_ptr<void>(state_), &Event::RemoveErased, id);
     }
     void Clear() {
-        for (auto& s : state_->slots) s.alive = false;
+        for (auto& s : state_->slots) s->alive = false;
         state_->dirty = true;
         if (state_->depth == 0) Compact();
     }
     std::size_t Count() const {
         std::size_t n = 0;
-        for (auto& s : state_->slots) n += s.alive ? 1 : 0;
+        for (auto& s : state_->slots) n += s->alive ? 1 : 0;
         return n;
     }
     bool Empty() const { return Count() == 0; }
@@ -92,8 +93,9 @@ public:
         if (n == 0) return;
         Call call(st);
         for (std::size_t i = 0; i < n; ++i) {
-            // Handlers may add (the deque keeps running ones in place) or remove (marked, erased later).
-            if (st.slots[i].alive) st.slots[i].fn(args...);
+            // Handlers may add (running ones keep their place) or remove (marked, erased later).
+            Slot& slot = *st.slots[i];
+            if (slot.alive) slot.fn(args...);
         }
     }
     void operator()(Args... args) { Invoke(args...); }
@@ -105,7 +107,7 @@ private:
         bool alive;
     };
     struct State {
-        std::deque<Slot> slots;
+        std::vector<std::unique_ptr<Slot>> slots;
         HandlerId nextId = 0;
         int depth = 0; // Invokes running
         bool dirty = false;
@@ -131,15 +133,15 @@ private:
     static void RemoveErased(void* st, std::uint64_t id) { RemoveFrom(static_cast<State*>(st), id); }
     static void RemoveFrom(State* st, HandlerId id) {
         for (auto& s : st->slots) {
-            if (s.id == id && s.alive) {
-                s.alive = false;
+            if (s->id == id && s->alive) {
+                s->alive = false;
                 st->dirty = true;
             }
         }
         if (st->depth == 0) CompactState(*st);
     }
     static void CompactState(State& st) {
-        std::erase_if(st.slots, [](const Slot& s) { return !s.alive; });
+        std::erase_if(st.slots, [](const std::unique_ptr<Slot>& s) { return !s->alive; });
         st.dirty = false;
     }
     void Compact() { CompactState(*state_); }

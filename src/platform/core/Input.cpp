@@ -95,6 +95,10 @@ void Input::Feed(const std::vector<PointerEvent>& events, ScreenSize screen, flo
     Screen::SetSize(screen.width, screen.height);
     StartFrame(st, unscaledDt);
     st.backDown = std::exchange(st.backQueued, false);
+    if (events.empty() && st.carried.empty()) { // most frames: no finger moved
+        FrameEvent().Invoke();
+        return;
+    }
     std::vector<PointerEvent>& batch = st.batch;
     batch.swap(st.carried);
     st.carried.clear();

@@ -264,23 +264,28 @@ TEST_F(PhysicsRigidbodyFixture, BodiesOnALayerThatMeetsNoneMoveAsAlwaysWithoutTu
 
 // A body whose steps are put off (a run that draws nothing, a layer that meets none) stands,
 // once settled, bit for bit where a body stepped every step stands (one on a layer that meets
-// others, which turns as well), through steps of changing length, a paused step and drag; and
-// it tells the very step it drops below a height without being settled.
+// others, which turns as well), through steps of changing length, a paused step, drag and a spin
+// slowed hard; and it tells the very step it drops below a height without being settled.
 TEST_F(PhysicsRigidbodyFixture, APutOffFallIsWorkedOutAsTheStepsWouldHaveMovedIt) {
     constexpr int kLonely = 6;
-    auto make = [this](const std::string& name, int layer, float drag) {
+    struct Drags {
+        float drag, angularDrag;
+    };
+    auto make = [this](const std::string& name, int layer, Drags drags) {
         GameObject& go = scene->CreateObject(name);
         go.SetLayer(layer);
         go.transform().localPosition = {0.5f, 3, -1};
         Rigidbody& r = go.AddComponent<Rigidbody>();
         r.velocity = {1, 6, 0.25f};
         r.angularVelocity = {0.3f, 2, -1};
-        r.drag = drag;
+        r.drag = drags.drag;
+        r.angularDrag = drags.angularDrag;
         return &r;
     };
     auto dtOf = [](int i) { return i < 50 ? 1.0f / 60 : i == 50 ? 0.0f : i < 90 ? 0.05f : 1.0f / 30; };
     using Bits3 = std::array<std::uint32_t, 3>;
-    for (float drag : {0.0f, 0.4f}) {
+    // The last spins down by more than half a step.
+    for (Drags drag : {Drags{0.0f, 0.05f}, Drags{0.4f, 0.05f}, Drags{0.0f, 100.0f}}) {
         Rigidbody* putOff = make("putOff", kLonely, drag);
         Rigidbody* stepped = make("stepped", 0, drag);
         const float level = -20.0f;
@@ -290,8 +295,8 @@ TEST_F(PhysicsRigidbodyFixture, APutOffFallIsWorkedOutAsTheStepsWouldHaveMovedIt
             if (fellAt < 0 && stepped->transform().position().y < level) fellAt = step;
             if (seenAt < 0 && putOff->FellBelow(level)) seenAt = step;
         }
-        EXPECT_EQ(seenAt, fellAt) << drag;
-        EXPECT_GT(fellAt, 90) << drag;
+        EXPECT_EQ(seenAt, fellAt) << drag.drag << " " << drag.angularDrag;
+        EXPECT_GT(fellAt, 90) << drag.drag << " " << drag.angularDrag;
         EXPECT_EQ(Rigidbody::Enabled().size(), 1u) << "only the one that turns is stepped";
         putOff->Settle();
         EXPECT_EQ(std::bit_cast<Bits3>(putOff->transform().position()), std::bit_cast<Bits3>(stepped->transform().position()));
@@ -327,4 +332,101 @@ TEST_F(PhysicsRigidbodyFixture, APutOffFallKeepsItsPlaceThroughStepsThatChangeEv
     EXPECT_EQ(std::bit_cast<Bits3>(putOff->transform().position()), std::bit_cast<Bits3>(stepped->transform().position()));
     EXPECT_EQ(std::bit_cast<Bits3>(putOff->velocity), std::bit_cast<Bits3>(stepped->velocity));
     EXPECT_EQ(Rigidbody::Enabled().size(), 1u);
+}
+
+// A falling piece goes back to its pool when it has dropped below the board (or earlier, when the
+// board is cleared), is reset there and falls again from a new cut. Disabled before its drop, at
+// the very step of it, steps after it, or after the step changed its length on the way, the body
+// whose steps were put off leaves its pool with the values a body stepped all along has, the
+// angular velocity no reset touches included, and its next fall drops at the same step, bit for
+// bit.
+TEST_F(PhysicsRigidbodyFixture, APutOffPieceReusedFromItsPoolFallsAgainAsASteppedOne) {
+    constexpr int kLonely = 7;
+    constexpr float kLevel = -30.0f;
+    struct Row {
+        const char* name;
+        int disableFromFall; // steps after the drop (negative: before it)
+        bool changesStep;    // a longer step, and a paused one, once the drop was worked out
+    };
+    const Row rows[] = {{"midway", -25, false}, {"atTheDrop", 0, false}, {"afterTheDrop", 3, false},
+                        {"changedStep", 0, true}, {"changedStepMidway", -5, true}};
+    using Bits3 = std::array<std::uint32_t, 3>;
+    for (const Row& row : rows) {
+        auto make = [this](const std::string& name, int layer) {
+            GameObject& go = scene->CreateObject(name);
+            go.SetLayer(layer);
+            return &go.AddComponent<Rigidbody>();
+        };
+        Rigidbody* bodies[] = {make("putOff", kLonely), make("stepped", 0)};
+        auto cut = [&](Vector3 at, Vector3 push) {
+            for (Rigidbody* b : bodies) {
+                b->transform().SetPosition(at);
+                b->isKinematic = false;
+                b->useGravity = true;
+                b->AddForceAtPosition(push, at + Vector3{0, 1.5f, 0}, ForceMode::Impulse);
+            }
+        };
+        auto same = [&](const char* when) {
+            bodies[0]->Settle(); // as anything that reads it does
+            const Rigidbody& a = *bodies[0];
+            const Rigidbody& b = *bodies[1];
+            EXPECT_EQ(std::bit_cast<Bits3>(a.transform().position()), std::bit_cast<Bits3>(b.transform().position()))
+                << row.name << " " << when;
+            EXPECT_EQ(std::bit_cast<Bits3>(a.velocity), std::bit_cast<Bits3>(b.velocity)) << row.name << " " << when;
+            EXPECT_EQ(std::bit_cast<Bits3>(a.angularVelocity), std::bit_cast<Bits3>(b.angularVelocity))
+                << row.name << " " << when;
+        };
+        // Steps until the put-off body tells of its drop, asked as a piece asks: not before the
+        // steps it says are to come. The stepped one must drop at the same step.
+        float dt = 1.0f / 60;
+        auto fall = [&](int stopBefore) {
+            int step = 0, fellAt = -1, seenAt = -1;
+            std::uint64_t wait = 0;
+            for (; step < 2000 && seenAt < 0; ++step) {
+                Rigidbody::IntegrateAll(dt, physics.gravity, 1u << kLonely, true);
+                if (fellAt < 0 && bodies[1]->transform().position().y < kLevel) fellAt = step;
+                if (stopBefore >= 0 && step == stopBefore) return -1;
+                if (wait > 1) {
+                    --wait;
+                    continue;
+                }
+                if (bodies[0]->FellBelow(kLevel)) seenAt = step;
+                else wait = bodies[0]->StepsUntilBelow();
+            }
+            EXPECT_EQ(seenAt, fellAt) << row.name;
+            return seenAt;
+        };
+        auto release = [&] {
+            for (Rigidbody* b : bodies) {
+                b->gameObject().SetActive(false);
+                b->isKinematic = true;
+                b->useGravity = false;
+                b->velocity = {};
+            }
+        };
+        cut({0.5f, 4, -1}, Vector3{0.4f, 5, 0.2f}.Normalized() * 6.0f);
+        const int dropAt = fall(-1);
+        // The same cut again, up to the step the row disables the piece at.
+        for (Rigidbody* b : bodies) b->gameObject().SetActive(false);
+        for (Rigidbody* b : bodies) b->gameObject().SetActive(true);
+        for (Rigidbody* b : bodies) b->angularVelocity = {};
+        cut({0.5f, 4, -1}, Vector3{0.4f, 5, 0.2f}.Normalized() * 6.0f);
+        const int disableAt = dropAt + row.disableFromFall;
+        for (int step = 0; step <= disableAt; ++step) {
+            if (row.changesStep && step == 2) dt = 0;
+            if (row.changesStep && step == 3) dt = 1.0f / 30;
+            Rigidbody::IntegrateAll(dt, physics.gravity, 1u << kLonely, true);
+            if (step == 1 || step == disableAt) bodies[0]->FellBelow(kLevel);
+        }
+        release();
+        same("released");
+        for (Rigidbody* b : bodies) b->gameObject().SetActive(true);
+        dt = 1.0f / 60;
+        cut({-2, 6, 1}, Vector3{-0.3f, 5, 0.5f}.Normalized() * 5.0f);
+        EXPECT_GT(fall(-1), 0) << row.name;
+        same("fallen again");
+        release();
+        same("released again");
+        for (Rigidbody* b : bodies) b->gameObject().SetActive(false);
+    }
 }

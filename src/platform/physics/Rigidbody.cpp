@@ -4,6 +4,9 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/StepLog.h"
 
+#include <bit>
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -181,6 +184,7 @@ void Rigidbody::PutOff() {
     putOff_ = true;
     settledStep_ = steps_.last();
     belowLevel_ = std::numeric_limits<float>::quiet_NaN();
+    fallKept_ = false;
 }
 
 void Rigidbody::TakeBack() {
@@ -196,7 +200,7 @@ void Rigidbody::Settle() {
     if (!putOff_ || settledStep_ == steps_.last()) return;
     Transform& t = transform();
     Vector3 position = t.position();
-    bool moved = false;
+    bool moved = TakeKeptFall(position);
     steps_.ForEachRunAfter(settledStep_, [&](float dt, const Vector3& gravity, std::uint64_t count) {
         if (dt <= 0) return; // as Accelerate: nothing moves, and the forces are spent already
         moved = true;
@@ -206,40 +210,36 @@ void Rigidbody::Settle() {
     if (moved) t.localPosition = position;
 }
 
-// `count` steps of Speed and Place, value for value: what a step adds or scales by is the same
-// every step of a run, so it is worked out once.
+// A falling piece is settled when it has dropped below the board, at the very step WorkOutFall
+// found: the steps up to it were taken there already. They hold while the body starts where they
+// started, with the same forces, and the steps since kept their length.
+bool Rigidbody::TakeKeptFall(Vector3& position) {
+    if (!fallKept_ || settledStep_ != belowFrom_ || steps_.last() < belowStep_ || steps_.steadyFrom() > belowFrom_)
+        return false;
+    const KeptFall& k = keptFall_;
+    const FallSteps::Body now{velocity, angularVelocity, position};
+    if (std::memcmp(&now, &k.from, sizeof now) != 0 || useGravity != k.useGravity ||
+        std::bit_cast<std::uint32_t>(drag) != std::bit_cast<std::uint32_t>(k.drag) ||
+        std::bit_cast<std::uint32_t>(angularDrag) != std::bit_cast<std::uint32_t>(k.angularDrag))
+        return false;
+    velocity = k.at.velocity;
+    angularVelocity = k.at.angularVelocity;
+    position = k.at.position;
+    settledStep_ = belowStep_;
+    return belowStep_ > belowFrom_;
+}
+
+FallSteps::Forces Rigidbody::ForcesUnder(const Vector3& gravity) const {
+    return {pendingForce_ + (useGravity ? gravity : Vector3{}), pendingTorque_, drag, angularDrag};
+}
+
 void Rigidbody::Replay(float dt, const Vector3& gravity, std::uint64_t count, Vector3& position) {
-    const Vector3 accel = pendingForce_ + (useGravity ? gravity : Vector3{});
-    const Vector3 push = accel * dt, twist = pendingTorque_ * dt;
-    const bool drags = drag > 0, turnDrags = angularDrag > 0;
-    const float slow = 1.0f / (1.0f + drag * dt), turnSlow = 1.0f / (1.0f + angularDrag * dt);
-#if defined(__SSE2__)
-    __m128 v = LoadLanes(velocity), w = LoadLanes(angularVelocity), p = LoadLanes(position);
-    const __m128 pushV = LoadLanes(push), twistV = LoadLanes(twist), dtV = _mm_set1_ps(dt);
-    const __m128 slowV = _mm_set1_ps(slow), turnSlowV = _mm_set1_ps(turnSlow);
-    for (std::uint64_t i = 0; i < count; ++i) {
-        v = _mm_add_ps(v, pushV);
-        w = _mm_add_ps(w, twistV);
-        if (drags) v = _mm_mul_ps(v, slowV);
-        if (turnDrags) w = _mm_mul_ps(w, turnSlowV);
-        p = _mm_add_ps(p, _mm_mul_ps(v, dtV));
-    }
-    alignas(16) float out[3][4];
-    _mm_store_ps(out[0], v);
-    _mm_store_ps(out[1], w);
-    _mm_store_ps(out[2], p);
-    velocity = {out[0][0], out[0][1], out[0][2]};
-    angularVelocity = {out[1][0], out[1][1], out[1][2]};
-    position = {out[2][0], out[2][1], out[2][2]};
-#else
-    for (std::uint64_t i = 0; i < count; ++i) {
-        velocity += push;
-        angularVelocity += twist;
-        if (drags) velocity = velocity * slow;
-        if (turnDrags) angularVelocity = angularVelocity * turnSlow;
-        position = position + velocity * dt;
-    }
-#endif
+    FallSteps steps({velocity, angularVelocity, position}, ForcesUnder(gravity), dt);
+    steps.Run(count);
+    const FallSteps::Body now = steps.Now();
+    velocity = now.velocity;
+    angularVelocity = now.angularVelocity;
+    position = now.position;
 }
 
 bool Rigidbody::LooksBelow(float level) {
@@ -249,31 +249,30 @@ bool Rigidbody::LooksBelow(float level) {
     return belowReached_ && steps_.last() >= belowStep_;
 }
 
-// The height and vertical speed stepped as Speed and Place step them, alone, from where the
-// body stands now. Far ahead the fall is looked at again (a body that never comes down).
+// The body stepped as Speed and Place step it, from where it stands now, until it drops below
+// the level; where that leaves it is kept for the Settle that follows. Far ahead the fall is
+// looked at again (a body that never comes down).
 void Rigidbody::WorkOutFall(float level) {
     constexpr std::uint64_t kLookAhead = std::uint64_t{1} << 16;
     Settle();
     belowFrom_ = steps_.last();
     belowLevel_ = level;
+    fallKept_ = false;
     const float dt = steps_.lastDt();
-    float y = transform().position().y, vy = velocity.y;
+    const FallSteps::Body from{velocity, angularVelocity, transform().position()};
     std::uint64_t k = 0;
+    bool reached = from.position.y < level;
     if (dt > 0) {
-        const float accel = pendingForce_.y + (useGravity ? steps_.lastGravity().y : 0.0f);
-        const bool drags = drag > 0;
-        const float slow = 1.0f / (1.0f + drag * dt);
-        while (!(y < level) && k < kLookAhead) {
-            vy += accel * dt;
-            if (drags) vy = vy * slow;
-            y = y + vy * dt;
-            ++k;
-        }
-    } else if (!(y < level)) {
+        FallSteps fall(from, ForcesUnder(steps_.lastGravity()), dt);
+        k = fall.RunUntilBelow(level, kLookAhead);
+        keptFall_ = {from, fall.Now(), useGravity, drag, angularDrag};
+        fallKept_ = true;
+        reached = keptFall_.at.position.y < level;
+    } else if (!reached) {
         k = kLookAhead;
     }
     belowStep_ = belowFrom_ + k;
-    belowReached_ = y < level; // if not, looked at again at the end of the look ahead
+    belowReached_ = reached; // if not, looked at again at the end of the look ahead
 }
 
 void Rigidbody::Speed(float dt, const Vector3& gravity) {

@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/physics/FallSteps.h"
 #include "platform/physics/StepLog.h"
 
 #include <cstdint>
@@ -126,6 +127,7 @@ private:
     // The steps noted for the bodies whose steps are put off.
     static inline StepLog steps_;
     void Replay(float dt, const Vector3& gravity, std::uint64_t count, Vector3& position);
+    FallSteps::Forces ForcesUnder(const Vector3& gravity) const;
     std::uint64_t settledStep_ = 0; // the step the transform and velocities stand at
     // The step after which the height is below belowLevel_ (or at which to look again), for
     // steps as long as step belowFrom_; a level that is not a number when none is worked out.
@@ -133,6 +135,17 @@ private:
     std::uint64_t belowFrom_ = 0;
     float belowLevel_ = std::numeric_limits<float>::quiet_NaN();
     bool belowReached_ = false;
+    // What the steps WorkOutFall took left the body at step belowStep_, and what they started from
+    // at step belowFrom_: settling from the one to the other, or beyond, starts from there.
+    struct KeptFall {
+        FallSteps::Body from, at;
+        bool useGravity;
+        float drag, angularDrag;
+    };
+    KeptFall keptFall_{};
+    bool fallKept_ = false;
+    // Takes the kept fall when it applies to a Settle from settledStep_: true when it moves.
+    bool TakeKeptFall(Vector3& position);
 
     Vector3 pendingForce_;  // as acceleration, for the next step
     Vector3 pendingTorque_; // as angular acceleration, for the next step

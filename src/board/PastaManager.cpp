@@ -23,7 +23,7 @@
 #include "platform/tweens/TweenService.h"
 #include "services/SoundManager.h"
 
-#include <bit>
+#include "platform/core/StdCompat.h" // std::bit_cast, which the browser build's library lacks
 
 using engine::Engine;
 using engine::Log;

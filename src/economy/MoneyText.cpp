@@ -2,7 +2,7 @@
 
 #include "core/CalcUtils.h"
 
-#include <bit>
+#include "platform/core/StdCompat.h" // std::bit_cast, which the browser build's library lacks
 
 const std::string& MoneyText::Of(const LargeNumber& value) {
     const auto bits = std::bit_cast<std::uint64_t>(value.Mantissa());

@@ -12,7 +12,7 @@
 #include "platform/physics/BladeSweep.h"
 #include "platform/core/Math.h"
 
-#include <bit>
+#include "platform/core/StdCompat.h" // std::bit_cast, which the browser build's library lacks
 #include <cstdint>
 #include <utility>
 #include <vector>

@@ -7,7 +7,7 @@
 
 #include "platform/core/Math.h"
 
-#include <bit>
+#include "platform/core/StdCompat.h" // std::bit_cast, which the browser build's library lacks
 #include <cstdint>
 #include <limits>
 #include <type_traits>

@@ -4,7 +4,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/StepLog.h"
 
-#include <bit>
+#include "platform/core/StdCompat.h" // std::bit_cast, which the browser build's library lacks
 #include <cstring>
 
 #if defined(__SSE2__)

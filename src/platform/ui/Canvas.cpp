@@ -3,7 +3,7 @@
 #include "platform/core/Screen.h"
 
 #include <array>
-#include <bit>
+#include "platform/core/StdCompat.h" // std::bit_cast, which the browser build's library lacks
 #include <cmath>
 #include <cstdint>
 

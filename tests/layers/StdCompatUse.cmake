@@ -1,0 +1,25 @@
+# The browser build's standard library lacks std::bit_cast (and more, see StdCompat.h): every
+# source file that uses it must include the project's compatibility header itself, or the desktop
+# builds pass while the browser build breaks. Run with -DSOURCES=<the src folder>.
+file(GLOB_RECURSE files "${SOURCES}/*.cpp" "${SOURCES}/*.h")
+set(missing "")
+foreach(f IN LISTS files)
+    if(f MATCHES "StdCompat\\.h$")
+        continue()
+    endif()
+    file(READ "${f}" text)
+    string(FIND "${text}" "std::bit_cast" uses)
+    if(uses EQUAL -1)
+        continue()
+    endif()
+    string(FIND "${text}" "#include \"platform/core/StdCompat.h\"" includes)
+    if(includes EQUAL -1)
+        file(RELATIVE_PATH name "${SOURCES}" "${f}")
+        list(APPEND missing "${name}")
+    endif()
+endforeach()
+if(missing)
+    list(JOIN missing "\n  " shown)
+    message(FATAL_ERROR "these files use std::bit_cast without including \"platform/core/StdCompat.h\", "
+                        "which the browser build needs:\n  ${shown}")
+endif()

@@ -115,16 +115,19 @@ void IncomeCalculator::RefreshLabel() {
     const bool numberChanged = NumberChanged(board->IncomePerSecond());
     const std::string& words = perSecond_.Get();
     // Already says it: the same number in the same words.
-    if (!numberChanged && perSecond_.LookedUpAt() == shownWordsAt_ && label->Says(shownText_)) return;
-    shownWordsAt_ = perSecond_.LookedUpAt();
-    // The words with the number in place of the first "{0}", as Strings::FillInto writes them.
-    const std::size_t at = words.find("{0}");
-    if (at == std::string::npos) {
+    const bool sameWords = perSecond_.LookedUpAt() == shownWordsAt_;
+    if (!numberChanged && sameWords && label->Says(shownText_)) return;
+    // The words with the number in place of the first "{0}", as Strings::FillInto writes them;
+    // in the same words only the number is written again.
+    if (!sameWords) {
+        shownWordsAt_ = perSecond_.LookedUpAt();
+        markAt_ = words.find("{0}");
         shownText_ = words;
-    } else {
-        shownText_.assign(words, 0, at);
-        shownText_.append(number_, numberSize_);
-        shownText_.append(words, at + 3);
+        shownNumberSize_ = 3;
+    }
+    if (markAt_ != std::string::npos) {
+        shownText_.replace(markAt_, shownNumberSize_, number_, numberSize_);
+        shownNumberSize_ = numberSize_;
     }
     label->text = shownText_;
 }

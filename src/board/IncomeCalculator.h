@@ -85,6 +85,8 @@ private:
     char number_[CalcUtils::kTextSize] = {};
     std::size_t numberSize_ = 0;
     std::string shownText_; // what the label says, in the words of the language
+    std::size_t markAt_ = 0;          // where the number stands in shownText_ (npos: nowhere)
+    std::size_t shownNumberSize_ = 0; // the length of the number there
     Mirel::UI::CachedText perSecond_{"{0}/s"}; // the label's words, written again while the speed ramps
     std::uint64_t shownWordsAt_ = 0;          // perSecond_.LookedUpAt() of shownText_
     // The wait of the payment task, to the next whole second of its schedule.

@@ -6,7 +6,6 @@
 #include "economy/StoredAmount.h"
 #include "frame/GameManager.h"
 #include "frame/SceneController.h"
-#include "frame/Strings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefsArray.h"
@@ -14,7 +13,9 @@
 #include "platform/ui/Text.h"
 #include "platform/core/Time.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <string>
 
@@ -108,15 +109,41 @@ void IncomeCalculator::PayOneSecond() {
 }
 
 void IncomeCalculator::RefreshLabel() {
-    if (!text || !pastaManager) return;
-    const std::string& number = incomeText_.Of(pastaManager->IncomePerSecond());
+    engine::Text* label = text.Get();
+    const PastaManager* board = pastaManager.Get();
+    if (!label || !board) return;
+    const bool numberChanged = NumberChanged(board->IncomePerSecond());
     const std::string& words = perSecond_.Get();
     // Already says it: the same number in the same words.
-    if (number == shownNumber_ && perSecond_.LookedUpAt() == shownWordsAt_ && text->text == shownText_) return;
-    shownNumber_ = number;
-    shownWordsAt_ = perSecond_.LookedUpAt();
-    Mirel::UI::Strings::FillInto(words, {number}, shownText_);
-    text->text = shownText_;
+    const bool sameWords = perSecond_.LookedUpAt() == shownWordsAt_;
+    if (!numberChanged && sameWords && label->Says(shownText_)) return;
+    // The words with the number in place of the first "{0}", as Strings::FillInto writes them;
+    // in the same words only the number is written again.
+    if (!sameWords) {
+        shownWordsAt_ = perSecond_.LookedUpAt();
+        markAt_ = words.find("{0}");
+        shownText_ = words;
+        shownNumberSize_ = 3;
+    }
+    if (markAt_ != std::string::npos) {
+        shownText_.replace(markAt_, shownNumberSize_, number_, numberSize_);
+        shownNumberSize_ = numberSize_;
+    }
+    label->text = shownText_;
+}
+
+bool IncomeCalculator::NumberChanged(const LargeNumber& value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value.Mantissa());
+    if (formatted_ && bits == formattedBits_ && value.Exponent() == formattedExponent_) return false;
+    char written[CalcUtils::kTextSize];
+    const std::size_t size = CalcUtils::WriteNumber(value, written);
+    const bool changed = !formatted_ || size != numberSize_ || std::memcmp(written, number_, size) != 0;
+    std::memcpy(number_, written, size);
+    numberSize_ = size;
+    formattedBits_ = bits;
+    formattedExponent_ = value.Exponent();
+    formatted_ = true;
+    return changed;
 }
 
 void IncomeCalculator::LoadIncomeList() {

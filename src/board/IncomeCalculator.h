@@ -9,8 +9,8 @@
 // together. It is saved when the app quits, when it loses the focus (a phone app is usually
 // killed in the background, never quit) and when a newly reached map adds its entry.
 
+#include "core/CalcUtils.h"
 #include "core/LargeNumber.h"
-#include "economy/MoneyText.h"
 #include "frame/CachedText.h"
 #include "frame/ICustomAwakeUser.h"
 #include "frame/ICustomStartUser.h"
@@ -20,6 +20,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Task.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -73,8 +74,19 @@ private:
     engine::Ref<PastaManager> pastaManager;
     engine::Ref<CoinManager> coinManager;
     engine::Ref<engine::Text> text;
-    std::string shownNumber_, shownText_; // what the label says, in the words of the language
-    MoneyText incomeText_; // the label is refreshed every frame; its value changes far less often
+    // Whether the number shown is another text now; the value is formatted again only when its
+    // bits change (it changes every frame while the speed ramps, its text less often).
+    bool NumberChanged(const LargeNumber& value);
+
+    // The income last formatted, bit for bit, and its text (the number the label shows).
+    bool formatted_ = false;
+    std::uint64_t formattedBits_ = 0;
+    std::int64_t formattedExponent_ = 0;
+    char number_[CalcUtils::kTextSize] = {};
+    std::size_t numberSize_ = 0;
+    std::string shownText_; // what the label says, in the words of the language
+    std::size_t markAt_ = 0;          // where the number stands in shownText_ (npos: nowhere)
+    std::size_t shownNumberSize_ = 0; // the length of the number there
     Mirel::UI::CachedText perSecond_{"{0}/s"}; // the label's words, written again while the speed ramps
     std::uint64_t shownWordsAt_ = 0;          // perSecond_.LookedUpAt() of shownText_
     // The wait of the payment task, to the next whole second of its schedule.

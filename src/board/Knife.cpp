@@ -11,6 +11,7 @@
 #include "platform/tweens/TweenService.h"
 
 #include <cmath>
+#include <cstring>
 
 using Mirel::Managers::GameManager;
 
@@ -42,33 +43,46 @@ void Knife::OnEnable() {
 void Knife::OnDisable() { levelStartSubscription.Reset(); }
 
 void Knife::Update() {
-    if (KnifeTween && PastaManager)
-        KnifeTween.SetTimeScale(PastaManager->PastaSpeedFactorForDoubleKnife * PastaManager->globalSpeedFactor);
-    if (currentBehaviour) currentBehaviour();
+    ::PastaManager* pm = PastaManager.Get();
+    if (pm && KnifeTween) KnifeTween.SetTimeScale(pm->PastaSpeedFactorForDoubleKnife * pm->globalSpeedFactor);
+    if (turning && pm) RotationStep(*pm);
 }
 
 void Knife::StartRotating() {
     // The pose is taken afresh on the first step: a spin or a knife change may have moved it.
     turnBegun = false;
-    currentBehaviour = [this] { RotationStep(); };
+    turning = true;
 }
 
-void Knife::StopRotating() { currentBehaviour = nullptr; }
+void Knife::StopRotating() { turning = false; }
 
-void Knife::RotationStep() {
-    if (!PastaManager) return;
-    if (!pmTransform) pmTransform = &PastaManager->transform();
-    float degrees = PastaManager->KnifeRotationPerSecond() * 360.0f * PastaManager->globalSpeedFactor *
-                    engine::Time::deltaTime();
-    const engine::Vector3 pivot = pmTransform->position();
-    const engine::Vector3 axis = pmTransform->up();
+void Knife::RotationStep(::PastaManager& pm) {
+    if (!pmTransform) pmTransform = &pm.transform();
+    float degrees = pm.KnifeRotationPerSecond() * 360.0f * pm.globalSpeedFactor * engine::Time::deltaTime();
+    if (pmTransform->worldVersion() != boardVersion) {
+        boardVersion = pmTransform->worldVersion();
+        boardCentre = pmTransform->position();
+        boardUp = pmTransform->up();
+    }
+    const engine::Vector3 pivot = boardCentre;
+    const engine::Vector3 axis = boardUp;
     if (!turnBegun || !(pivot == turnPivot) || !(axis == turnAxis)) BeginTurn(pivot, axis);
-    turnedDegrees = std::fmod(turnedDegrees + static_cast<double>(degrees), 360.0);
+    // fmod is exact, and leaves a turn within one circle as it is.
+    const double turned = turnedDegrees + static_cast<double>(degrees);
+    turnedDegrees = std::fabs(turned) < 360.0 ? turned : std::fmod(turned, 360.0);
     // Booked on the blade sweep, so that every cap the blade passes sees it leave, at any speed;
     // the pose is set from the whole turn so far, which carries no rounding forward.
     engine::SweptBlade::BookTurn(gameObject(), axis, degrees);
-    const engine::Quaternion turn = engine::Quaternion::AngleAxis(static_cast<float>(turnedDegrees), axis);
-    transform().SetPositionAndRotation(pivot + turn * turnStartOffset, UnitLength(turn * turnStartRotation));
+    // Quaternion::AngleAxis, with the axis normalised again only when it changes.
+    if (std::memcmp(&axis, &stepAxis, sizeof axis) != 0) {
+        stepAxis = axis;
+        stepUnitAxis = axis.Normalized();
+    }
+    const float half = static_cast<float>(turnedDegrees) * engine::kDeg2Rad * 0.5f;
+    const float s = std::sin(half);
+    const engine::Quaternion turn{stepUnitAxis.x * s, stepUnitAxis.y * s, stepUnitAxis.z * s, std::cos(half)};
+    transform().SetPositionAndRotation(pivot + turn * turnStartOffset, UnitLength(turn * turnStartRotation),
+                                       placedAt);
 }
 
 void Knife::BeginTurn(engine::Vector3 pivot, engine::Vector3 axis) {

@@ -3,7 +3,7 @@
 // collider only tells each cap when the blade has passed, and the cap then pushes out the next
 // piece, which is cut when the blade comes round again.
 //
-// States: still until the level starts; turning (currentBehaviour is the rotation step);
+// States: still until the level starts; turning (the rotation step runs each frame);
 // spinning while the double-knife boost brings out or puts away the second blade (the spin
 // tween turns the knife and both colliders are off, so no cap sends a piece meanwhile).
 
@@ -11,7 +11,7 @@
 #include "platform/core/Event.h"
 #include "platform/tweens/Tween.h"
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 
 class PastaManager;
@@ -37,7 +37,7 @@ public:
     ::SecondKnife* SecondKnife() const { return secondKnife.Get(); }
     engine::Collider* BladeCollider() const { return _collider; }
     engine::TrailRenderer* Trail() const { return trail; }
-    bool IsTurning() const { return static_cast<bool>(currentBehaviour); }
+    bool IsTurning() const { return turning; }
 
     // One full spin, then the second blade is out; IncomeFactor doubles as the spin begins.
     void OpenSecondKnife();
@@ -57,7 +57,7 @@ public:
 private:
     void StartRotating();
     void StopRotating();
-    void RotationStep();
+    void RotationStep(::PastaManager& pm);
     void BeginTurn(engine::Vector3 pivot, engine::Vector3 axis);
     void SetTrailsEmitting(bool on);
     engine::Tween Spin(float degrees);
@@ -66,7 +66,7 @@ private:
     engine::TrailRenderer* trail = nullptr;
     engine::Transform* pmTransform = nullptr;
     engine::Rigidbody* _rigidbody = nullptr;
-    std::function<void()> currentBehaviour;
+    bool turning = false; // the rotation step runs each frame
     // The turn since the knife last started turning, in degrees within one circle, kept in double:
     // each frame the pose is built afresh from it and the pose it started from, instead of
     // compounding one more small turn onto the last rotation, whose rounding shrank the
@@ -75,7 +75,19 @@ private:
     bool turnBegun = false;
     engine::Vector3 turnPivot;
     engine::Vector3 turnAxis;
+    // The board's centre and up of the last step, and the board's worldVersion then: while it
+    // stays, they are the same.
+    std::uint64_t boardVersion = 0;
+    engine::Vector3 boardCentre;
+    engine::Vector3 boardUp;
+    // The axis of the last step, bit for bit (an axis equal to the turn's may differ in the sign of
+    // a zero), and its Normalized(), as AngleAxis takes it.
+    engine::Vector3 stepAxis;
+    engine::Vector3 stepUnitAxis;
     engine::Vector3 turnStartOffset; // the knife's position from the pivot
     engine::Quaternion turnStartRotation;
+    // The knife turns about its own origin, so its world position, and the local one its parents
+    // give for it, stay the same from frame to frame.
+    engine::LocalPointMemo placedAt;
     engine::Subscription levelStartSubscription;
 };

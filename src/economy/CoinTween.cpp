@@ -24,8 +24,13 @@ void CoinTween::OnDisable() {
 void CoinTween::Start() { Refresh(); }
 
 void CoinTween::Refresh() {
-    if (!coinManager) return;
-    if (coinText) coinText->text = CalcUtils::FormatNumber(coinManager->TotalCoins());
+    const CoinManager* wallet = coinManager.Get();
+    if (!wallet) return;
+    if (engine::Text* label = coinText.Get()) {
+        // Written in place: the balance changes at every cut.
+        char written[CalcUtils::kTextSize];
+        label->text.assign(written, CalcUtils::WriteNumber(wallet->TotalCoins(), written));
+    }
     Pulse();
 }
 

@@ -98,6 +98,11 @@ TEST_F(IncomeCalculatorTest, TheLabelFollowsEveryIncomeChangeAndComesBackWhenOve
     Board().globalSpeedFactor = 1.0f;
     Frames(2);
     EXPECT_EQ(Label(), "4.00/s");
+    // Overwritten while the income moves below the hundredths: the number formats the same.
+    engine::UIRegistry::FindLabel("IncomePerSecond")->text = "stale";
+    Board().globalSpeedFactor = 1.001f;
+    Frames(2);
+    EXPECT_EQ(Label(), "4.00/s");
 }
 
 TEST_F(IncomeCalculatorTest, TheLabelChangesOnTheFrameItsShownNumberOrLanguageDoesAndOnlyThen) {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 KnifeManager& Knives(BoardWorld& w) { return *w.board->Knives(); }
@@ -156,4 +159,40 @@ TEST(KnifeManager, AKnifeRewardChangesTheSetAndKeepsTheSecondBladeOut) {
     Knives(w).ChangeKnifeSetIndex(12);
     EXPECT_EQ(w.board->ActiveKnife.Get(), before);
     EXPECT_EQ(Knives(w).ActiveKnifeSetIndex(), 1);
+}
+
+// The knife keeps the board's centre and up while the board stands still; moved or turned, by
+// itself or from above, mid-turn, the knife must go on turning in place about the new centre, its
+// blade in the board's new plane.
+TEST(Knife, AfterTheBoardMovesOrTurnsMidTurnItTurnsAboutTheNewCentre) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::Transform& board)> change;
+    };
+    const std::vector<Case> cases = {
+        {"board moved", [](engine::Transform& b) { b.localPosition += engine::Vector3{2, -1, 0.5f}; }},
+        {"board turned", [](engine::Transform& b) { b.Rotate({25, 0, 0}); }},
+        {"parent moved", [](engine::Transform& b) { b.parent()->localPosition += engine::Vector3{-3, 0, 1}; }},
+        {"parent turned", [](engine::Transform& b) { b.parent()->Rotate({0, 30, 10}); }},
+    };
+    for (const Case& k : cases) {
+        BoardWorld w;
+        w.Step();
+        w.StartGame();
+        w.Run(0.5f);
+        Knife& knife = *w.board->ActiveKnife;
+        engine::Transform& board = w.board->transform();
+        ASSERT_NE(board.parent(), nullptr);
+        k.change(board);
+        w.Step();
+        const engine::Vector3 start = BladeDirection(knife);
+        w.Run(1.0f);
+        const engine::Vector3 up = board.up();
+        EXPECT_NEAR((knife.transform().position() - board.position()).Magnitude(), 0.0f, 1e-4f) << k.name;
+        EXPECT_NEAR(engine::Vector3::Dot(BladeDirection(knife), up), 0.0f, 1e-4f) << k.name;
+        const float expected = w.board->KnifeSpeedInDegree() * w.board->GlobalSpeedFactor() * 1.0f;
+        const float turned =
+            std::acos(std::clamp(engine::Vector3::Dot(start, BladeDirection(knife)), -1.0f, 1.0f)) * engine::kRad2Deg;
+        EXPECT_NEAR(turned, expected, 0.5f) << k.name;
+    }
 }

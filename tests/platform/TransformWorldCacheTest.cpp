@@ -293,3 +293,44 @@ TEST_F(TransformWorldCache, AKeptBallFollowsEachChangeAlone) {
         }
     }
 }
+
+// An object set to one world place again and again keeps the local place its parents gave for
+// it; each change after it was kept, of the place asked for or of any level above, must give
+// what the plain write gives on an object that never kept anything, bit for bit.
+TEST_F(TransformWorldCache, AKeptLocalPlaceServesOnlyTheSamePointUnderTheSameParents) {
+    const Vector3 at{0.5f, -1.25f, 3};
+    const Quaternion turn = Quaternion::Euler({15, -40, 70});
+    struct Case {
+        std::string name;
+        std::function<void(Chain&)> change;
+        Vector3 nextAt;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Chain&) {}, at},
+        {"another point", [](Chain&) {}, {0.5f, -1.25f, 2}},
+        {"middle moved", [](Chain& c) { c.middle->transform().localPosition = {0, 1, 0}; }, at},
+        {"root turned", [](Chain& c) { c.root->transform().Rotate({0, 0, 5}); }, at},
+        {"root scaled", [](Chain& c) { c.root->transform().localScale = {1, 3, 1}; }, at},
+        {"taken to another parent", [this](Chain& c) {
+             GameObject& other = scene->CreateObject("other");
+             other.transform().localPosition = {-4, 0, 1};
+             c.leaf->transform().SetParent(&other.transform(), false);
+         }, at},
+    };
+    for (const Case& k : cases) {
+        Chain kept = MakeChain(*scene, "kept." + k.name);
+        LocalPointMemo memo;
+        kept.leaf->transform().SetPositionAndRotation(at, turn, memo);
+        k.change(kept);
+        kept.leaf->transform().SetPositionAndRotation(k.nextAt, turn, memo);
+        Chain fresh = MakeChain(*scene, "fresh." + k.name);
+        k.change(fresh);
+        fresh.leaf->transform().SetPositionAndRotation(k.nextAt, turn);
+        EXPECT_TRUE(SameBits(Vector3(kept.leaf->transform().localPosition), Vector3(fresh.leaf->transform().localPosition)))
+            << k.name;
+        EXPECT_TRUE(SameBits(Quaternion(kept.leaf->transform().localRotation),
+                             Quaternion(fresh.leaf->transform().localRotation)))
+            << k.name;
+        ExpectSameWorld(kept.leaf->transform(), fresh.leaf->transform(), k.name);
+    }
+}

@@ -2,6 +2,8 @@
 
 #include "platform/core/GameObject.h"
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -82,6 +84,18 @@ void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) 
     }
     const Transform& p = *parent();
     SetLocalPositionAndRotation(p.InverseTransformPoint(world), p.rotation().Inverse() * worldRotation);
+}
+
+void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation, LocalPointMemo& memo) {
+    if (PlainParent()) {
+        SetLocalPositionAndRotation(world, worldRotation);
+        return;
+    }
+    const Transform& p = *parent();
+    // Versions are never 0 and never shared, so another parent or any change above misses.
+    if (memo.parentVersion != p.worldVersion() || std::memcmp(&memo.world, &world, sizeof world) != 0)
+        memo = {p.worldVersion(), world, p.InverseTransformPoint(world)};
+    SetLocalPositionAndRotation(memo.local, p.rotation().Inverse() * worldRotation);
 }
 
 // The parent's rotation times this one's, as the walk from the root down multiplies them.

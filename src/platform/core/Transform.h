@@ -39,6 +39,15 @@ private:
     Transform* owner_;
 };
 
+// The local point a parent's InverseTransformPoint gave for one world point, kept by an object
+// that is set to the same world position frame after frame (the knife turns on the spot): while the
+// parents stand as they were, the same world point gives the same local one.
+struct LocalPointMemo {
+    std::uint64_t parentVersion = 0; // the parent's worldVersion when kept; 0: nothing kept
+    Vector3 world;
+    Vector3 local;
+};
+
 class Transform {
 public:
     explicit Transform(GameObject& owner);
@@ -73,6 +82,9 @@ public:
     // The world position and rotation at once, as SetPosition and then SetRotation would set them,
     // with one write: what is kept below is forgotten once, not twice.
     void SetPositionAndRotation(Vector3 world, Quaternion worldRotation);
+    // The same, taking the local position from `memo` when it holds this world point (bit for
+    // bit) under the parent as it is now, and keeping it there otherwise.
+    void SetPositionAndRotation(Vector3 world, Quaternion worldRotation, LocalPointMemo& memo);
     Quaternion rotation() const {
         if (kept_ & kRotation) return worldRotation_;
         return kept_ & kPlainParent ? Quaternion(localRotation) : WorkOutRotation();

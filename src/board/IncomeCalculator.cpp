@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/core/Time.h"
 
-#include <bit>
+#include "platform/core/StdCompat.h" // std::bit_cast, which the browser build's library lacks
 #include <cmath>
 #include <cstring>
 #include <cstdint>

@@ -178,6 +178,7 @@ void TweenService::KillRecord(TweenRecord& r, bool complete) {
         if (!r.alive) return;
     }
     r.alive = false;
+    r.timeOnly = false;
     ++r.generation;
     --pools_[r.kind == TweenKind::Sequence ? 1 : 0].live;
     dead_.push_back(r.slot);

@@ -2,7 +2,6 @@
 
 #include "platform/core/Transform.h"
 
-#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -158,18 +157,14 @@ void TweenRecord::Write(const float* v) {
 
 void TweenRecord::Clear() {
     const std::uint32_t keepSlot = slot, keepGeneration = generation;
-    static_cast<TweenRecordValues&>(*this) = TweenRecordValues{};
+    std::vector<SequenceItem> keepItems = std::move(items);
+    keepItems.clear();
+    // Made afresh in place: cheaper than building a whole record aside and moving it over.
+    std::destroy_at(this);
+    std::construct_at(this);
     slot = keepSlot;
     generation = keepGeneration;
-    scaleFrom = &timeScale; // the fresh values' own, not those of the ones copied in
-    // Most records hold a callback or two and an owner or two: the empty ones are left as they are.
-    items.clear();
-    if (scaleSourceLife) scaleSourceLife.reset();
-    targetLife.reset();
-    linkLife.reset();
-    for (std::function<void()>* f : {&onUpdate, &onStepComplete, &onStart, &onComplete, &onKill})
-        if (*f) *f = nullptr;
-    if (access.index() != 0) access = std::monostate{};
+    items = std::move(keepItems);
 }
 
 } // namespace engine

@@ -54,8 +54,7 @@ struct SequenceItem {
     TweenRecord* Live() const;
 };
 
-// The plain values of a record (no callbacks, no owners), put back in one assignment when the
-// record is reused. What the frame's pass reads of a tween that only moves its time fills the
+// The plain values of a record (no callbacks, no owners). What the frame's pass reads of a tween that only moves its time fills the
 // first cache line; of one that writes a transform or a field, the first two; the rest is read
 // when a tween starts, ends, calls back or is looked for.
 struct alignas(64) TweenRecordValues {
@@ -79,9 +78,12 @@ struct alignas(64) TweenRecordValues {
     bool hasOnStepComplete = false; // reaching the callbacks themselves
     bool quiet = false;            // NoteSettings
     bool quietLook = false;        // quiet and lookOnly (NoteSettings)
-    bool timeOnly = false;         // NotePass
     TweenKind kind = TweenKind::Getter;
     std::uint8_t dims = 1;
+    // The generation while the pass may step it by moving its time alone (NotePass), else 0,
+    // which no generation is: one comparison tells the pass both that its entry still holds
+    // this tween and that the tween can be stepped so.
+    std::uint32_t timeOnlyKey = 0;
     float duration = 0;
     float timeScale = 1;
     // Where the time scale is read at every advance: `timeScale`, or a source given with
@@ -134,10 +136,10 @@ struct TweenRecord : TweenRecordValues {
         quietLook = quiet && lookOnly;
         NotePass();
     }
-    // Keeps `timeOnly`: whether the pass may take a step of it that falls short of its end by
+    // Keeps `timeOnlyKey`: whether the pass may take a step of it that falls short of its end by
     // moving its time alone (a live top-level look-only tween, quiet, playing, on the game's time).
     // Called wherever one of these changes.
-    void NotePass() { timeOnly = alive && !nested && !paused && !independent && quietLook; }
+    void NotePass() { timeOnlyKey = alive && !nested && !paused && !independent && quietLook ? generation : 0; }
     double TotalTime() const { return static_cast<double>(duration) * loops; }
     bool TargetGone() const { return hasTargetLife && targetLife.expired(); }
     // The time scale this advance plays at: a source's value is taken as SetTimeScale takes one.

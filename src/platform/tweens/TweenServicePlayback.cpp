@@ -101,7 +101,7 @@ void TweenService::Update(float scaledDt, float unscaledDt) {
     for (std::size_t i = 0; i < n; ++i) {
         const Entry& e = list[i];
         TweenRecord& r = *e.record;
-        if (quick && r.timeOnly && r.generation == e.generation) {
+        if (quick && r.timeOnlyKey == e.generation) {
             // As OnlyTimeMoves, with the scale read at this tween's turn (the board's speed tween,
             // earlier in the list, may have written it in this pass).
             const double elapsed = r.elapsed + scaledDt * r.TimeScaleNow();

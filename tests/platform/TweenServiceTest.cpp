@@ -554,3 +554,73 @@ TEST_F(TweenFixture, LookOnlyTweensThatNothingDrawsWriteOnlyTheirEnds) {
     EXPECT_EQ(Vector3(unseen->popped->localScale), Vector3(seen->popped->localScale));
     EXPECT_EQ(unseen->updates, seen->updates);
 }
+
+// A completion early in the list changes what the tweens after it play in the same pass: the
+// scale they follow, tweens killed, paused or made, a target destroyed. Look-only tweens that
+// nothing draws (which only move their time on the way) end up exactly where the same tweens
+// drawn every frame do, frame by frame.
+TEST_F(TweenFixture, ACompletionEarlyInThePassChangesTheLookOnlyTweensAfterItAsTheDrawnOnes) {
+    tweens.drawsNothing = true;
+    struct Set {
+        std::shared_ptr<float> speed = std::make_shared<float>(1.0f);
+        float trigger = 0;
+        Tween follower, killed, paused, gone, made;
+        Transform* goneTarget = nullptr;
+        int goneKilledAt = -1;
+    };
+    Set sets[2]; // look-only, drawn
+    int frame = 0;
+    for (int k = 0; k < 2; ++k) {
+        Set& s = sets[k];
+        tweens.To(s.trigger, 1, 0.25f).OnComplete([this, &s, k] {
+            *s.speed = 2.5f;
+            s.killed.Kill();
+            s.paused.Pause();
+            engine.DestroyNow(s.goneTarget->gameObject());
+            s.made = tweens.Move(scene->CreateObject("made").transform(), {0, 1, 0}, 1.0f).SetLookOnly(k == 0);
+        });
+    }
+    for (int k = 0; k < 2; ++k) {
+        Set& s = sets[k];
+        auto move = [&](const char* name) {
+            return tweens.Move(scene->CreateObject(name).transform(), {0, 4, 0}, 1.0f).SetEase(Ease::Linear).SetLookOnly(k == 0);
+        };
+        s.follower = move("follower").SetTimeScaleSource(s.speed);
+        s.killed = move("killed");
+        s.paused = move("paused");
+        s.goneTarget = &scene->CreateObject("goneTarget").transform();
+        s.gone = tweens.Move(*s.goneTarget, {0, 4, 0}, 1.0f).SetLookOnly(k == 0).OnKill([&s, &frame] { s.goneKilledAt = frame; });
+    }
+    for (; frame < 3; ++frame) Frames(1, 0.1f); // the triggers complete in the third pass
+    for (const Set& s : sets) {
+        EXPECT_NEAR(s.follower.Elapsed(), 0.2f + 0.1f * 2.5f, 1e-6) << "the new speed, in the same pass";
+        EXPECT_FALSE(s.killed.IsActive());
+        EXPECT_NEAR(s.paused.Elapsed(), 0.2f, 1e-6);
+        EXPECT_EQ(s.goneKilledAt, 2) << "killed in the pass its target went";
+        EXPECT_EQ(s.made.Elapsed(), 0.0f) << "made in the pass, first played in the next";
+    }
+    for (; frame < 30; ++frame) {
+        Frames(1, 0.1f);
+        for (Tween Set::*t : {&Set::follower, &Set::paused, &Set::made}) {
+            ASSERT_EQ((sets[0].*t).IsActive(), (sets[1].*t).IsActive()) << "frame " << frame;
+            ASSERT_EQ((sets[0].*t).Elapsed(), (sets[1].*t).Elapsed()) << "frame " << frame;
+        }
+    }
+    EXPECT_FALSE(sets[0].made.IsActive());
+    EXPECT_TRUE(sets[0].paused.IsActive());
+}
+
+// A look-only tween set to ignore the game's time scale on its way plays on unscaled time from
+// then on, as the same tween drawn every frame does.
+TEST_F(TweenFixture, ALookOnlyTweenSetToUnscaledTimeOnItsWayFollowsIt) {
+    tweens.drawsNothing = true;
+    Time::SetTimeScale(0.5f);
+    Tween t[2];
+    for (int k = 0; k < 2; ++k)
+        t[k] = tweens.Move(scene->CreateObject("moved").transform(), {0, 1, 0}, 2.0f).SetLookOnly(k == 0);
+    Frames(5, 0.1f);
+    for (Tween& u : t) u.SetUpdate(true);
+    Frames(5, 0.1f);
+    EXPECT_NEAR(t[0].Elapsed(), 5 * 0.05f + 5 * 0.1f, 1e-6);
+    EXPECT_EQ(t[0].Elapsed(), t[1].Elapsed());
+}

@@ -41,7 +41,10 @@ Tween& Tween::SetDelay(float seconds) {
 }
 
 Tween& Tween::SetUpdate(bool independentOfTimeScale) {
-    if (TweenRecord* r = Record()) r->independent = independentOfTimeScale;
+    if (TweenRecord* r = Record()) {
+        r->independent = independentOfTimeScale;
+        r->NotePass();
+    }
     return *this;
 }
 
@@ -152,11 +155,17 @@ void Tween::Complete() {
 }
 
 void Tween::Pause() {
-    if (TweenRecord* r = Record()) r->paused = true;
+    if (TweenRecord* r = Record()) {
+        r->paused = true;
+        r->NotePass();
+    }
 }
 
 void Tween::Play() {
-    if (TweenRecord* r = Record()) r->paused = false;
+    if (TweenRecord* r = Record()) {
+        r->paused = false;
+        r->NotePass();
+    }
 }
 
 void Tween::Restart() {

@@ -54,9 +54,10 @@ struct SequenceItem {
     TweenRecord* Live() const;
 };
 
-struct alignas(64) TweenRecord {
-    // What the frame's pass reads of a tween that writes a transform or a field fills the first
-    // two cache lines; the rest is read when a tween starts, ends, calls back or is looked for.
+// The plain values of a record (no callbacks, no owners). What the frame's pass reads of a tween that only moves its time fills the
+// first cache line; of one that writes a transform or a field, the first two; the rest is read
+// when a tween starts, ends, calls back or is looked for.
+struct alignas(64) TweenRecordValues {
     std::uint32_t slot = 0;
     std::uint32_t generation = 1;
     bool alive = false;
@@ -79,20 +80,24 @@ struct alignas(64) TweenRecord {
     bool quietLook = false;        // quiet and lookOnly (NoteSettings)
     TweenKind kind = TweenKind::Getter;
     std::uint8_t dims = 1;
-    Ease ease = Ease::Unset;
-    LoopType loopType = LoopType::Restart;
-    LinkBehaviour link = LinkBehaviour::KillOnDestroy;
-    int loops = 1;
-    int completedLoops = 0;
+    // The generation while the pass may step it by moving its time alone (NotePass), else 0,
+    // which no generation is: one comparison tells the pass both that its entry still holds
+    // this tween and that the tween can be stepped so.
+    std::uint32_t timeOnlyKey = 0;
     float duration = 0;
-    float delay = 0;
-    float delayLeft = 0;
     float timeScale = 1;
     // Where the time scale is read at every advance: `timeScale`, or a source given with
     // Tween::SetTimeScaleSource, which scaleSourceLife keeps alive. Records never move.
     const float* scaleFrom = &timeScale;
-
     double elapsed = 0;            // own time played, delay excluded
+    int loops = 1;
+    int completedLoops = 0;
+
+    Ease ease = Ease::Unset;
+    LoopType loopType = LoopType::Restart;
+    LinkBehaviour link = LinkBehaviour::KillOnDestroy;
+    float delay = 0;
+    float delayLeft = 0;
     double inverseDuration = 0; // set when the tween starts, when its length is final
     Transform* transform = nullptr;
     float from[4] = {0, 0, 0, 0};
@@ -100,20 +105,22 @@ struct alignas(64) TweenRecord {
     float* field = nullptr;
 
     // Sequence only.
-    std::vector<SequenceItem> items;
     float lastTime = -1; // timeline time last applied; -1 before the first
     float joinAt = 0;    // start of the tween added last, where Join places the next
     GameObject* linkObject = nullptr;
-
-    std::shared_ptr<const float> scaleSourceLife;
-    std::weak_ptr<void> targetLife; // of the tweened object, when it is a scene object
-    std::weak_ptr<void> linkLife;
-    std::function<void()> onUpdate, onStepComplete;
 
     // What is read only when a tween starts, ends or is looked for.
     const void* target = nullptr;
     Vector3 axis{};                // RotateBy
     float degrees = 0;             // RotateBy
+};
+
+struct TweenRecord : TweenRecordValues {
+    std::vector<SequenceItem> items; // sequence only
+    std::shared_ptr<const float> scaleSourceLife;
+    std::weak_ptr<void> targetLife; // of the tweened object, when it is a scene object
+    std::weak_ptr<void> linkLife;
+    std::function<void()> onUpdate, onStepComplete;
     TweenAccessor access;
     std::function<void()> onStart, onComplete, onKill;
 
@@ -127,7 +134,12 @@ struct alignas(64) TweenRecord {
         quiet = loops == 1 && kindQuiet && started && !hasOnUpdate && !hasOnStepComplete && !(delayLeft > 0) &&
                 (!hasLink || link == LinkBehaviour::KillOnDestroy);
         quietLook = quiet && lookOnly;
+        NotePass();
     }
+    // Keeps `timeOnlyKey`: whether the pass may take a step of it that falls short of its end by
+    // moving its time alone (a live top-level look-only tween, quiet, playing, on the game's time).
+    // Called wherever one of these changes.
+    void NotePass() { timeOnlyKey = alive && !nested && !paused && !independent && quietLook ? generation : 0; }
     double TotalTime() const { return static_cast<double>(duration) * loops; }
     bool TargetGone() const { return hasTargetLife && targetLife.expired(); }
     // The time scale this advance plays at: a source's value is taken as SetTimeScale takes one.

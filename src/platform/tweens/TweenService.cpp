@@ -178,7 +178,8 @@ void TweenService::KillRecord(TweenRecord& r, bool complete) {
         if (!r.alive) return;
     }
     r.alive = false;
-    ++r.generation;
+    r.timeOnlyKey = 0;
+    if (++r.generation == 0) r.generation = 1; // 0 is no tween's (timeOnlyKey)
     --pools_[r.kind == TweenKind::Sequence ? 1 : 0].live;
     dead_.push_back(r.slot);
     if (!r.nested) ++staleEntries_; // a nested one's entry went stale when it joined its sequence

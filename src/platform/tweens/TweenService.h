@@ -163,6 +163,7 @@ private:
     Tween MakeGetterTween(TweenAccessor access, const float* to, int dims, float duration);
 
     // Playback (TweenPlayback.cpp).
+    bool StepEntry(Entry e, float scaledDt, float unscaledDt);
     void Advance(TweenRecord& r, float dt);
     bool OnlyTimeMoves(TweenRecord& r, float dt);
     void PlayOnceQuietly(TweenRecord& r, float dt);

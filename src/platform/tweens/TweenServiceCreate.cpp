@@ -163,6 +163,7 @@ void TweenService::AddToSequence(TweenRecord& seq, const Tween& t, float atTime,
         c->NoteSettings();
     }
     c->nested = true;
+    c->NotePass();
     if (!Unlist(*c)) ++staleEntries_; // its entry in the pass's list
     const float start = join ? seq.joinAt : (atTime < 0 ? seq.duration : atTime);
     seq.joinAt = start;

@@ -90,32 +90,29 @@ void TweenService::Update(float scaledDt, float unscaledDt) {
     const std::size_t n = active_.size();
     const std::size_t floorBefore = walkedEntries_;
     walkedEntries_ = std::max(walkedEntries_, n);
+    // Most steps of a late board only move the time of look-only tweens that nothing draws (the
+    // pieces on their way out, the pop-ups' flights): taken here while no object has gone since
+    // every tween's lives were seen. Only a full step runs anyone else's code (a cut that ends a
+    // motion, the board's speed written, tweens killed or made), so this is asked again after one,
+    // and the list too is read again, where a tween made meanwhile may have moved it.
+    auto timeOnlySteps = [&] { return drawsNothing && scaledDt > 0 && !LivesMayHaveChanged(); };
+    bool quick = timeOnlySteps();
+    const Entry* list = active_.data();
     for (std::size_t i = 0; i < n; ++i) {
-        TweenRecord* r = active_[i].Live();
-        if (!r || r->nested) continue;
-        if (LivesMayHaveChanged()) {
-            if (r->TargetGone() || (r->hasLink && r->linkLife.expired())) {
-                KillRecord(*r, false);
+        const Entry& e = list[i];
+        TweenRecord& r = *e.record;
+        if (quick && r.timeOnlyKey == e.generation) {
+            // As OnlyTimeMoves, with the scale read at this tween's turn (the board's speed tween,
+            // earlier in the list, may have written it in this pass).
+            const double elapsed = r.elapsed + scaledDt * r.TimeScaleNow();
+            if (elapsed < r.duration) {
+                r.elapsed = elapsed;
                 continue;
             }
-            if (r->kind == TweenKind::Sequence) NoteLostTargets(*r);
         }
-        if (r->paused) continue;
-        const float dt = (r->independent ? unscaledDt : scaledDt) * r->TimeScaleNow();
-        if (OnlyTimeMoves(*r, dt)) continue;
-        // A getter or setter that throws would throw again every frame: the tween ends.
-        try {
-            // A tween of a transform or a field that plays once quietly (the board's pieces, most
-            // of every frame's tweens): its value is written without anyone else's code running.
-            if (r->quiet && r->kind != TweenKind::Sequence && dt > 0) PlayOnceQuietly(*r, dt);
-            else Advance(*r, dt);
-        } catch (const std::exception& ex) {
-            Log::Error(std::string("exception while a tween wrote its value; the tween is killed: ") + ex.what());
-            KillRecord(*r, false);
-        } catch (...) {
-            Log::Error("exception while a tween wrote its value; the tween is killed");
-            KillRecord(*r, false);
-        }
+        if (!StepEntry(e, scaledDt, unscaledDt)) continue;
+        quick = timeOnlySteps();
+        list = active_.data();
     }
     walkedEntries_ = floorBefore;
     --updating_;
@@ -123,6 +120,37 @@ void TweenService::Update(float scaledDt, float unscaledDt) {
     // during the pass; the tweens made meanwhile were made with theirs alive.
     if (GameObject::StructureVersion() == structure) livesSeenAt_ = structure;
     FlushDead();
+}
+
+// A step of one listed tween as a whole; false when it was skipped without a step (ended, in a
+// sequence or paused).
+bool TweenService::StepEntry(Entry e, float scaledDt, float unscaledDt) {
+    TweenRecord* r = e.Live();
+    if (!r || r->nested) return false;
+    if (LivesMayHaveChanged()) {
+        if (r->TargetGone() || (r->hasLink && r->linkLife.expired())) {
+            KillRecord(*r, false);
+            return true;
+        }
+        if (r->kind == TweenKind::Sequence) NoteLostTargets(*r);
+    }
+    if (r->paused) return false;
+    const float dt = (r->independent ? unscaledDt : scaledDt) * r->TimeScaleNow();
+    if (OnlyTimeMoves(*r, dt)) return true;
+    // A getter or setter that throws would throw again every frame: the tween ends.
+    try {
+        // A tween of a transform or a field that plays once quietly (the board's pieces, most
+        // of every frame's tweens): its value is written without anyone else's code running.
+        if (r->quiet && r->kind != TweenKind::Sequence && dt > 0) PlayOnceQuietly(*r, dt);
+        else Advance(*r, dt);
+    } catch (const std::exception& ex) {
+        Log::Error(std::string("exception while a tween wrote its value; the tween is killed: ") + ex.what());
+        KillRecord(*r, false);
+    } catch (...) {
+        Log::Error("exception while a tween wrote its value; the tween is killed");
+        KillRecord(*r, false);
+    }
+    return true;
 }
 
 [[gnu::always_inline]] inline bool TweenService::ChildTargetGone(TweenRecord& child) const {
@@ -190,7 +218,10 @@ bool TweenService::CheckLink(TweenRecord& r) {
         if (!active) KillRecord(r, false);
         return active;
     case LinkBehaviour::PauseOnDisable:
-        if (!active) r.paused = true;
+        if (!active) {
+            r.paused = true;
+            r.NotePass();
+        }
         return active;
     case LinkBehaviour::PauseOnDisablePlayOnEnable: r.linkPaused = !active; return active;
     case LinkBehaviour::CompleteOnDisable:

@@ -15,42 +15,44 @@
 
 using namespace engine;
 
-TEST(FollowMouse, ElementStaysUnderThePointer) {
-    StaticResets::RunAll();
+// A hand under the pointer on a screen-space canvas, in a scene of its own.
+class FollowMouseTest : public ::testing::Test {
+protected:
+    FollowMouseTest() {
+        engine.scenes().SetBuildList({{"Scenes/Main", nullptr}});
+        canvasObject = &engine.scenes().LoadSceneNow(0)->CreateObject("Interface");
+        canvas = &canvasObject->AddComponent<Canvas>();
+        GameObject& hand = canvasObject->CreateChild("Pointer");
+        rect = &hand.AddComponent<RectTransform>();
+        hand.AddComponent<FollowMouse>();
+    }
+    // First in, last out: every static starts and ends the test fresh.
+    struct Resets {
+        Resets() { StaticResets::RunAll(); }
+        ~Resets() { StaticResets::RunAll(); }
+    } resets;
     Engine engine;
     ScriptedInputSource finger{ScreenSize{540, 960}};
     Subscription input = Input::Attach(engine, finger);
-    engine.scenes().SetBuildList({{"Scenes/Main", nullptr}});
-    GameObject& canvas = engine.scenes().LoadSceneNow(0)->CreateObject("Interface");
-    canvas.AddComponent<Canvas>();
-    GameObject& hand = canvas.CreateChild("Pointer");
-    auto& rect = hand.AddComponent<RectTransform>();
-    hand.AddComponent<FollowMouse>();
+    GameObject* canvasObject = nullptr;
+    Canvas* canvas = nullptr;
+    RectTransform* rect = nullptr;
+};
+
+TEST_F(FollowMouseTest, ElementStaysUnderThePointer) {
     for (Vector2 p : {Vector2{100, 200}, Vector2{400, 20}}) {
         finger.MoveTo(p);
         engine.Frame(1.0f / 60);
-        EXPECT_NEAR(rect.position().x, p.x, 1e-3);
-        EXPECT_NEAR(rect.position().y, p.y, 1e-3);
+        EXPECT_NEAR(rect->position().x, p.x, 1e-3);
+        EXPECT_NEAR(rect->position().y, p.y, 1e-3);
     }
-    input.Reset();
-    engine.Shutdown();
-    StaticResets::RunAll();
 }
 
 // The pointer rests for most frames; whatever else changes under it, the element must land
 // exactly where laying it out afresh puts it (a twin moved by hand every frame).
-TEST(FollowMouse, RestingPointerLandsWhereAFreshLayoutDoes) {
-    StaticResets::RunAll();
-    Engine engine;
-    ScriptedInputSource finger{ScreenSize{540, 960}};
-    Subscription input = Input::Attach(engine, finger);
-    engine.scenes().SetBuildList({{"Scenes/Main", nullptr}});
-    GameObject& canvasObject = engine.scenes().LoadSceneNow(0)->CreateObject("Interface");
-    auto& canvas = canvasObject.AddComponent<Canvas>();
-    GameObject& hand = canvasObject.CreateChild("Pointer");
-    auto& rect = hand.AddComponent<RectTransform>();
-    hand.AddComponent<FollowMouse>();
-    auto& twin = canvasObject.CreateChild("Twin").AddComponent<RectTransform>();
+TEST_F(FollowMouseTest, RestingPointerLandsWhereAFreshLayoutDoes) {
+    RectTransform& rect = *this->rect;
+    auto& twin = canvasObject->CreateChild("Twin").AddComponent<RectTransform>();
     const Vector2 p{123.4f, 567.8f};
     finger.MoveTo(p);
     engine.Frame(1.0f / 60); // Start and Update both follow
@@ -61,9 +63,9 @@ TEST(FollowMouse, RestingPointerLandsWhereAFreshLayoutDoes) {
     };
     const std::vector<Change> changes = {
         {"nothing", [](RectTransform&) {}},
-        {"canvas reference", [&](RectTransform&) { canvas.referenceResolution = {720, 1280}; }},
+        {"canvas reference", [&](RectTransform&) { canvas->referenceResolution = {720, 1280}; }},
         {"screen", [&](RectTransform&) { finger.SetScreenSize({800, 600}); }},
-        {"canvas match", [&](RectTransform&) { canvas.matchWidthOrHeight = 1; }},
+        {"canvas match", [&](RectTransform&) { canvas->matchWidthOrHeight = 1; }},
         {"anchors", [](RectTransform& r) { r.anchorMin = r.anchorMax = {1, 0.25f}; }},
         {"stretched", [](RectTransform& r) { r.anchorMax = {1, 0.75f}; r.anchorMin = {0.25f, 0}; }},
         {"pivot", [](RectTransform& r) { r.pivot = {0, 0.5f}; }},
@@ -84,7 +86,4 @@ TEST(FollowMouse, RestingPointerLandsWhereAFreshLayoutDoes) {
             EXPECT_NEAR(rect.position().y, p.y, 1e-2) << c.what;
         }
     }
-    input.Reset();
-    engine.Shutdown();
-    StaticResets::RunAll();
 }

@@ -7,7 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
-#include <bit>
+#include "platform/core/StdCompat.h" // std::bit_cast, which the browser build's library lacks
 
 void FollowMouse::Awake() { rectTransform = GetComponent<engine::RectTransform>(); }
 void FollowMouse::Start() { Follow(); }

@@ -19,6 +19,11 @@ std::vector<Rigidbody*> enabledBodies;
 std::vector<Rigidbody*> putOffBodies; // enabled too; enabledIndex_ is their place here
 constexpr std::size_t kMostRuns = 256;
 
+// The four bodies from `b` on are all kinematic: nothing for a step to do.
+bool FourKinematic(Rigidbody* const* b) {
+    return b[0]->isKinematic & b[1]->isKinematic & b[2]->isKinematic & b[3]->isKinematic;
+}
+
 // The turn of a step comes out of line, so that the step's other values are not saved and
 // restored around sincosf.
 #if defined(__SSE2__)
@@ -149,8 +154,7 @@ bool Rigidbody::IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unt
     const std::size_t count = enabledBodies.size();
     std::size_t n = 0;
     for (; n + 4 <= count; n += 4) {
-        if (bodies[n]->isKinematic & bodies[n + 1]->isKinematic & bodies[n + 2]->isKinematic & bodies[n + 3]->isKinematic)
-            continue;
+        if (FourKinematic(bodies + n)) continue;
         for (std::size_t k = n; k < n + 4; ++k) anyDynamic |= AccelerateDynamic(*bodies[k], dt, gravity, unturnedLayers);
     }
     for (; n < count; ++n) anyDynamic |= AccelerateDynamic(*bodies[n], dt, gravity, unturnedLayers);
@@ -158,6 +162,10 @@ bool Rigidbody::IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unt
     // A body put off leaves its place to the last one, which has not moved yet: the same place
     // is taken again.
     for (std::size_t i = 0; i < enabledBodies.size();) {
+        if (i + 4 <= enabledBodies.size() && FourKinematic(enabledBodies.data() + i)) {
+            i += 4;
+            continue;
+        }
         Rigidbody* body = enabledBodies[i];
         if (!body->isKinematic) {
             body->Place(dt);

@@ -73,6 +73,32 @@ TEST_F(PhysicsRigidbodyFixture, ForceModesScaleByMassOrNot) {
     EXPECT_EQ(k.velocity, Vector3{});
 }
 
+// A force is for the next step only: a body that spends that step kinematic loses it, however
+// long it stays kinematic and among however many kinematic bodies; one turned kinematic and back
+// before the step keeps it, and a force added after the kinematic steps counts alone.
+TEST_F(PhysicsRigidbodyFixture, AForceAddedBeforeAKinematicStepIsLostWithThatStep) {
+    struct Row {
+        int kinematicSteps;
+        float laterForce, expectedVx;
+    };
+    const Row rows[] = {{0, 0, 1.5f}, {1, 0, 0}, {3, 0, 0}, {2, 2, 1}};
+    for (const Row& r : rows) {
+        for (int i = 0; i < 5; ++i) Body().isKinematic = true; // a run of them on either side
+        Rigidbody& b = Body();
+        for (int i = 0; i < 6; ++i) Body().isKinematic = true;
+        b.useGravity = false;
+        b.AddForce({3, 0, 0}, ForceMode::Acceleration);
+        b.isKinematic = true;
+        for (int i = 0; i < r.kinematicSteps; ++i) engine.Frame(0.5f);
+        b.isKinematic = false;
+        if (r.laterForce != 0) b.AddForce({r.laterForce, 0, 0}, ForceMode::Acceleration);
+        engine.Frame(0.5f);
+        EXPECT_NEAR(b.velocity.x, r.expectedVx, 1e-6) << r.kinematicSteps;
+        engine.Frame(0.5f);
+        EXPECT_NEAR(b.velocity.x, r.expectedVx, 1e-6) << r.kinematicSteps;
+    }
+}
+
 TEST_F(PhysicsRigidbodyFixture, ImpulseAboveTheBodyGivesSpinFromTheLeverArm) {
     // The cut: an impulse along (dx, 5, dz) normalised, at 1.5 units above the piece.
     Rigidbody& b = Body({2, 3, 0});

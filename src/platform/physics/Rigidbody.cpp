@@ -19,6 +19,11 @@ std::vector<Rigidbody*> enabledBodies;
 std::vector<Rigidbody*> putOffBodies; // enabled too; enabledIndex_ is their place here
 constexpr std::size_t kMostRuns = 256;
 
+// The four bodies from `b` on are all kinematic: nothing for a step to do.
+bool FourKinematic(Rigidbody* const* b) {
+    return b[0]->isKinematic & b[1]->isKinematic & b[2]->isKinematic & b[3]->isKinematic;
+}
+
 // The turn of a step comes out of line, so that the step's other values are not saved and
 // restored around sincosf.
 #if defined(__SSE2__)
@@ -94,6 +99,7 @@ void Rigidbody::OnDisable() {
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (putOff_) TakeBack();
     if (isKinematic) return;
+    TakeForces();
     switch (mode) {
     case ForceMode::Force: pendingForce_ += force * InverseMass(); break;
     case ForceMode::Acceleration: pendingForce_ += force; break;
@@ -105,6 +111,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (putOff_) TakeBack();
     if (isKinematic) return;
+    TakeForces();
     // Unit inertia per unit of mass: torque divides by the mass like a force does.
     switch (mode) {
     case ForceMode::Force: pendingTorque_ += torque * InverseMass(); break;
@@ -139,19 +146,26 @@ bool Rigidbody::IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unt
     // Speed reads and writes only its own body, and runs no game code: neither the list nor
     // what Place reads of the other bodies changes between the two passes.
     // Nearly every body is kinematic (the pieces in their caps, the knife): with no dynamic one,
-    // the moves have nothing to do.
+    // the moves have nothing to do. A kinematic body is only looked at, as the forces a step drops
+    // are dropped when the body is next stepped (see DropStaleForces); they come in long runs,
+    // looked at four at a time.
     bool anyDynamic = false;
-    for (Rigidbody* body : enabledBodies) {
-        if (!body->isKinematic) {
-            body->turns_ = body->WillTurn(unturnedLayers);
-            anyDynamic = true;
-        }
-        body->Accelerate(dt, gravity);
+    Rigidbody* const* const bodies = enabledBodies.data();
+    const std::size_t count = enabledBodies.size();
+    std::size_t n = 0;
+    for (; n + 4 <= count; n += 4) {
+        if (FourKinematic(bodies + n)) continue;
+        for (std::size_t k = n; k < n + 4; ++k) anyDynamic |= AccelerateDynamic(*bodies[k], dt, gravity, unturnedLayers);
     }
+    for (; n < count; ++n) anyDynamic |= AccelerateDynamic(*bodies[n], dt, gravity, unturnedLayers);
     if (dt <= 0 || !anyDynamic) return fallsChanged; // as Accelerate tells, a step that is not a number included
     // A body put off leaves its place to the last one, which has not moved yet: the same place
     // is taken again.
     for (std::size_t i = 0; i < enabledBodies.size();) {
+        if (i + 4 <= enabledBodies.size() && FourKinematic(enabledBodies.data() + i)) {
+            i += 4;
+            continue;
+        }
         Rigidbody* body = enabledBodies[i];
         if (!body->isKinematic) {
             body->Place(dt);
@@ -163,6 +177,14 @@ bool Rigidbody::IntegrateAll(float dt, const Vector3& gravity, std::uint32_t unt
         ++i;
     }
     return fallsChanged;
+}
+
+bool Rigidbody::AccelerateDynamic(Rigidbody& body, float dt, const Vector3& gravity, std::uint32_t unturnedLayers) {
+    if (body.isKinematic) return false;
+    body.turns_ = body.WillTurn(unturnedLayers);
+    body.DropStaleForces(steps_.last());
+    body.Accelerate(dt, gravity);
+    return true;
 }
 
 // The last body of the list takes the place this one leaves.

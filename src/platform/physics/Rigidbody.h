@@ -44,6 +44,7 @@ public:
     void Integrate(float dt, const Vector3& gravity) {
         if (putOff_) Settle();
         turns_ = true;
+        DropStaleForces(steps_.last() + 1);
         if (Accelerate(dt, gravity)) Place(dt);
     }
     // Every enabled body one step, as Integrate on each in turn would: called by the physics
@@ -93,8 +94,7 @@ public:
 private:
     float InverseMass() const { return mass > 0 ? 1.0f / mass : 0.0f; }
     // The velocities and the turn of the step for a dynamic body; a kinematic one (or no time)
-    // drops its forces and answers false. Every kinematic piece passes here every step, so it is
-    // let go without a call.
+    // drops its forces and answers false.
     bool Accelerate(float dt, const Vector3& gravity) {
         if (isKinematic || dt <= 0) {
             // One at a time: a chained zeroing reads back half-written memory.
@@ -106,6 +106,20 @@ private:
         return true;
     }
     void Speed(float dt, const Vector3& gravity);
+    // The forces added are for the step after the one they were added after. A step the body
+    // spends kinematic drops them without a look at the body: what is left of them is dropped
+    // when it is next stepped, or is added to.
+    void DropStaleForces(std::uint64_t step) {
+        if (forcesFor_ == step) return;
+        pendingForce_ = {};
+        pendingTorque_ = {};
+    }
+    void TakeForces() {
+        DropStaleForces(steps_.last() + 1);
+        forcesFor_ = steps_.last() + 1;
+    }
+    // Steps a dynamic body's velocities, as Accelerate; a kinematic one is only looked at.
+    static bool AccelerateDynamic(Rigidbody& body, float dt, const Vector3& gravity, std::uint32_t unturnedLayers);
     // Moves and turns the transform by the step Speed worked out.
     void Place(float dt);
 
@@ -149,6 +163,7 @@ private:
 
     Vector3 pendingForce_;  // as acceleration, for the next step
     Vector3 pendingTorque_; // as angular acceleration, for the next step
+    std::uint64_t forcesFor_ = 0; // the step the pending forces are for
     std::size_t enabledIndex_ = 0;
 };
 

@@ -45,8 +45,7 @@ void MoneyEffect::EffectStart(const std::string& moneyValue) {
 
 // The length of the timeline EffectStart makes, worked out as the sequence works it out.
 float MoneyEffect::FlightSeconds() const {
-    float seconds = std::max(0.0f, duration > 0 ? duration : 0.0f);
-    seconds = std::max(seconds, kGrowSeconds);
+    float seconds = std::max(duration > 0 ? duration : 0.0f, kGrowSeconds);
     const float shrinkAt = kShrinkAt * duration;
     return std::max(seconds, (shrinkAt > 0 ? shrinkAt : 0.0f) + kGrowSeconds);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Today's golden pieces cut, counted against the served target
-// DailyMissionSpecialPastaRequirement.
+// The golden-pasta mission: today's golden pieces cut, against the day's target from the remote
+// settings.
 
 #include "core/RemoteData.h"
 #include "missions/IntRequirement.h"
